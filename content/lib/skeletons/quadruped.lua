@@ -1,0 +1,56 @@
+-- The skeleton of every four-legged beast, in the proportions of a horse and of a wolf.
+local skeleton = require "lib/skeletons/skeleton"
+
+local SPINE = {
+  { "Hips", "Position" }, { "Spine", "Hips" }, { "Chest", "Spine" }, { "Neck", "Chest" }, { "UpperNeck", "Neck" },
+  { "Head", "UpperNeck" }, { "Jaw", "Head" }, { "Tail1", "Hips" }, { "Tail2", "Tail1" }, { "Tail3", "Tail2" },
+}
+-- From the shoulder or hip down: elbow or stifle, wrist or hock, and the joint above the hoof or paw.
+local LEG = { "UpperLeg", "LowerLeg", "Cannon", "Foot" }
+
+-- Positions are { height, forward }; a leg also has `x`, its distance from the middle.
+local function quadruped(shape)
+  local s = skeleton.new()
+  for _, link in ipairs(SPINE) do
+    local at = shape[link[1]]
+    s:bone(link[1], link[2], { 0, at[1], at[2] })
+  end
+  for _, side in ipairs { { "Left", -1 }, { "Right", 1 } } do
+    for _, pair in ipairs { { "Front", "Chest", -1 }, { "Hind", "Hips", 1 } } do
+      local leg, name, parent = shape[pair[1]], side[1] .. pair[1], pair[2]
+      for i, part in ipairs(LEG) do
+        s:bone(name .. part, parent, { leg.x * side[2], leg[i][1], leg[i][2] })
+        parent = name .. part
+      end
+      s:limb(name, name .. "UpperLeg", name .. "LowerLeg", name .. "Cannon", { 0, 0, pair[3] }, { 0, -1, 0 })
+    end
+  end
+  s:socket("MouthSocket", "Head", { 0, shape.mouth[1], shape.mouth[2] })
+  s.tail_tip = { 0, shape.tail_tip[1], shape.tail_tip[2] }
+  return s
+end
+
+local horse = quadruped {
+  Hips = { 1.28, -0.52 }, Spine = { 1.24, -0.05 }, Chest = { 1.24, 0.40 },
+  Neck = { 1.36, 0.66 }, UpperNeck = { 1.66, 0.90 }, Head = { 1.92, 1.10 }, Jaw = { 1.78, 1.18 }, mouth = { 1.55, 1.52 },
+  Tail1 = { 1.42, -0.84 }, Tail2 = { 1.24, -1.02 }, Tail3 = { 0.94, -1.08 }, tail_tip = { 0.60, -1.08 },
+  Front = { x = 0.17, { 1.22, 0.60 }, { 0.88, 0.44 }, { 0.47, 0.50 }, { 0.14, 0.50 } },
+  Hind = { x = 0.18, { 1.24, -0.60 }, { 0.90, -0.42 }, { 0.54, -0.70 }, { 0.14, -0.66 } },
+}
+-- The top of the seat; the barrel below it is 0.56 wide. Takes no skin: it rises and falls with the back but stays
+-- level, so a rider hung below it stays in the saddle and upright.
+horse:bone("Saddle", "Spine", { 0, 1.52, 0.05 })
+-- Where the rider's root is when seated, and where the mounting clips start.
+horse:socket("RiderLink", "Saddle", { 0, 0.64, 0.05 })
+horse:socket("LeftMountSpot", "Saddle", { -0.75, 0, 0.05 }, { 0, 90, 0 })
+horse:socket("RightMountSpot", "Saddle", { 0.75, 0, 0.05 }, { 0, -90, 0 })
+
+local wolf = quadruped {
+  Hips = { 0.66, -0.32 }, Spine = { 0.67, -0.02 }, Chest = { 0.66, 0.24 },
+  Neck = { 0.70, 0.38 }, UpperNeck = { 0.76, 0.49 }, Head = { 0.82, 0.60 }, Jaw = { 0.76, 0.66 }, mouth = { 0.76, 0.88 },
+  Tail1 = { 0.70, -0.46 }, Tail2 = { 0.62, -0.61 }, Tail3 = { 0.50, -0.73 }, tail_tip = { 0.37, -0.82 },
+  Front = { x = 0.10, { 0.62, 0.33 }, { 0.42, 0.22 }, { 0.17, 0.28 }, { 0.05, 0.29 } },
+  Hind = { x = 0.10, { 0.63, -0.35 }, { 0.42, -0.23 }, { 0.22, -0.42 }, { 0.05, -0.40 } },
+}
+
+return { horse = horse, wolf = wolf }
