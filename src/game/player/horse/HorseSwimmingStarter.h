@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/Common.h"
+
+namespace Velmorian {
+
+class HorseController;
+class WaterVolume;
+
+/// Tells a ridden horse when the water gets deep enough to swim or shallow enough to walk, and forbids the gallop
+/// in any water. It follows one volume at a time: the first entered.
+class HorseSwimmingStarter final : public Component {
+public:
+    void OnWaterVolumeEnter(WaterVolume& volume);
+    void OnWaterVolumeExit(WaterVolume& volume);
+    /// Forbids the gallop if the horse stands deeper than its limit for it.
+    void CheckGallopAvailability();
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    Ref<HorseController> m_horseController;
+    Ref<WaterVolume> m_waterVolume;
+    bool m_isInDeepWater = false;
+};
+
+}
