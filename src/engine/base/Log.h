@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+namespace Engine {
+
+class Object;
+
+enum class LogType { Info, Warning, Error, Exception, Assertion };
+
+struct LogEntry {
+    LogType type = LogType::Info;
+    std::string text;
+    std::string origin;  ///< The object that the entry is about, as text; may be empty.
+
+    bool IsError() const { return type >= LogType::Error; }
+};
+
+/// Receives every log entry for as long as it lives. While any hook lives, nothing goes to the terminal.
+class LogHook {
+public:
+    explicit LogHook(std::function<void(const LogEntry&)> listener);
+    ~LogHook();
+    LogHook(const LogHook&) = delete;
+    LogHook& operator=(const LogHook&) = delete;
+
+    void operator()(const LogEntry& entry) const { m_listener(entry); }
+
+private:
+    std::function<void(const LogEntry&)> m_listener;
+};
+
+namespace Log {
+
+void Write(LogType type, std::string text, const Object* context = nullptr);
+/// Writes the entry to the terminal, past the hooks.
+void Print(const LogEntry& entry);
+
+/// One severity of the log: `Log::Error("No item {}", id)`, or `Log::Error(this, ...)` to name the object concerned.
+struct Channel {
+    LogType type;
+
+    template <class... Args>
+    void operator()(fmt::format_string<Args...> format, Args&&... args) const {
+        Write(type, fmt::vformat(format, fmt::make_format_args(args...)));
+    }
+    template <class... Args>
+    void operator()(const Object* context, fmt::format_string<Args...> format, Args&&... args) const {
+        Write(type, fmt::vformat(format, fmt::make_format_args(args...)), context);
+    }
+};
+
+inline constexpr Channel Info{LogType::Info};
+inline constexpr Channel Warning{LogType::Warning};
+inline constexpr Channel Error{LogType::Error};
+
+}
+
+}

@@ -1,0 +1,7 @@
+#include "engine/Services.h"
+
+namespace Engine {
+
+void InstallEffects(Runtime&) {}
+
+}

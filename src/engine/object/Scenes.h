@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/object/Event.h"
+#include "engine/object/GameObject.h"
+
+namespace Engine {
+
+enum class LoadMode { Single, Additive };
+
+/// A loaded scene: the owner of its root objects.
+class Scene {
+public:
+    explicit Scene(std::string name) : m_name(std::move(name)) {}
+
+    const std::string& GetName() const { return m_name; }
+    std::span<GameObject* const> Roots() const { return m_roots; }
+
+private:
+    friend class GameObject;
+
+    std::string m_name;
+    std::vector<GameObject*> m_roots;
+};
+
+/// A load in progress; a routine can await it.
+struct SceneLoad : Awaitable {
+    std::string name;
+    LoadMode mode = LoadMode::Single;
+    float progress = 0.0f;  ///< 0..1.
+    bool isDone = false;
+
+    bool KeepWaiting() const override { return !isDone; }
+};
+
+/// The loaded scenes. A scene "Name" is the file content/scenes/name.lua; swaps happen at the very end of a frame.
+namespace Scenes {
+
+bool Exists(std::string_view name);
+/// Swaps at the end of this frame. Logs an error for an unknown name.
+void Load(std::string_view name, LoadMode mode = LoadMode::Single);
+/// Takes a few frames, so that a loading screen shows. None for an unknown name.
+std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name, LoadMode mode = LoadMode::Single);
+/// Unloads the additive scene that owns the object, at the end of this frame.
+void Unload(const GameObject& member);
+
+const std::string& ActiveName();
+/// Raised with the scene's name after its creation steps.
+Event<const std::string&, LoadMode>& Loaded();
+
+// Searches over the active objects of all scenes, in hierarchy order. They walk everything: keep the result.
+
+std::vector<GameObject*> ActiveRoots();
+GameObject* FindObject(std::string_view nameOrPath);
+GameObject* FindWithTag(Name tag);
+std::vector<GameObject*> FindAllWithTag(Name tag);
+
+template <class T>
+std::vector<T*> FindAll() {
+    std::vector<T*> matches;
+    for (const GameObject* root : ActiveRoots())
+        for (T* match : root->GetComponentsInChildren<T>()) matches.push_back(match);
+    return matches;
+}
+
+template <class T>
+T* Find() {
+    const std::vector<T*> matches = FindAll<T>();
+    return matches.empty() ? nullptr : matches.front();
+}
+
+}
+
+}
