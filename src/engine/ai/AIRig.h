@@ -1,0 +1,81 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/ai/AIMotor.h"
+#include "engine/ai/Kinematic.h"
+#include "engine/ai/WorkingMemory.h"
+
+namespace Engine {
+
+class AIAnimator;
+class BehaviourNode;
+class BehaviourTree;
+class Navigator;
+class Sensor;
+
+/// An agent: the mind of one character, on a child of its body.
+///
+/// Each update it loads the motor, runs the modules and the tree, and applies the motor; also for corpses and while the
+/// game is paused. Disabled or inactive it does nothing, and it resumes where it was.
+class AIRig final : public Component {
+public:
+    static void Describe(Type<AIRig>& type);
+
+    AIRig();
+    ~AIRig() override;
+
+    /// The object that it drives: its parent unless another is authored, or its own object when that is a root.
+    GameObject& Body() const;
+    /// May be written at any time; the authored initial values never replace what is there.
+    WorkingMemory& Memory() { return m_workingMemory; }
+    const WorkingMemory& Memory() const { return m_workingMemory; }
+    /// The length of this tick; 0 while the game is paused.
+    float DeltaTime() const { return m_deltaTime; }
+
+    /// The first module of that class or a subclass, or none.
+    template <class T>
+    T* FindModule() const {
+        for (const auto& module : m_modules)
+            if (T* match = dynamic_cast<T*>(module.get())) return match;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<AIModule>>& Modules() const { return m_modules; }
+    Sensor* FindSensor(Name name) const;
+    /// None for an agent that never moves.
+    AIMotor* Motor() const { return m_motor.get(); }
+    AIAnimator* GetAnimator() const { return m_animator.get(); }
+    Navigator& GetNavigator() const { return *m_navigator; }
+    Kinematic& GetKinematic() { return m_kinematic; }
+
+    /// Whether a mesh with the navigator's tags holds the point, within the motor's height offset.
+    bool IsOnNavigationMesh(Vec3 point) const;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+
+    void LoadInitialMemory();
+    void Initialize(AIElement* element);
+
+    Ref<GameObject> m_body;
+    Ref<BehaviourTree> m_tree;
+    std::map<Name, MemoryValue> m_memory;
+    /// Initial memory too, kept apart so that its references follow a copy.
+    std::map<Name, Ref<GameObject>> m_memoryObjects;
+    std::vector<std::unique_ptr<AIModule>> m_modules;
+    std::vector<std::unique_ptr<Sensor>> m_sensors;
+    std::unique_ptr<AIMotor> m_motor;
+    std::unique_ptr<AIAnimator> m_animator;
+    std::unique_ptr<Navigator> m_navigator;
+
+    WorkingMemory m_workingMemory;
+    Kinematic m_kinematic;
+    std::unique_ptr<BehaviourNode> m_root;
+    float m_deltaTime = 0.0f;
+};
+
+}
