@@ -1,7 +1,5 @@
 -- The flat figures that sprites are drawn from; docs/art.md lists their fields.
 
-local with = require("lib/shapes").with
-
 local figures = {}
 
 for name, kind in pairs { rect = "Rect", circle = "Circle", polygon = "Polygon", line = "Line" } do

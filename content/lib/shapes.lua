@@ -2,15 +2,6 @@
 
 local shapes = {}
 
---- A copy of `fields` with `changes` written over it.
-local function with(fields, changes)
-  local merged = {}
-  for key, value in pairs(fields) do merged[key] = value end
-  for key, value in pairs(changes) do merged[key] = value end
-  return merged
-end
-shapes.with = with
-
 for name, kind in pairs {
   box = "Box", lathe = "Lathe", loft = "Loft", extrusion = "Extrusion", tube = "Tube", polygon = "Polygon",
 } do

@@ -1,0 +1,1 @@
+return Material { shader = "Dissolve", color = require("lib/palette").fire }

@@ -1,0 +1,1 @@
+return Material { shader = "Ice", color = require("lib/palette").ice }

@@ -1,0 +1,76 @@
+#include "engine/render/Terrain.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/RenderWorld.h"
+
+namespace Engine {
+
+void Terrain::Describe(Type<Terrain>& type) {
+    type.Field("heights", &Terrain::m_heights);
+    type.Field("cellSize", &Terrain::m_cellSize);
+    type.Field("look", &Terrain::m_look);
+    type.Field("customMaterial", &Terrain::m_customMaterial);
+}
+
+std::span<Terrain* const> Terrain::All() {
+    return RenderWorld::Get().terrains;
+}
+
+Bounds Terrain::WorldBounds() const {
+    if (m_heights.empty()) return {};
+    const auto [lowest, highest] = std::ranges::minmax(m_heights);
+    const float side = float(Resolution() - 1) * m_cellSize;
+    return {Owner().Position() + Vec3(0.0f, lowest, 0.0f), Owner().Position() + Vec3(side, highest, side)};
+}
+
+Vec3 Terrain::LocalPoint(int x, int z) const {
+    const int resolution = Resolution();
+    x = Clamp(x, 0, resolution - 1);
+    z = Clamp(z, 0, resolution - 1);
+    return {float(x) * m_cellSize, m_heights[size_t(z * resolution + x)], float(z) * m_cellSize};
+}
+
+std::array<Vec3, 6> Terrain::CellTriangles(int x, int z, int step) const {
+    const Vec3 a = LocalPoint(x, z), b = LocalPoint(x, z + step), c = LocalPoint(x + step, z + step),
+               d = LocalPoint(x + step, z);
+    if ((x + z) / step % 2 == 0) return {a, b, c, a, c, d};
+    return {a, b, d, b, c, d};
+}
+
+Ray Terrain::FaceAt(Vec3 point) const {
+    const Vec3 local = point - Owner().Position();
+    const Vec2 inCells = glm::clamp(Vec2(local.x, local.z) / m_cellSize, 0.0f, float(Resolution() - 1));
+    const IVec2 cell = glm::min(IVec2(inCells), Resolution() - 2);
+    const Vec2 within = inCells - Vec2(cell);
+    const bool inFirst = (cell.x + cell.y) % 2 == 0 ? within.y >= within.x : within.x + within.y <= 1.0f;
+
+    const std::array<Vec3, 6> corners = CellTriangles(cell.x, cell.y);
+    const Vec3* face = &corners[inFirst ? 0 : 3];
+    const Vec3 normal = Normalized(Cross(face[1] - face[0], face[2] - face[0]));
+    Vec3 onFace(inCells.x * m_cellSize, face[0].y, inCells.y * m_cellSize);
+    onFace.y -= Dot(normal, onFace - face[0]) / normal.y;
+    return {Owner().Position() + onFace, normal};
+}
+
+float Terrain::HeightAt(Vec3 point) const {
+    return FaceAt(point).origin.y;
+}
+
+Vec3 Terrain::NormalAt(Vec3 point) const {
+    return FaceAt(point).direction;
+}
+
+void Terrain::OnEnable() {
+    if (Resolution() < 2 || size_t(Resolution() * Resolution()) != m_heights.size() || m_cellSize <= 0.0f) {
+        Log::Error(this, "A terrain needs a square of at least four heights, and a cell size above zero.");
+        m_heights.assign(4, 0.0f);
+        m_cellSize = 1.0f;
+    }
+    RenderWorld::Get().terrains.Add(this);
+}
+
+void Terrain::OnDisable() {
+    RenderWorld::Get().terrains.Remove(this);
+}
+
+}

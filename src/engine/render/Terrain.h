@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/math/Bounds.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/TerrainLook.h"
+
+namespace Engine {
+
+/// A square height field that reaches from its object's position along +X and +Z. It is never turned or scaled.
+/// A cell with an even x + z is cut from corner (x, z) to (x + 1, z + 1), the others along the other diagonal.
+class Terrain final : public Component {
+public:
+    static void Describe(Type<Terrain>& type);
+
+    /// The active, enabled ones.
+    static std::span<Terrain* const> All();
+
+    /// Samples along each side: one more than there are cells.
+    int Resolution() const { return int(std::lround(std::sqrt(double(m_heights.size())))); }
+    float CellSize() const { return m_cellSize; }
+    /// Above the object, row by row: the sample (x, z) is at z * Resolution() + x.
+    std::span<const float> Heights() const { return m_heights; }
+    /// Width, height from the lowest to the highest sample, and length.
+    Vec3 Size() const { return WorldBounds().Size(); }
+    Bounds WorldBounds() const;
+
+    /// A sample's place relative to the object. Indices beyond the edge are clamped.
+    Vec3 LocalPoint(int x, int z) const;
+    /// The two triangles, clockwise from above and relative to the object, of the square of `step` cells from (x, z).
+    std::array<Vec3, 6> CellTriangles(int x, int z, int step = 1) const;
+    /// The world height of the surface under or over a world point; beyond the edge, the edge's.
+    float HeightAt(Vec3 point) const;
+    Vec3 NormalAt(Vec3 point) const;
+
+    const TerrainLook& Look() const { return m_look; }
+    /// Its colour multiplies the ground's.
+    Material* CustomMaterial() const { return m_customMaterial; }
+    void SetCustomMaterial(Material* material) { m_customMaterial = material; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    /// A point of the triangle under a world point, and its normal.
+    Ray FaceAt(Vec3 point) const;
+
+    std::vector<float> m_heights;
+    float m_cellSize = 2.0f;
+    TerrainLook m_look;
+    Ref<Material> m_customMaterial;
+};
+
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+#include "engine/render/Bitmap.h"
+
+namespace Engine {
+
+class Mesh;
+
+/// A round-ended line on the ground, or with one point a disc. Points are (x, z) from the terrain's corner.
+struct GroundStroke {
+    static void Describe(Type<GroundStroke>& type);
+
+    std::vector<Vec2> points;
+    float width = 3.0f;
+    Color color;
+};
+
+/// Small plants or stones, strewn over all grass that has no path on it.
+struct GroundCover {
+    static void Describe(Type<GroundCover>& type);
+
+    std::vector<Ref<Mesh>> meshes;
+    float density = 0.1f;     ///< For each square metre, where it grows at all.
+    float patchiness = 0.0f;  ///< 0 grows everywhere, towards 1 in ever fewer patches.
+    bool tinted = false;      ///< Multiplied by the colour of the ground that it stands on.
+};
+
+/// How a terrain is coloured and overgrown. Heights and places are relative to the terrain.
+struct TerrainLook {
+    static void Describe(Type<TerrainLook>& type);
+
+    /// The colour of a face, without the paths.
+    Color ColorAt(Vec3 place, Vec3 normal) const;
+    bool IsGrass(Vec3 place, Vec3 normal) const;
+    /// The paths on a square of `side` metres. Alpha is above one half on a path, and falls off away from it.
+    Bitmap PaintPaths(float side) const;
+
+    Color grass{0.47f, 0.65f, 0.28f};
+    Color dryGrass{0.63f, 0.72f, 0.33f};
+    Color sand;
+    Color rock{0.55f, 0.54f, 0.53f};
+    Color snow;
+    float sandBelow = -INFINITE;
+    float rockAbove = INFINITE;
+    float snowAbove = INFINITE;
+    float rockSlope = 40.0f;          ///< Degrees.
+    std::vector<GroundStroke> tints;  ///< Soft discs in the grass, such as the floor of a wood.
+    std::vector<GroundStroke> paths;  ///< Sharp-edged, later ones on top.
+    std::vector<GroundCover> cover;
+};
+
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/object/GameObject.h"
+
+namespace Engine {
+
+class DrawList;
+struct View;
+
+/// One outlined line of text, centred on its object and scaled with it. It faces the camera and is never hidden by
+/// scenery.
+class TextMesh final : public Component {
+public:
+    static void Describe(Type<TextMesh>& type);
+
+    const std::string& Text() const { return m_text; }
+    void SetText(std::string text) { m_text = std::move(text); }
+    Color GetColor() const { return m_color; }
+    void SetColor(Color color) { m_color = color; }
+
+    void Draw(const View& view, DrawList& list) const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    std::string m_text;
+    Color m_color;
+    float m_size = 0.3f;  ///< Metres.
+};
+
+}
