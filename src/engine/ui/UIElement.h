@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+/// What an object hands down to its graphics and its descendants.
+struct UIContext {
+    RectTransform::Placement placement;
+    Rect clip;  ///< In pixels.
+    Color tint;
+    float groupAlpha = 1.0f;
+    bool takesHits = true;
+};
+
+/// A component that has a part in how its object is shown. The object needs a RectTransform.
+class UIElement : public Component {
+public:
+    RectTransform& GetRect() const;
+
+    /// Called while enabled, before any graphic of the object is drawn or hit.
+    virtual void Modify(UIContext& /*context*/) const {}
+};
+
+/// Cuts its object and all below it to its rectangle, for drawing and for hits.
+class RectMask final : public UIElement {
+public:
+    void Modify(UIContext& context) const override;
+};
+
+}
