@@ -6,7 +6,7 @@ namespace Engine {
 
 void InstallServices(Runtime& runtime) {
     for (const auto install : {InstallStorage, InstallRender, InstallPhysics, InstallAnimation, InstallAvatars,
-                               InstallEffects, InstallAudio, InstallUI, InstallAI})
+                               InstallEffects, InstallAudio, InstallUI, InstallAI, InstallDialogue})
         install(runtime);
 }
 

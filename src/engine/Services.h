@@ -6,6 +6,7 @@ class Runtime;
 
 // Each registers its service's classes, gives the runtime the service to own and hooks it into the frame.
 void InstallStorage(Runtime& runtime);
+void InstallDialogue(Runtime& runtime);
 void InstallRender(Runtime& runtime);
 void InstallPhysics(Runtime& runtime);
 void InstallAnimation(Runtime& runtime);

@@ -1,7 +1,0 @@
-#include "engine/Services.h"
-
-namespace Engine {
-
-void InstallStorage(Runtime&) {}
-
-}

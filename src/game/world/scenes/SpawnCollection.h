@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/Common.h"
+
+namespace Velmorian {
+
+/// The places where the player can arrive in a scene: objects whose names are the names of the spawn points.
+class SpawnCollection final : public Component {
+public:
+    static void Describe(Type<SpawnCollection>& type);
+
+    /// The first of exactly that name.
+    const GameObject* Find(std::string_view spawnLocation) const;
+    std::vector<std::string> GetNames() const;
+
+private:
+    std::vector<Ref<GameObject>> m_spawnLocations;
+};
+
+}
