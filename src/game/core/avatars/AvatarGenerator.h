@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/Common.h"
+
+namespace Engine {
+class Avatar;
+}
+
+namespace Velmorian {
+
+class AvatarRecipe;
+
+/// Shows a figure as its child "avatar".
+class AvatarGenerator : public Component {
+public:
+    /// After the first build, which takes a few frames. Wait for it before looking for bones or sockets.
+    Event<> CharacterCreated;
+    /// After every later build.
+    Event<> CharacterUpdated;
+
+    /// None until the figure has been asked for.
+    Avatar* GetAvatar() const { return m_avatar; }
+
+protected:
+    Ref<Avatar> m_avatar;
+};
+
+}

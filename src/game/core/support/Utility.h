@@ -1,0 +1,100 @@
+#pragma once
+
+#include "game/Common.h"
+#include "game/core/characters/DamageTypes.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace Engine {
+class DateTime;
+}
+
+namespace Velmorian {
+
+class Utility {
+public:
+    /// What IsEmailAddressValid accepts.
+    static constexpr std::string_view EMAIL_PATTERN =
+        R"(^(([\w-]+\.)+[\w-]+|([a-zA-Z]{1}|[\w-]{2,}))@((([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])\.)"
+        R"(([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])\.([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])\.)"
+        R"(([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])){1}|([a-zA-Z]+[\w-]+\.)+[a-zA-Z]{2,4})$)";
+
+    /// Front is up to 60 degrees off the defender's facing, Back from 120 on.
+    static AttackDirection FindAttackDirection(const GameObject& attacker, const GameObject& defender);
+
+    /// The level direction from `b` to `a`; zero when one is above the other.
+    static Vec3 DirectionXZ(Vec3 a, Vec3 b) { return Normalized(Flat(a - b)); }
+
+    /// Both ends included.
+    template <class T>
+    static constexpr bool WithinRange(T value, T min, T max) {
+        return min <= value && value <= max;
+    }
+
+    static bool IsEmailAddressValid(std::string_view email);
+
+    /// The device report of the console and of bug reports.
+    static std::string PrintSystemInfo();
+
+    /// 128 random bits as 32 lower-case hexadecimal digits. It does not draw from the rules' generator.
+    static std::string GetUniqueID();
+
+    /// Ignores case. A text that names no member logs an error, an empty one does not.
+    template <class T>
+    static std::optional<T> ToEnum(std::string_view value) {
+        const std::optional<T> member = ParseEnum<T>(value);
+        if (!member && !value.empty()) LogBadEnumText(value, typeid(T));
+        return member;
+    }
+    template <class T>
+    static T ToEnum(std::string_view value, T defValue) {
+        return ToEnum<T>(value).value_or(defValue);
+    }
+
+    /// Unlike Seconds and RealSeconds, these do not wait at all for 0 seconds.
+    static Routine WaitForSeconds(float seconds);
+    static Routine WaitForSecondsUnscaled(float seconds);
+
+    /// Between UTF-8 text and UTF-16 code units, low byte first. An odd last byte is dropped.
+    static std::vector<std::uint8_t> StringToByteArray(std::string_view text);
+    static std::string ByteArrayToString(std::span<const std::uint8_t> bytes);
+
+    /// The present moment when the text is no date.
+    static DateTime ParseDateTime(std::string_view text);
+    /// The whole text must be a decimal integer; blanks around it are fine.
+    static int ParseInt(std::string_view text, int defValue);
+
+    template <class Array>
+    static std::ranges::range_value_t<Array> GetArrayElementAtOrDefault(const Array& array, int index,
+                                                                        std::ranges::range_value_t<Array> defValue) {
+        return index >= 0 && index < std::ssize(array) ? array[index] : defValue;
+    }
+
+    template <class Array>
+    static void Populate(Array& array, const std::ranges::range_value_t<Array>& value) {
+        std::fill(std::begin(array), std::end(array), value);
+    }
+
+    template <class T>
+    static T& GetOrAddComponent(GameObject& object) {
+        return object.GetOrAddComponent<T>();
+    }
+    template <class T>
+    static T& GetOrAddComponent(const Component& sibling) {
+        return GetOrAddComponent<T>(sibling.Owner());
+    }
+
+    /// Ends the game with a failure status after this frame.
+    static void CrashProgram();
+    static void CrashProgram(std::string_view message, const Object* context = nullptr);
+
+    /// Draws an arrow for one frame; its length is that of `direction`.
+    static void DebugDrawArrow(Vec3 position, Vec3 direction, Color color = {}, float arrowHeadLength = 0.25f,
+                               float arrowHeadAngle = 20.0f);
+
+private:
+    static void LogBadEnumText(std::string_view value, const std::type_info& type);
+};
+
+}
