@@ -1,0 +1,159 @@
+#include "engine/physics/ColliderIndex.h"
+
+#include <algorithm>
+#include <bit>
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include "engine/object/GameObject.h"
+#include "engine/physics/BulletMath.h"
+
+namespace Engine {
+
+namespace {
+
+/// The room that a moving collider gets in its tree, so that it need not be sorted in anew in every frame.
+constexpr float MOVE_MARGIN = 0.3f;
+/// A scene lays its scenery out row by row, which leaves a tree lopsided.
+constexpr int ADDITIONS_BEFORE_BALANCING = 64;
+
+btDbvtVolume VolumeOf(const Bounds& bounds) {
+    return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
+}
+
+template <class Test>
+void Collect(const btDbvtNode& node, const Test& test, std::vector<ColliderProxy*>& found) {
+    if (!test(Bounds{FromBullet(node.volume.Mins()), FromBullet(node.volume.Maxs())})) return;
+    if (node.isinternal()) {
+        Collect(*node.childs[0], test, found);
+        Collect(*node.childs[1], test, found);
+    } else if (auto* proxy = static_cast<ColliderProxy*>(node.data); test(proxy->bounds)) {
+        found.push_back(proxy);
+    }
+}
+
+}
+
+std::optional<RaySpan> ClipRay(const Ray& ray, float maxDistance, const Bounds& box, float margin) {
+    RaySpan span{0.0f, maxDistance};
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = box.min[axis] - margin - ray.origin[axis];
+        const float high = box.max[axis] + margin - ray.origin[axis];
+        if (ray.direction[axis] == 0.0f) {
+            if (low > 0.0f || high < 0.0f) return std::nullopt;
+            continue;
+        }
+        const float toLow = low / ray.direction[axis];
+        const float toHigh = high / ray.direction[axis];
+        span.enter = std::max(span.enter, std::min(toLow, toHigh));
+        span.leave = std::min(span.leave, std::max(toLow, toHigh));
+    }
+    return span.enter <= span.leave ? std::optional(span) : std::nullopt;
+}
+
+struct ColliderIndex::Tree {
+    btDbvt nodes;
+    int additions = 0;
+};
+
+ColliderIndex::ColliderIndex() : m_trees(2 * LAYER_COUNT) {}
+
+ColliderIndex::~ColliderIndex() = default;
+
+ColliderIndex::Tree& ColliderIndex::TreeOf(int layer, bool triggers) {
+    return m_trees[2 * layer + triggers];
+}
+
+void ColliderIndex::Add(ColliderProxy& proxy) {
+    proxy.isListed = true;
+    MarkStale(proxy);
+}
+
+void ColliderIndex::Remove(ColliderProxy& proxy) {
+    if (proxy.isStale) std::erase(m_stale, &proxy);
+    if (proxy.hasMoved) std::erase(m_moved, &proxy);
+    proxy.isListed = proxy.isStale = proxy.hasMoved = false;
+    Unlink(proxy);
+}
+
+void ColliderIndex::MarkStale(ColliderProxy& proxy) {
+    if (!proxy.isListed || proxy.isStale) return;
+    proxy.isStale = true;
+    m_stale.push_back(&proxy);
+}
+
+void ColliderIndex::Refresh() {
+    for (ColliderProxy* proxy : m_stale) Refresh(*proxy);
+    m_stale.clear();
+}
+
+void ColliderIndex::Refresh(ColliderProxy& proxy) {
+    const Collider& collider = proxy.collider;
+    if (proxy.layer != collider.Owner().Layer() || proxy.isTrigger != collider.IsTrigger()) Unlink(proxy);
+
+    proxy.isStale = false;
+    proxy.layer = collider.Owner().Layer();
+    proxy.isTrigger = collider.IsTrigger();
+    proxy.shape = proxy.CurrentShape();
+    proxy.bounds = proxy.shape.WorldBounds();
+    if (!std::exchange(proxy.hasMoved, true)) m_moved.push_back(&proxy);
+
+    if (!proxy.node) {
+        Link(proxy);
+        return;
+    }
+    btDbvtVolume volume = VolumeOf(proxy.bounds);
+    TreeOf(proxy.layer, proxy.isTrigger).nodes.update(proxy.node, volume, MOVE_MARGIN);
+}
+
+void ColliderIndex::Link(ColliderProxy& proxy) {
+    Tree& tree = TreeOf(proxy.layer, proxy.isTrigger);
+    proxy.node = tree.nodes.insert(VolumeOf(proxy.bounds), &proxy);
+    ++tree.additions;
+    m_usedLayers[proxy.isTrigger].bits |= 1u << proxy.layer;
+    if (!proxy.isTrigger) SolidsChanged(proxy.layer, proxy.bounds);
+}
+
+void ColliderIndex::Unlink(ColliderProxy& proxy) {
+    if (!proxy.node) return;
+    Tree& tree = TreeOf(proxy.layer, proxy.isTrigger);
+    tree.nodes.remove(std::exchange(proxy.node, nullptr));
+    tree.additions = std::max(tree.additions - 1, 0);
+    if (tree.nodes.empty()) m_usedLayers[proxy.isTrigger].bits &= ~(1u << proxy.layer);
+    if (!proxy.isTrigger) SolidsChanged(proxy.layer, proxy.bounds);
+}
+
+void ColliderIndex::ForgetMoves() {
+    for (ColliderProxy* proxy : m_moved) proxy->hasMoved = false;
+    m_moved.clear();
+}
+
+template <class Test>
+std::span<ColliderProxy* const> ColliderIndex::Search(const ColliderFilter& filter, Test test) {
+    Refresh();
+    m_found.clear();
+    for (const bool triggers : {false, true}) {
+        if (!(triggers ? filter.triggers : filter.solids)) continue;
+        for (std::uint32_t layers = (filter.layers & m_usedLayers[triggers]).bits; layers; layers &= layers - 1) {
+            Tree& tree = TreeOf(std::countr_zero(layers), triggers);
+            if (tree.additions >= ADDITIONS_BEFORE_BALANCING) {
+                tree.nodes.optimizeTopDown(4);
+                tree.additions = 0;
+            }
+            Collect(*tree.nodes.m_root, test, m_found);
+        }
+    }
+    std::ranges::sort(m_found, {}, &ColliderProxy::id);
+    return m_found;
+}
+
+std::span<ColliderProxy* const> ColliderIndex::Near(const Bounds& area, const ColliderFilter& filter) {
+    return Search(filter, [area](const Bounds& box) { return area.Intersects(box); });
+}
+
+std::span<ColliderProxy* const> ColliderIndex::Along(const Ray& ray, float maxDistance, float radius,
+                                                     const ColliderFilter& filter) {
+    return Search(filter, [&](const Bounds& box) { return ClipRay(ray, maxDistance, box, radius).has_value(); });
+}
+
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/object/Event.h"
+#include "engine/object/Layer.h"
+#include "engine/physics/ColliderProxy.h"
+
+namespace Engine {
+
+/// Which colliders a search is after.
+struct ColliderFilter {
+    LayerMask layers;
+    bool solids = true;
+    bool triggers = false;
+};
+
+/// The stretch of a ray, by distance, that lies within a box.
+struct RaySpan {
+    float enter = 0.0f;
+    float leave = 0.0f;
+};
+std::optional<RaySpan> ClipRay(const Ray& ray, float maxDistance, const Bounds& box, float margin);
+
+/// Finds the live colliders by place, with one of Bullet's trees for each layer's solids and one for its triggers.
+/// A collider is looked at again only after it has been marked stale, so those at rest cost nothing.
+class ColliderIndex {
+public:
+    ColliderIndex();
+    ~ColliderIndex();
+
+    /// A solid collider has entered or left the index, on that layer and with those bounds.
+    Event<int, const Bounds&> SolidsChanged;
+
+    void Add(ColliderProxy& proxy);
+    void Remove(ColliderProxy& proxy);
+    void MarkStale(ColliderProxy& proxy);
+    void Refresh();
+
+    // Both refresh first. They give the colliders whose bounds qualify, oldest first, valid until the next search.
+    std::span<ColliderProxy* const> Near(const Bounds& area, const ColliderFilter& filter);
+    std::span<ColliderProxy* const> Along(const Ray& ray, float maxDistance, float radius,
+                                          const ColliderFilter& filter);
+
+    /// The colliders that were added or changed since the last ForgetMoves.
+    const std::vector<ColliderProxy*>& Moved() const { return m_moved; }
+    void ForgetMoves();
+
+private:
+    struct Tree;
+
+    Tree& TreeOf(int layer, bool triggers);
+    void Refresh(ColliderProxy& proxy);
+    void Link(ColliderProxy& proxy);
+    void Unlink(ColliderProxy& proxy);
+    template <class Test>
+    std::span<ColliderProxy* const> Search(const ColliderFilter& filter, Test test);
+
+    std::vector<Tree> m_trees;
+    /// The layers that have any solids, and those that have any triggers.
+    std::array<LayerMask, 2> m_usedLayers;
+    std::vector<ColliderProxy*> m_stale;
+    std::vector<ColliderProxy*> m_moved;
+    std::vector<ColliderProxy*> m_found;
+};
+
+}

@@ -1,0 +1,40 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Time.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/physics/CollisionMatrix.h"
+
+namespace Engine {
+
+void PhysicsWorld::Step() {
+    bodies.Advance(Time::Delta());
+    triggers.Compare();
+    triggers.Deliver();
+    bodies.DeliverCollisions();
+}
+
+LayerMask PhysicsWorld::LayersMetBy(int layer) {
+    if (!m_matrix) {
+        m_matrix.emplace().fill(LayerMask::Everything());
+        if (const auto* matrix = Assets::Load<CollisionMatrix>("data/collisions")) m_matrix = matrix->Rows();
+    }
+    return (*m_matrix)[layer];
+}
+
+void PhysicsWorld::CollectObstacles(const Bounds& area, LayerMask layers, const GameObject* except,
+                                    std::vector<Obstacle>& obstacles) {
+    for (ColliderProxy* proxy : colliders.Near(area, {layers})) {
+        Collider& collider = proxy->collider;
+        if (except && collider.Owner().IsDescendantOf(*except)) continue;
+
+        const std::size_t first = obstacles.size();
+        proxy->shape.CollectObstacles(area, obstacles);
+        for (Obstacle& obstacle : std::span(obstacles).subspan(first)) {
+            obstacle.collider = &collider;
+            obstacle.isCharacter = typeid(collider) == typeid(CharacterMover);
+        }
+    }
+}
+
+}
