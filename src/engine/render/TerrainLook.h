@@ -23,7 +23,7 @@ struct GroundCover {
     std::vector<Ref<Mesh>> meshes;
     float density = 0.1f;     ///< For each square metre, where it grows at all.
     float patchiness = 0.0f;  ///< 0 grows everywhere, towards 1 in ever fewer patches.
-    bool tinted = false;      ///< Multiplied by the colour of the ground that it stands on.
+    bool tinted = false;      ///< Takes on the colour of the ground, exactly so where the mesh is 80% grey.
 };
 
 /// How a terrain is coloured and overgrown. Heights and places are relative to the terrain.

@@ -74,12 +74,14 @@ vec4 Fog(vec3 position) {
     return vec4(HazeColor(ray / distance), 1.0 - clear * (1.0 - mist) * beforeFarPlane);
 }
 
+#ifdef SHADOWED
 out vec3 sceneryShadowPoint;
 out vec3 actorShadowPoint;
 void PlaceInShadowMaps(vec3 position, vec3 normal) {
     sceneryShadowPoint = (toSceneryShadow * vec4(position + normal * 0.14, 1.0)).xyz;
     actorShadowPoint = (toActorShadow * vec4(position + normal * 0.06, 1.0)).xyz;
 }
+#endif
 #else
 out vec4 outColor;
 
@@ -147,7 +149,7 @@ void main() {
     if (left < 0.0) discard;
     outColor.rgb = mix(tint.rgb * 1.3, outColor.rgb, smoothstep(0.04, 0.1, left));
 #endif
-})"};
+})", "SHADOWED"};
 
 const ShaderSource SHADOW_SHADER{R"(
 uniform mat4 toShadow;
@@ -159,7 +161,8 @@ void main() {})"};
 
 // The paint map's alpha is a distance to the paint's edge, which stays crisp however near it is seen.
 const ShaderSource TERRAIN_SHADER{R"(
-uniform vec4 toPaint;
+uniform vec4 tint;
+uniform float amount;  // one over the side
 flat out vec4 ground;
 out vec3 ambient;
 out vec3 direct;
@@ -170,10 +173,10 @@ void main() {
     vec3 position = vec4(inPosition, 1.0) * Pose();
     vec4 fog = Fog(position);
     ground = inColor;
-    ambient = AmbientLight(position, inNormal.xyz) * (1.0 - fog.a);
-    direct = DirectLight(inNormal.xyz) * (1.0 - fog.a);
+    ambient = AmbientLight(position, inNormal.xyz) * (1.0 - fog.a) * tint.rgb;
+    direct = DirectLight(inNormal.xyz) * (1.0 - fog.a) * tint.rgb;
     haze = fog.rgb * fog.a;
-    paintPoint = inPosition.xz * toPaint.xy;
+    paintPoint = inPosition.xz * amount;
     PlaceInShadowMaps(position, inNormal.xyz);
     gl_Position = viewProjection * vec4(position, 1.0);
 })",
@@ -190,7 +193,7 @@ void main() {
     float verge = clamp(paint.a * 30.0 - 10.0, 0.0, 1.0) * 0.3 + clamp(paint.a * 40.0 - 19.5, 0.0, 1.0) * 0.7;
     vec3 color = mix(ground.rgb, paint.rgb * (ground.a + 0.5), verge);
     outColor = vec4(color * (ambient + direct * Sunshine()) + haze, 1.0);
-})"};
+})", "SHADOWED"};
 
 const ShaderSource WATER_SHADER{R"(
 uniform vec4 tint;
@@ -202,7 +205,7 @@ out vec3 shore;
 
 void main() {
     vec3 position = vec4(inPosition, 1.0) * Pose();
-    float depth = inDetail.x;
+    float depth = (inDetail.x * 2.0 - 1.0) * MAX_WATER_DEPTH;
     vec3 phase = vec3(position.x * 0.9 + position.z * 0.4, position.z * 1.1 - position.x * 0.3,
                       sin(position.x * 12.9 + position.z * 7.3) * 9.0) + time * vec3(0.9, -0.7, 1.1);
     float wave = dot(sin(phase), vec3(0.35, 0.3, 0.35));

@@ -1,13 +1,44 @@
 #pragma once
 
+#include "engine/math/Math.h"
+
+#include <array>
 #include <string_view>
 
 namespace Engine {
+
+constexpr int MAX_LAMPS = 12;
+/// A water vertex's first detail value covers depths from minus to plus this many metres.
+constexpr float MAX_WATER_DEPTH = 16.0f;
+
+/// What all shaders know about the picture being drawn, laid out like the prelude's uniform block.
+struct ViewBlock {
+    Mat4 viewProjection;
+    Mat4 toSceneryShadow;
+    Mat4 toActorShadow;
+    Vec3 eye;
+    float time = 0.0f;
+    Vec3 toSun = UP;
+    float fogStart = 0.0f;
+    Vec3 sunLight;
+    float fogPerMetre = 0.0f;
+    Vec3 skyLight;
+    float mistDensity = 0.0f;
+    Vec3 groundLight;
+    float mistTop = 0.0f;
+    Vec3 fogColor;
+    int lampCount = 0;
+    Vec3 sunGlare;
+    float farPlane = 0.0f;
+    std::array<Vec4, MAX_LAMPS> lampPlaces;  ///< w is one over the range.
+    std::array<Vec4, MAX_LAMPS> lampColors;
+};
 
 /// The GLSL of one program, without version line and without SHADER_PRELUDE.
 struct ShaderSource {
     std::string_view vertex;
     std::string_view fragment;
+    std::string_view options = {};  ///< Always defined for it.
 };
 
 /// The block of per-view values (see ViewBlock) and the lighting functions that all programs share.

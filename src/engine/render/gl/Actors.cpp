@@ -1,0 +1,114 @@
+#include "engine/render/gl/Actors.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+
+namespace Engine {
+namespace {
+
+/// Beyond the first distance, a mesh is left out once it is so many times its own size away.
+constexpr float ALWAYS_SHOWN_WITHIN = 50.0f;
+constexpr float SHOWN_TO_SIZES = 42.0f;
+
+/// For each Shader: without and with skinning.
+constexpr Name SURFACE_OPTIONS[][2] = {{"", "SKINNED"},
+                                       {"UNLIT", "UNLIT SKINNED"},
+                                       {"ADDITIVE", "ADDITIVE SKINNED"},
+                                       {"DISSOLVE", "DISSOLVE SKINNED"},
+                                       {"ICE", "ICE SKINNED"}};
+
+bool CastsShadow(const Material& material) {
+    return !material.IsSeeThrough() && (material.GetShader() != Shader::Dissolve || material.GetFloat("_Amount") < 0.5f);
+}
+
+}
+
+void Actors::Gather(const View& view, float maxDistance, const Bounds& shadowed) {
+    m_meshes.DropUnused();
+    for (auto* items : {&m_shadows, &m_solid, &m_seeThrough}) items->clear();
+
+    for (const MeshRenderer* renderer : RenderWorld::Get().meshes)
+        if (const Mesh* mesh = renderer->GetMesh(); mesh && !mesh->LocalBounds().IsEmpty())
+            Add({mesh, nullptr, renderer}, mesh->LocalBounds().Transformed(renderer->Owner().WorldPose()), view, maxDistance, shadowed);
+    for (const SkinnedMeshRenderer* renderer : RenderWorld::Get().skinnedMeshes)
+        if (const Mesh* mesh = renderer->GetMesh(); mesh && !mesh->LocalBounds().IsEmpty())
+            Add({mesh, nullptr, renderer, renderer}, renderer->WorldBounds(), view, maxDistance, shadowed);
+
+    const auto batchOf = [](const Item& item) {
+        return std::tuple(item.skinned != nullptr, item.material ? item.material->InstanceId() : 0, item.mesh->InstanceId());
+    };
+    std::ranges::sort(m_shadows, {}, batchOf);
+    std::ranges::sort(m_solid, {}, batchOf);
+    std::ranges::sort(m_seeThrough, std::greater(), &Item::distance);
+}
+
+void Actors::Add(Item item, const Bounds& bounds, const View& view, float maxDistance, const Bounds& shadowed) {
+    item.distance = Distance(view.position, bounds.Center());
+    const float size = Length(item.mesh->LocalBounds().Size() * item.renderer->Owner().WorldScale());
+    if (view.DistanceTo(bounds) > Clamp(size * SHOWN_TO_SIZES, std::min(ALWAYS_SHOWN_WITHIN, maxDistance), maxDistance)) return;
+
+    const MaterialList& materials = item.renderer->AssignedMaterials();
+    const auto materialAt = [&](size_t slot) { return slot < materials.size() && materials[slot] ? materials[slot].Get() : &Material::Default(); };
+
+    // A shadow may fall into the picture from something that is itself just out of it.
+    const Bounds withShadow{bounds.min - size, bounds.max + size};
+    if (item.renderer->CastsShadows() && CastsShadow(*materialAt(0)) && shadowed.Intersects(bounds) && view.Sees(withShadow))
+        m_shadows.push_back(item);
+    if (!view.Sees(bounds)) return;
+    for (size_t slot = 0; slot < std::max<size_t>(materials.size(), 1); ++slot) {
+        item.material = materialAt(slot);
+        (item.material->IsSeeThrough() ? m_seeThrough : m_solid).push_back(item);
+    }
+}
+
+template <class Prepare>
+void Actors::DrawBatches(std::span<const Item> items, Prepare prepare) {
+    for (auto item = items.begin(); item != items.end();) {
+        const Item& first = *item;
+        const GpuMesh& mesh = Uploaded(*first.mesh);
+        prepare(first);
+        m_poses.clear();
+        if (first.skinned) {
+            for (int bone = 0; bone < mesh.boneCount; ++bone) m_poses.push_back(RowsOf(first.skinned->SkinMatrix(bone)));
+            m_device.Set("bones", m_poses);
+            m_device.SetPose(Mat4());
+            ++item;
+        } else {
+            for (; item != items.end() && !item->skinned && item->mesh == first.mesh && item->material == first.material; ++item)
+                m_poses.push_back(RowsOf(item->renderer->Owner().WorldPose().Matrix()));
+            m_device.SetPoses(m_poses);
+        }
+        m_device.Draw(mesh);
+    }
+}
+
+void Actors::DrawShadows(const Mat4& toShadow) {
+    DrawBatches(m_shadows, [&](const Item& item) {
+        m_device.Use(SHADOW_SHADER, SURFACE_OPTIONS[0][item.skinned != nullptr]);
+        m_device.Set("toShadow", toShadow);
+    });
+}
+
+void Actors::DrawSolid() {
+    m_device.SetSurface(Surface::Solid);
+    DrawBatches(m_solid, [this](const Item& item) { UseMaterial(item); });
+}
+
+void Actors::DrawSeeThrough() {
+    m_device.SetSurface(Surface::SeeThrough);
+    DrawBatches(m_seeThrough, [this](const Item& item) { UseMaterial(item); });
+}
+
+const GpuMesh& Actors::Uploaded(const Mesh& mesh) {
+    return m_meshes.Get(mesh, mesh.Revision(), [&] { return m_device.Upload(mesh.Geometry()); });
+}
+
+void Actors::UseMaterial(const Item& item) {
+    m_device.Use(SURFACE_SHADER, SURFACE_OPTIONS[size_t(item.material->GetShader())][item.skinned != nullptr]);
+    m_device.Set("tint", item.material->GetColor());
+    m_device.Set("amount", item.material->GetFloat("_Amount"));
+}
+
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/gl/ChunkedMesh.h"
+
+namespace Engine {
+
+class OceanGrid;
+class Terrain;
+
+/// A terrain as the GPU holds it: the ground, its paths and what grows on it.
+class GpuTerrain {
+public:
+    GpuTerrain(Device& device, const Terrain& terrain);
+
+    void DrawGround(Device& device, const View& view, float maxDistance, const Terrain& terrain) const;
+    /// With the surface program in use.
+    void DrawCover(Device& device, const View& view, float maxDistance, const Terrain& terrain) const;
+
+private:
+    float m_side;
+    ChunkedMesh m_ground;
+    ChunkedMesh m_cover;
+    GpuTexture m_paths;
+};
+
+/// The part of a water's surface that no terrain hides, with the depth at each corner.
+GpuMesh UploadWater(Device& device, const OceanGrid& water);
+
+}

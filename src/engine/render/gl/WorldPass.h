@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/gl/Actors.h"
+#include "engine/render/gl/Landscape.h"
+#include "engine/render/gl/Scenery.h"
+#include "engine/render/gl/Shadows.h"
+
+namespace Engine {
+
+class AtlasPass;
+class Camera;
+class Skybox;
+
+/// Draws the world as one camera sees it: shadows, all that is solid, the sky, and then all that is see-through.
+class WorldPass {
+public:
+    WorldPass(Device& device, AtlasPass& atlasPass) : m_device(device), m_atlasPass(atlasPass), m_actors(device) {}
+
+    void Draw(const Camera& camera, const GpuTarget& target);
+
+private:
+    void DrawLand(const View& view, float visibility);
+    void DrawSky(const Skybox& skybox, const View& view, float time);
+    void DrawWater(const View& view);
+
+    Device& m_device;
+    AtlasPass& m_atlasPass;
+    Actors m_actors;
+    Scenery m_scenery;
+    Shadows m_shadows;
+    GpuCache<GpuTerrain> m_terrains;
+    GpuCache<GpuMesh> m_waters;
+};
+
+}
