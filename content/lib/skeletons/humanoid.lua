@@ -21,14 +21,15 @@ for _, side in ipairs { { "Left", -1 }, { "Right", 1 } } do
   s:bone(name .. "LowerLeg", name .. "UpperLeg", { 0.10 * x, 0.51, 0 })
   s:bone(name .. "Foot", name .. "LowerLeg", { 0.10 * x, 0.09, 0 })
   s:bone(name .. "Toes", name .. "Foot", { 0.10 * x, 0.02, 0.13 })
-  s:limb(name .. "Arm", name .. "UpperArm", name .. "Forearm", name .. "Hand", { 0, 0, -1 }, { 0.3 * x, -0.2, 1 })
-  s:limb(name .. "Leg", name .. "UpperLeg", name .. "LowerLeg", name .. "Foot", { 0, 0, 1 }, { 0, -1, 0.3 })
+  s:limb { name = name .. "Arm", tip = name .. "Hand", bend = { 0, 0, -1 }, reach = { 0.5 * x, -0.3, 1 }, shrug = 0.2,
+           twist = 0.4 }
+  s:limb { name = name .. "Leg", tip = name .. "Foot", bend = { 0, 0, 1 }, reach = { 0, -1, 0.3 } }
   -- The middle of the fist: swords, staffs, fist triggers, a spell in the hand.
   s:socket(name .. "HandSocket", name .. "Hand", { 0.28 * x, 0.815, 0 })
 end
 
 -- The sockets are turned to suit the items (docs/animation.md), which therefore need no offsets of their own.
-s:socket("ShieldSocket", "LeftHand", { -0.345, 0.93, 0 }, { 0, -90, 0 })
+s:socket("ShieldSocket", "LeftHand", { -0.345, 0.93, 0 }, { 0, -90, -90 })
 s:socket("BowSocket", "LeftHand", { -0.28, 0.815, 0 }, { 90, 0, 0 })
 s:socket("StringSocket", "RightHand", { 0.27, 0.80, 0 }, { 90, 0, 0 })
 s:socket("RifleSocket", "RightHand", { 0.28, 0.815, 0 }, { 60, 0, 0 })
@@ -39,7 +40,7 @@ s:socket("BookHolster", "Hips", { -0.23, 0.93, -0.04 }, { 90, 0, 90 })
 s:socket("BackHolster", "Chest", { 0.20, 1.60, -0.17 }, { 66, -90, 0 })
 s:socket("StaffHolster", "Chest", { 0.02, 1.22, -0.17 }, { -66, 90, 0 })
 s:socket("BowHolster", "Chest", { -0.02, 1.24, -0.22 }, { -28, -90, 0 })
-s:socket("RifleHolster", "Chest", { 0.15, 1.40, -0.19 }, { 62, -90, 0 })
+s:socket("RifleHolster", "Chest", { 0.17, 1.52, -0.19 }, { 62, -90, 0 })
 s:socket("ShieldHolster", "Chest", { 0, 1.22, -0.23 }, { -4, 180, 0 })
 s:socket("QuiverSocket", "Chest", { 0.06, 1.27, -0.17 }, { -70, 90, 0 })
 s:socket("MouthSocket", "Head", { 0, 1.625, 0.11 })

@@ -22,7 +22,7 @@ local function quadruped(shape)
         s:bone(name .. part, parent, { leg.x * side[2], leg[i][1], leg[i][2] })
         parent = name .. part
       end
-      s:limb(name, name .. "UpperLeg", name .. "LowerLeg", name .. "Cannon", { 0, 0, pair[3] }, { 0, -1, 0 })
+      s:limb { name = name, tip = name .. "Cannon", bend = { 0, 0, pair[3] }, reach = { 0, -1, 0 } }
     end
   end
   s:socket("MouthSocket", "Head", { 0, shape.mouth[1], shape.mouth[2] })

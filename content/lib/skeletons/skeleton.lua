@@ -27,14 +27,11 @@ function skeleton:bone(name, parent, at)
 end
 
 function skeleton:socket(name, parent, at, rotation)
-  add(self, self.sockets, { name = name, parent = parent, at = at, rotation = rotation })
+  add(self, self.sockets, { name = name, parent = parent, at = at, rotation = rotation, socket = true })
 end
 
--- Three bones that reach for a goal. `bend` is where the middle joint points at rest, `reach` the middle of the
--- directions that the limb can point in.
-function skeleton:limb(name, upper, lower, tip, bend, reach)
-  self.limbs[#self.limbs + 1] = { name = name, upper = upper, lower = lower, tip = tip, bend = bend, reach = reach }
-end
+-- A bone and the two above it, which clips can send to a goal. Skeleton.h explains the fields.
+function skeleton:limb(limb) self.limbs[#self.limbs + 1] = limb end
 
 -- The rest position of a joint in the figure's space.
 function skeleton:at(name) return assert(self.by_name[name], name).at end
@@ -55,6 +52,16 @@ function skeleton:objects(extras)
     return object(joint.name)(body)
   end
   return build(self.joints[1])
+end
+
+-- The asset that clips are baked on.
+function skeleton:asset()
+  local joints = {}
+  for i, joint in ipairs(self.joints) do
+    joints[i] = { name = joint.name, parent = joint.parent, position = joint.position, rotation = joint.rotation,
+                  socket = joint.socket }
+  end
+  return Skeleton { joints = joints, limbs = self.limbs }
 end
 
 return skeleton

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/LayerPlayer.h"
+
+namespace Engine {
+
+class IAnimatable;
+
+/// Samples what the layers of one animator play, lays them over one another and writes the result to the objects.
+class PoseBlender {
+public:
+    /// Finds the objects below `root` that the controller's channels name. Missing ones are left out.
+    PoseBlender(const AnimatorController& controller, GameObject& root);
+
+    void Clear();
+    void AddLayer(const AnimatorController::Layer& layer, const LayerPlayer& player, float weight);
+    void WriteCurves(AnimatorParameters& parameters) const;
+    /// Leaves alone what nothing that plays has a track for.
+    void WritePose();
+
+private:
+    struct Slot {
+        Channel::Kind kind = Channel::Kind::Rotation;
+        bool hasValue = false;
+        Vec4 value;
+        Ref<GameObject> object;
+    };
+    struct Sum {
+        Vec4 value;
+        float weight = 0.0f;
+    };
+    struct Property {
+        int channel = 0;
+        Ref<IAnimatable> component;
+        Name name;
+    };
+    struct CurveSlot {
+        int channel = 0;
+        Name name;
+        float defaultValue = 0.0f;
+    };
+
+    void BindProperty(int channel, const GameObject& object, std::string_view name);
+    void Accumulate(const Motion& motion, float time, float weight);
+    void KeepFacing(const AnimatorController::MaskRoot& root);
+    void Override(Slot& slot, const Sum& sum, float layerWeight) const;
+
+    std::vector<Slot> m_slots;
+    std::vector<Property> m_properties;
+    std::vector<CurveSlot> m_curves;
+    /// Of the layer that is being added, by channel.
+    std::vector<Sum> m_sums;
+};
+
+}
