@@ -16,12 +16,13 @@ public:
 
 private:
     void OnUpdate() override;
-    void OnDisable() override { m_shortcutIsDown = false; }
+    void OnEnable() override;
     bool LooksPressed() const override { return m_shortcutIsDown || Control::LooksPressed(); }
 
     /// A key that clicks the button. It acts on release, so that whatever the click uncovers does not see the press.
     Name m_shortcut;
     bool m_shortcutIsDown = false;
+    int m_frameShown = 0;
 };
 
 }

@@ -62,6 +62,7 @@ private:
 
     std::size_t m_caretOffset = 0;
     float m_blinkStart = 0.0f;
+    int m_frameFocused = 0;
 };
 
 }

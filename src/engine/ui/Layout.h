@@ -50,6 +50,7 @@ private:
 
     bool m_horizontal = false;
     bool m_vertical = false;
+    float m_maxWidth = INFINITE;
 };
 
 struct Padding {

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Canvas;
+
 /// Indexes a Vec2.
 enum Axis : int { AXIS_X, AXIS_Y };
 
@@ -44,7 +46,7 @@ public:
     void SetScreenPosition(Vec2 screen);
 
     /// Overrides the anchors on one axis until the next layout; for layout components. Without a `start`, measured like
-    /// RectInParent, the pivot stays where the anchors put it.
+    /// RectInParent, it stays where its group or its anchors put it.
     void Drive(Axis axis, std::optional<float> start, float length);
     void Release(Axis axis) { m_driven[axis] = {}; }
 
@@ -58,6 +60,8 @@ public:
         Vec2 ToLocal(Vec2 screen) const;
         Rect ScreenRect() const;
     };
+    /// The screen itself, in the units of the canvas; in pixels for none.
+    static Placement PlaceScreen(const Canvas* canvas);
     Placement Place() const;
     /// The same for a walk down the tree, which knows the parent's placement already.
     Placement PlaceIn(const Placement& parent) const;
@@ -83,6 +87,10 @@ private:
     Vec2 m_size;
     Vec2 m_maxSize{INFINITE};  ///< Stops a stretched rectangle from growing on wide screens.
     Driven m_driven[2];
+
+    // Sizes are read up the whole tree, so the parent's rectangle is looked up only once.
+    mutable Ref<GameObject> m_knownParent;
+    mutable Ref<RectTransform> m_parentRect;
 };
 
 }

@@ -22,6 +22,7 @@ public:
 
 private:
     Axis GetAxis() const { return m_vertical ? AXIS_Y : AXIS_X; }
+    float HandleShare() const;
     float ShareAt(const Pointer& pointer) const;
 
     bool m_vertical = true;
