@@ -22,7 +22,7 @@ void Button::OnEnable() {
 
 void Button::OnUpdate() {
     // The press that brought the button up is not meant for it.
-    if (m_shortcut == Name() || m_frameShown == Time::FrameCount()) return;
+    if (m_shortcut.IsEmpty() || m_frameShown == Time::FrameCount()) return;
     if (Input::KeyPressed(m_shortcut))
         m_shortcutIsDown = !Input::IsTextEntry() && AcceptsInput();
     else if (!Input::KeyHeld(m_shortcut) && std::exchange(m_shortcutIsDown, false))

@@ -20,7 +20,7 @@ Vec2 RectTransform::Placement::ToLocal(Vec2 screen) const {
 
 Rect RectTransform::Placement::ScreenRect() const {
     Rect box{Vec2(INFINITE), Vec2(-INFINITE)};
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec2 point = ToScreen(rect.At(corner));
         box = {glm::min(box.min, point), glm::max(box.max, point)};
     }

@@ -71,7 +71,7 @@ void Text::Draw(DrawList& list, const Rect& rect, Color tint) const {
             list.AddText(font, layout.FontSize(), rect.min + run.pen + offset, run.text, ink);
         };
         if (m_shadow)
-            for (const Vec2 offset : SHADOW_OFFSETS) add(offset, SHADOW.WithAlpha(SHADOW.a * color.a));
+            for (const Vec2& offset : SHADOW_OFFSETS) add(offset, SHADOW.WithAlpha(SHADOW.a * color.a));
         add({}, color);
     }
 }

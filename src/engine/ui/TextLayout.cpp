@@ -1,6 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/Font.h"
 
@@ -145,7 +146,7 @@ bool TextLayout::Fits() const {
 void TextLayout::Cut() {
     const auto room = static_cast<std::size_t>(std::max(m_box.y / LineHeight() + LEADING, 1.0f));
     const auto tooWide = std::ranges::find_if(m_lines, [&](const Line& line) { return line.width > m_box.x + SLACK; });
-    const std::size_t kept = std::min<std::size_t>({room, m_lines.size(), tooWide - m_lines.begin() + 1u});
+    const std::size_t kept = std::min({room, m_lines.size(), static_cast<std::size_t>(tooWide - m_lines.begin()) + 1});
     if (kept == m_lines.size() && tooWide == m_lines.end()) return;
 
     m_lines.resize(kept);

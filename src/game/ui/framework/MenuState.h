@@ -8,7 +8,7 @@ class CanvasGroup;
 
 namespace Velmorian {
 
-/// What the arrival of a state does to the states below it.
+/// What the arrival of a state does to the states below it; each does more than the one before.
 enum class MenuStackFlags {
     DrawAndUpdate,     ///< Nothing.
     DrawOnly,          ///< They lose the focus and stop updating.

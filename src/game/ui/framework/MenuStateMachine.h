@@ -37,7 +37,7 @@ private:
     void Enter(MenuState& state);
     void ApplyToCovered(MenuStackFlags cover, Step focusStep, Step visibilityStep);
     void WalkDown(MenuStackFlags stopAt, Step step);
-    void CalculateUpdateOrder();
+    void HandleStackChanged();
     void UpdateMouseCapture();
 
     std::string m_startState;
