@@ -35,6 +35,8 @@ protected:
     virtual void OnBeforeTick() {}
     /// In the late update.
     virtual void OnAfterTick() {}
+    /// With the rig. The body's other components may have had their own destroy step already.
+    virtual void OnDestroy() {}
 };
 
 }

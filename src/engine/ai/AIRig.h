@@ -55,8 +55,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
+    void OnDestroy() override;
 
     void LoadInitialMemory();
     void Initialize(AIElement* element);

@@ -1,7 +1,22 @@
 #include "engine/Services.h"
 
+#include "engine/ai/AIRig.h"
+#include "engine/ai/AIWorld.h"
+#include "engine/ai/ActionNodes.h"
+#include "engine/ai/DecisionNodes.h"
+#include "engine/ai/NavigationMesh.h"
+#include "engine/ai/Navigator.h"
+#include "engine/ai/PatrolRoute.h"
+#include "engine/ai/PerceptionEntity.h"
+#include "engine/ai/Sensor.h"
+
 namespace Engine {
 
-void InstallAI(Runtime&) {}
+void InstallAI(Runtime& runtime) {
+    RegisterClasses<AIRig, BehaviourTree, NavigationMesh, Navigator, PatrolRoute, PerceptionEntity, VisualSensor>();
+    RegisterClasses<Finally, Guard, Parallel, Priority, Repeater, Selector, Sequence, WeightedPick>();
+    RegisterClasses<Animate, Assign, Check, Detect, FaceTowards, MoveTo, Patrol, SetAnimatorParameter>();
+    runtime.Install<AIWorld>();
+}
 
 }

@@ -18,9 +18,9 @@ bool HasAnyMesh();
 bool IsOnMesh(Vec3 point, float maxHeightOffset, std::span<const Name> tags = {});
 /// The nearest walkable point within that distance along each axis.
 std::optional<Vec3> NearestPoint(Vec3 point, float reach, std::span<const Name> tags = {});
-/// Invalid when no mesh lies near the start.
+/// Invalid when no mesh lies near both ends, or they are more than 350 m apart.
 NavigationPath FindPath(Vec3 from, Vec3 to, std::span<const Name> tags = {});
-/// Does the work that the first question near the point would have to do.
+/// Spreads the work that the first question near the point would have to do over the next frames.
 void Prepare(Vec3 point, float radius);
 
 /// The active route on an object of that name, or none.

@@ -1,7 +1,40 @@
 #include "game/Game.h"
 
+#include "game/ai/creatures/CreatureAggressiveAnimationModule.h"
+#include "game/ai/creatures/CreatureAggressiveCombatModule.h"
+#include "game/ai/creatures/CreatureControllerAggressive.h"
+#include "game/ai/creatures/ToggleCreatureHeadIKOnState.h"
+#include "game/ai/frame/AIAvatarBridge.h"
+#include "game/ai/frame/AICombatController.h"
+#include "game/ai/frame/AttackHarness.h"
+#include "game/ai/frame/CharacterFormation.h"
+#include "game/ai/frame/RuntimeAvatarAnimator.h"
+#include "game/ai/frame/RuntimeAvatarMotor.h"
+#include "game/ai/frame/SharedModules.h"
+#include "game/ai/frame/SquadController.h"
+#include "game/ai/frame/SquadMember.h"
+#include "game/ai/frame/Voices.h"
+#include "game/ai/humanoids/AIControllerMelee.h"
+#include "game/ai/humanoids/AIMeleeCombatModule.h"
+#include "game/ai/nodes/BasicActions.h"
+#include "game/ai/nodes/Decisions.h"
+#include "game/ai/nodes/MoveActions.h"
+#include "game/ai/nodes/PlaceActions.h"
+
 namespace Velmorian {
 
-void RegisterAI() {}
+void RegisterAI() {
+    RegisterClasses<AIAvatarBridge, AttackHarness, CharacterFormation, RuntimeAvatarAnimator, RuntimeAvatarMotor,
+                    SquadController, SquadMember>();
+    RegisterClasses<AIAudioController, AICombatController, AIControllerMelee, AIEnemyMeleeCombatModule,
+                    AIMeleeCombatModule, AISharedMovementModule, AISharedStatusModule>();
+    RegisterClasses<CreatureAggressiveAnimationModule, CreatureAggressiveCombatModule, CreatureAudioController,
+                    CreatureControllerAggressive, CreatureHeadIK, CreatureSharedMovementModule,
+                    CreatureSharedStatusModule, ToggleCreatureHeadIKOnState>();
+    RegisterClasses<BlockAttack, Break, ChooseFleeDestination, ChooseKnockBackDestination, ChooseWanderDestination,
+                    CreatureAttack, Dodge, HitRangeCheck, Idle, OccupyFlankingSlot, RandomTimer, SendMessage,
+                    SwordAttack, TauntOpponent, VacateFlankingSlot>();
+    RegisterClasses<Fail, Invert, RandomChanceConstraint, Succeed>();
+}
 
 }

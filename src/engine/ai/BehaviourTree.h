@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/content/Assets.h"
+
+namespace Engine {
+
+class AIRig;
+
+enum class NodeResult { Success, Running, Failure };
+
+/// A node of a behaviour tree. Every agent has its own copy of each node, so a node may keep state.
+class BehaviourNode : public Object {
+public:
+    /// Starts the node unless it is running, executes it, and stops it when it has finished.
+    NodeResult Run(AIRig& agent);
+    /// Stops it if it is running.
+    void Abort(AIRig& agent);
+    bool IsRunning() const { return m_isRunning; }
+
+    /// False when it would fail at once, which spares a Priority from interrupting anything for it.
+    virtual bool IsEligible(const AIRig& /*agent*/) const { return true; }
+
+protected:
+    virtual void OnStart(AIRig& /*agent*/) {}
+    /// In the tick of the start, and in each later one while it answers Running.
+    virtual NodeResult OnExecute(AIRig& agent) = 0;
+    /// After finishing and after an abort.
+    virtual void OnStop(AIRig& /*agent*/) {}
+
+    static NodeResult ResultOf(bool hasSucceeded) { return hasSucceeded ? NodeResult::Success : NodeResult::Failure; }
+    static NodeResult RunningUntil(bool isDone) { return isDone ? NodeResult::Success : NodeResult::Running; }
+
+private:
+    bool m_isRunning = false;
+};
+
+/// A node with children, which are the unnamed entries of its table. Stopping it stops those that run.
+class DecisionNode : public BehaviourNode {
+public:
+    static void Describe(Type<DecisionNode>& type) { type.Items(&DecisionNode::m_children); }
+
+protected:
+    void OnStart(AIRig&) override { m_current = 0; }
+    void OnStop(AIRig& agent) override;
+
+    /// Runs the children in turn, resuming the one that ran last, until one runs on or answers `decisive`.
+    /// None when they have all finished otherwise.
+    std::optional<NodeResult> RunInTurn(AIRig& agent, std::optional<NodeResult> decisive);
+    /// Succeeds when they all do, one after the other.
+    NodeResult RunAsSequence(AIRig& agent) {
+        return RunInTurn(agent, NodeResult::Failure).value_or(NodeResult::Success);
+    }
+
+    std::vector<std::unique_ptr<BehaviourNode>> m_children;
+    std::size_t m_current = 0;
+};
+
+/// The pattern from which each agent copies its nodes. A root that finishes starts again in the next tick.
+class BehaviourTree final : public Asset {
+public:
+    static void Describe(Type<BehaviourTree>& type) { type.Field("root", &BehaviourTree::m_root); }
+
+    std::unique_ptr<BehaviourNode> CopyRoot() const { return m_root ? Clone(*m_root) : nullptr; }
+
+private:
+    std::unique_ptr<BehaviourNode> m_root;
+};
+
+}

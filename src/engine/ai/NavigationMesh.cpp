@@ -1,0 +1,107 @@
+#include "engine/ai/NavigationMesh.h"
+
+#include <algorithm>
+
+#include "engine/ai/AIWorld.h"
+#include "engine/ai/NavigationTiles.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Type.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace Engine {
+
+namespace {
+
+void Shift(Obstacle::Triangle& triangle, Vec3 offset) {
+    triangle = {triangle.a + offset, triangle.b + offset, triangle.c + offset, triangle.facesUp};
+}
+
+void Shift(Obstacle::Box& box, Vec3 offset) {
+    box.center += offset;
+}
+
+void Shift(Obstacle::Rod& rod, Vec3 offset) {
+    rod = {rod.from + offset, rod.to + offset, rod.radius};
+}
+
+void CollectScenery(const NavigationMesh& mesh, const Bounds& localArea, std::vector<Obstacle>& scenery) {
+    const Vec3 origin = mesh.Owner().Position();
+    PhysicsWorld::Get().CollectObstacles({localArea.min + origin, localArea.max + origin}, mesh.Layers(), nullptr,
+                                         scenery);
+    std::erase_if(scenery, [](const Obstacle& obstacle) { return obstacle.isCharacter; });
+    for (Obstacle& obstacle : scenery) std::visit([&](auto& piece) { Shift(piece, -origin); }, obstacle.shape);
+}
+
+}
+
+void NavigationMesh::Describe(Type<NavigationMesh>& type) {
+    type.Field("layers", &NavigationMesh::m_layers);
+    type.Field("tags", &NavigationMesh::m_tags);
+    type.Field("agentRadius", &NavigationMesh::m_agentRadius);
+    type.Field("agentHeight", &NavigationMesh::m_agentHeight);
+    type.Field("maxClimb", &NavigationMesh::m_maxClimb);
+    type.Field("maxSlope", &NavigationMesh::m_maxSlope);
+}
+
+NavigationMesh::NavigationMesh() : m_layers(LayerMask::Of(0, std::max(LayerByName("Ground"), 0))) {}
+
+NavigationMesh::~NavigationMesh() = default;
+
+bool NavigationMesh::HasTags(std::span<const Name> tags) const {
+    return std::ranges::all_of(tags, [this](Name tag) { return std::ranges::count(m_tags, tag) > 0; });
+}
+
+int NavigationMesh::TileCount() const {
+    return m_tiles ? m_tiles->TileCount() : 0;
+}
+
+std::optional<Vec3> NavigationMesh::Nearest(Vec3 point, Vec3 reach) {
+    if (!m_tiles) return std::nullopt;
+    PhysicsWorld::Get().colliders.Refresh();
+    const Vec3 origin = Owner().Position();
+    const std::optional<Vec3> nearest = m_tiles->Nearest(point - origin, reach);
+    return nearest ? std::optional(*nearest + origin) : std::nullopt;
+}
+
+NavigationPath NavigationMesh::FindPath(Vec3 from, Vec3 to) {
+    if (!m_tiles) return {};
+    PhysicsWorld::Get().colliders.Refresh();
+    const Vec3 origin = Owner().Position();
+    NavigationPath path = m_tiles->FindPath(from - origin, to - origin);
+    for (Vec3& corner : path.corners) corner += origin;
+    return path;
+}
+
+void NavigationMesh::Prepare(const Bounds& area) {
+    m_areasToPrepare.push_back(ToLocal(area));
+}
+
+void NavigationMesh::Invalidate(const Bounds& area) {
+    if (m_tiles) m_tiles->Remove(ToLocal(area));
+}
+
+Bounds NavigationMesh::ToLocal(const Bounds& area) const {
+    return {area.min - Owner().Position(), area.max - Owner().Position()};
+}
+
+void NavigationMesh::OnEnable() {
+    m_tiles = std::make_unique<NavigationTiles>(
+        NavigationSettings{m_agentRadius, m_agentHeight, m_maxClimb, m_maxSlope},
+        [this](const Bounds& area, std::vector<Obstacle>& scenery) { CollectScenery(*this, area, scenery); });
+    PhysicsWorld::Get().colliders.SolidsChanged.Add(this, [this](int layer, const Bounds& area) {
+        if (m_layers.Contains(layer)) Invalidate(area);
+    });
+    AIWorld::Get().meshes.push_back(this);
+}
+
+void NavigationMesh::OnLateUpdate() {
+    while (!m_areasToPrepare.empty() && !m_tiles->Build(m_areasToPrepare.back(), 1)) m_areasToPrepare.pop_back();
+}
+
+void NavigationMesh::OnDisable() {
+    std::erase(AIWorld::Get().meshes, this);
+    PhysicsWorld::Get().colliders.SolidsChanged.RemoveAll(this);
+    m_tiles.reset();
+}
+
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/ai/NavigationPath.h"
+#include "engine/ai/NavigationSettings.h"
+#include "engine/math/Bounds.h"
+#include "engine/object/Component.h"
+#include "engine/object/Layer.h"
+
+namespace Engine {
+
+class NavigationTiles;
+
+/// Where agents can walk. It has no bounds: each tile is built from the colliders on its layers when it is first
+/// needed, and forgotten when one of them comes or goes. The tiles shift with the object's position. Positions are the
+/// world's.
+class NavigationMesh final : public Component {
+public:
+    static void Describe(Type<NavigationMesh>& type);
+
+    NavigationMesh();
+    ~NavigationMesh() override;
+
+    LayerMask Layers() const { return m_layers; }
+    bool HasTags(std::span<const Name> tags) const;
+    int TileCount() const;
+
+    /// The nearest walkable point within those distances along each axis.
+    std::optional<Vec3> Nearest(Vec3 point, Vec3 reach);
+    NavigationPath FindPath(Vec3 from, Vec3 to);
+
+    /// Builds the area's tiles ahead of need, one in each frame.
+    void Prepare(const Bounds& area);
+    /// Forgets the tiles that scenery in the area affects; for scenery that has moved.
+    void Invalidate(const Bounds& area);
+
+private:
+    void OnEnable() override;
+    void OnLateUpdate() override;
+    void OnDisable() override;
+    Bounds ToLocal(const Bounds& area) const;
+
+    LayerMask m_layers;
+    std::vector<Name> m_tags;
+    float m_agentRadius = NavigationSettings().agentRadius;
+    float m_agentHeight = NavigationSettings().agentHeight;
+    float m_maxClimb = NavigationSettings().maxClimb;
+    float m_maxSlope = NavigationSettings().maxSlope;
+
+    std::unique_ptr<NavigationTiles> m_tiles;
+    std::vector<Bounds> m_areasToPrepare;
+};
+
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/Common.h"
+
+namespace Velmorian {
+
+/// Plays a non-player character's sound groups when its animation events ask for them. An empty group is silent.
+class CharacterVoice : public Component {
+public:
+    static void Describe(Type<CharacterVoice>& type);
+
+protected:
+    void Play(Name group) const;
+
+private:
+    void OnPlayHitSound() const { Play(m_hitGroup); }
+    void OnPlayDieSound() const { Play(m_dieGroup); }
+
+    Name m_hitGroup;
+    Name m_dieGroup;
+};
+
+/// Of a humanoid fighter.
+class AIAudioController final : public CharacterVoice {
+public:
+    static void Describe(Type<AIAudioController>& type);
+
+private:
+    void OnPutWeaponInMountSlot() const { Play(m_sheatheGroup); }
+    void OnTakeWeaponFromMountSlot() const { Play(m_unsheatheGroup); }
+    void OnTauntOpponent() const;
+
+    Name m_sheatheGroup;
+    Name m_unsheatheGroup;
+    Name m_tauntGroup;
+};
+
+class CreatureAudioController final : public CharacterVoice {
+public:
+    static void Describe(Type<CreatureAudioController>& type);
+
+private:
+    void OnPlayAttackSound() const { Play(m_attackGroup); }
+
+    Name m_attackGroup;
+};
+
+}
