@@ -1,7 +1,36 @@
 #include "game/Game.h"
 
+#include "game/world/objects/Door.h"
+#include "game/world/objects/PlatformDiveAnchor.h"
+#include "game/world/objects/PlatformMountAnchor.h"
+#include "game/world/objects/Portal.h"
+#include "game/world/objects/WaterVolume.h"
+#include "game/world/quests/FetchQuestTrackingSystem.h"
+#include "game/world/saving/Checkpoint.h"
+#include "game/world/saving/LoadProfilePrefsOnStart.h"
+#include "game/world/saving/PlayerDataCollector.h"
+#include "game/world/saving/RuntimeDataCollector.h"
+#include "game/world/saving/RuntimeObjectManager.h"
+#include "game/world/saving/SaveSnapshotCamera.h"
+#include "game/world/saving/SaveSystem.h"
+#include "game/world/saving/SceneDataCollector.h"
+#include "game/world/saving/UniqueIDRegistry.h"
+#include "game/world/scenes/PlayerSpawner.h"
+#include "game/world/scenes/SceneLoadTriggers.h"
+#include "game/world/scenes/SceneLoader.h"
+#include "game/world/scenes/SceneManager.h"
+#include "game/world/scenes/SpawnCollection.h"
+
 namespace Velmorian {
 
-void RegisterWorld() {}
+void RegisterWorld() {
+    RegisterClasses<SaveSystem, PlayerDataCollector, SaveSnapshotCamera, Checkpoint, LoadProfilePrefsOnStart>();
+    RegisterClasses<UniqueID, UniqueIDRegistry, GameObjectSerializer, SceneDataCollector, StreamingDataCollector,
+                    RuntimeDataCollector, RuntimeObjectManager>();
+    RegisterClasses<SceneManager, SceneLoader, SceneLoaderTips, SceneAutoLoaderHook, LoadSceneAction, LoadSceneOnStart,
+                    PlayerSpawner, SpawnCollection>();
+    RegisterClasses<DungeonDoor, WorldMapGate, Portal, WaterVolume, PlatformDiveAnchor, PlatformMountAnchor>();
+    RegisterClasses<FetchQuestTrackingSystem>();
+}
 
 }

@@ -1,7 +1,24 @@
 #include "game/Game.h"
 
+#include "game/ui/menus/FPSCounter.h"
+#include "game/ui/menus/SceneSlide.h"
+#include "game/ui/menus/SettingAppliers.h"
+#include "game/ui/menus/UIIntroMenu.h"
+#include "game/ui/menus/UIMainMenuHome.h"
+#include "game/ui/menus/UIOptionsMenu.h"
+#include "game/ui/menus/UIPauseMenuHome.h"
+#include "game/ui/menus/UISaveGameMenu.h"
+#include "game/ui/menus/UISaveNamePopup.h"
+
 namespace Velmorian {
 
-void RegisterMenus() {}
+void RegisterMenus() {
+    RegisterClasses<UIIntroMenu, SceneSlide, UIMainMenuHome, UINewGameMenu, UIExtrasMenu, UICreditsMenu>();
+    RegisterClasses<UIPauseMenuHome, UIGameOverMenu, UIOptionsMenu>();
+    RegisterClasses<UILoadGameMenu, UISaveGameMenu, UISaveNamePopup, UISaveGameEntry>();
+    RegisterClasses<ViewDistanceController, FOVController, ImageEffectsController, FXProController,
+                    FXProDialogueController, ResolutionScale, InitializeAudioOnStart, ApplicationTargetFPS,
+                    halfresolution, halfscreen, MouseCursorhide, FPSCounter>();
+}
 
 }

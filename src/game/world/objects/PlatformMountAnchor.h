@@ -4,6 +4,8 @@
 
 namespace Velmorian {
 
+class PlayerController;
+
 /// A box trigger in the water before a platform, facing it. It tells a swimmer when it is in place to climb out.
 class PlatformMountAnchor final : public Component {
 public:
@@ -26,7 +28,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
-    bool IsPlayerInPlace() const;
+    bool IsInPlace(const PlayerController& player) const;
 
     Vec3 m_grabEdgeOffset;            ///< from the collider's centre
     float m_headingThreshold = 0.7f;  ///< the least dot product of the anchor's and the player's forward

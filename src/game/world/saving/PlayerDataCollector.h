@@ -6,6 +6,7 @@
 namespace Velmorian {
 
 class PlayerController;
+struct FetchQuestTrackingSystemSaveData;
 struct PlayerStorage;
 
 /// On the player root: writes the whole player into a SaveState, and restores it over several frames.
@@ -23,9 +24,8 @@ private:
     void OnDestroy() override;
 
     PlayerController& Player() const;
-    Routine RestoreAsync(std::shared_ptr<PlayerStorage> record);
-    void RestoreBelongings(PlayerStorage& record);
-    void RestoreStance(const PlayerStorage& record);
+    Routine FinishRestoreAsync(std::shared_ptr<PlayerStorage> record,
+                               std::shared_ptr<FetchQuestTrackingSystemSaveData> quests);
 
     bool m_isFullyLoaded = false;
 };

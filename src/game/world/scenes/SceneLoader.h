@@ -32,10 +32,11 @@ public:
 
 private:
     void ShowLoadingScreen();
+    void ShowProgress(float progress);
     Routine BeginAsync();
     void HandleSceneLoaded(const std::string& sceneName, LoadMode mode);
     Routine LoadTargetAsync();
-    Routine FinishAsync();
+    Routine AwaitPlayerAsync();
     void Finish(bool success);
 
     Ref<GameObject> m_loadingScreenPrefab;  ///< its first text takes the tip
@@ -49,7 +50,6 @@ private:
     std::shared_ptr<SceneLoadingOperation> m_loadingTask;
     Ref<GameObject> m_loadingScreen;
     Ref<Image> m_loadingBar;
-    bool m_hasLeftOldScene = false;
 };
 
 }

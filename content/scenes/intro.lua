@@ -1,0 +1,1 @@
+return scene "Intro" { instance "boot/services" {} }

@@ -1,0 +1,1 @@
+return scene "Main_Menu" {}

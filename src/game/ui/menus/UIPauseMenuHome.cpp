@@ -1,0 +1,106 @@
+#include "game/ui/menus/UIPauseMenuHome.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "game/core/time/TimeManager.h"
+#include "game/player/root/PlayerController.h"
+#include "game/ui/framework/MenuStateMachine.h"
+#include "game/ui/framework/UIDialogBox.h"
+#include "game/world/saving/SaveGameManager.h"
+#include "game/world/saving/SaveSystem.h"
+#include "game/world/scenes/SceneManager.h"
+
+namespace Velmorian {
+
+void UIStoppedGameMenu::Describe(Type<UIStoppedGameMenu>& type) {
+    type.Base<MenuState>();
+    type.Field("menuStateMachine", &UIStoppedGameMenu::m_menuStateMachine);
+    type.Field("mainMenuScene", &UIStoppedGameMenu::m_mainMenuScene);
+    type.Field("onShowLoadGameScreen", &UIStoppedGameMenu::m_onShowLoadGameScreen);
+    type.Message("ShowLoadGameScreen", &UIStoppedGameMenu::ShowLoadGameScreen);
+    type.Message("Quit", &UIStoppedGameMenu::Quit);
+}
+
+void UIStoppedGameMenu::OnEnter() {
+    MenuState::OnEnter();
+    TimeManager::Pause();
+}
+
+void UIStoppedGameMenu::OnExit() {
+    MenuState::OnExit();
+    TimeManager::UnPause();
+}
+
+void UIStoppedGameMenu::Quit() {
+    if (!SceneManager::IsChangingScene()) SceneManager::LoadSceneAsync(m_mainMenuScene);
+}
+
+void UIPauseMenuHome::Describe(Type<UIPauseMenuHome>& type) {
+    type.Base<UIStoppedGameMenu>();
+    type.Field("dialogBox", &UIPauseMenuHome::m_dialogBox);
+    type.Field("saveGameButton", &UIPauseMenuHome::m_saveGameButton);
+    type.Field("onShowSaveGameScreen", &UIPauseMenuHome::m_onShowSaveGameScreen);
+    type.Field("onShowAccountScreen", &UIPauseMenuHome::m_onShowAccountScreen);
+    type.Message("Open", &UIPauseMenuHome::Open);
+    type.Message("Close", &UIPauseMenuHome::Close);
+    type.Message("ShowSaveGameScreen", &UIPauseMenuHome::ShowSaveGameScreen);
+    type.Message("ShowAccountScreen", &UIPauseMenuHome::ShowAccountScreen);
+}
+
+void UIPauseMenuHome::OnUpdate() {
+    if (Input::Pressed("PauseMenu") && !SceneManager::IsChangingScene()) Open();
+}
+
+void UIPauseMenuHome::Open() {
+    if (!IsOpen()) m_menuStateMachine->PushState(ID());
+}
+
+void UIPauseMenuHome::Close() {
+    if (IsOpen()) m_menuStateMachine->PopState();
+}
+
+void UIPauseMenuHome::OnEnter() {
+    UIStoppedGameMenu::OnEnter();
+    const PlayerController* player = PlayerController::GetInstance();
+    m_saveGameButton->SetInteractable(player && !player->IsInCombat());
+}
+
+void UIPauseMenuHome::ShowSaveGameScreen() {
+    if (SaveSystemUtils::CanGameBeSaved())
+        m_onShowSaveGameScreen();
+    else
+        m_dialogBox->Open("Can't save the game right now!", UIDialogBox::ButtonLayout::OK);
+}
+
+void UIGameOverMenu::Describe(Type<UIGameOverMenu>& type) {
+    type.Base<UIStoppedGameMenu>();
+    type.Field("loadLastSaveGameButton", &UIGameOverMenu::m_loadLastSaveGameButton);
+    type.Field("loadSaveGameButton", &UIGameOverMenu::m_loadSaveGameButton);
+    type.Field("openDelay", &UIGameOverMenu::m_openDelay);
+    type.Message("LoadLastSaveGame", &UIGameOverMenu::LoadLastSaveGame);
+    type.Message("LoadGame", &UIGameOverMenu::ShowLoadGameScreen);
+}
+
+void UIGameOverMenu::OnStart() {
+    if (PlayerController* player = PlayerController::GetInstance())
+        player->Dead.Add(this, [this] { StartLastingRoutine(OpenAsync()); });
+}
+
+Routine UIGameOverMenu::OpenAsync() {
+    co_await Seconds(m_openDelay);
+    m_menuStateMachine->PushState(ID());
+}
+
+// Not only on entering: the load menu above it may have deleted the last save.
+void UIGameOverMenu::OnShow() {
+    UIStoppedGameMenu::OnShow();
+    const SaveGameManager* saves = SaveSystem::GetSaveGameManager();
+    for (Button* button : {m_loadLastSaveGameButton.Get(), m_loadSaveGameButton.Get()})
+        button->SetInteractable(saves && saves->SaveGameCount() > 0);
+}
+
+void UIGameOverMenu::LoadLastSaveGame() {
+    SaveSystem::LoadLastSaveGame();
+}
+
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/ui/framework/MenuState.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Velmorian {
+
+class MenuStateMachine;
+class UIDialogBox;
+
+/// What the pause and the game-over menu share: they stop the game clock, and lead to the load menu and the main menu.
+class UIStoppedGameMenu : public MenuState {
+public:
+    static void Describe(Type<UIStoppedGameMenu>& type);
+
+    void ShowLoadGameScreen() { m_onShowLoadGameScreen(); }
+    /// Saves nothing. The clock resumes by itself in the next scene.
+    void Quit();
+
+protected:
+    void OnEnter() override;
+    void OnExit() override;
+
+    Ref<MenuStateMachine> m_menuStateMachine;
+
+private:
+    std::string m_mainMenuScene;
+    WiredEvent<> m_onShowLoadGameScreen;
+};
+
+/// Opens on the "PauseMenu" input, which does not close it again.
+class UIPauseMenuHome final : public UIStoppedGameMenu {
+public:
+    static void Describe(Type<UIPauseMenuHome>& type);
+
+    void Open();
+    void Close();
+    /// Tells the player when the game cannot be saved now.
+    void ShowSaveGameScreen();
+    void ShowAccountScreen() { m_onShowAccountScreen(); }
+
+private:
+    void OnUpdate() override;
+    void OnEnter() override;
+
+    Ref<UIDialogBox> m_dialogBox;
+    Ref<Button> m_saveGameButton;
+    WiredEvent<> m_onShowSaveGameScreen;
+    WiredEvent<> m_onShowAccountScreen;
+};
+
+/// Opens a while after the player's death.
+class UIGameOverMenu final : public UIStoppedGameMenu {
+public:
+    static void Describe(Type<UIGameOverMenu>& type);
+
+    void LoadLastSaveGame();
+
+private:
+    void OnStart() override;
+    void OnShow() override;
+    Routine OpenAsync();
+
+    Ref<Button> m_loadLastSaveGameButton;
+    Ref<Button> m_loadSaveGameButton;
+    float m_openDelay = 2.0f;  ///< seconds of game time
+};
+
+}

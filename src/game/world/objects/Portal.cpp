@@ -1,0 +1,22 @@
+#include "game/world/objects/Portal.h"
+
+#include "engine/physics/Collider.h"
+#include "game/world/scenes/SceneManager.h"
+
+namespace Velmorian {
+
+void Portal::Describe(Type<Portal>& type) {
+    type.Field("sceneName", &Portal::m_sceneName);
+    type.Field("spawnLocation", &Portal::m_spawnLocation);
+    type.Field("onTransition", &Portal::Transition);
+}
+
+void Portal::Interact() {
+    if (SceneManager::IsChangingScene()) return;
+    if (Collider* volume = GetComponent<Collider>()) volume->SetEnabled(false);
+    Withdraw();
+    Transition();
+    SceneManager::Travel(m_sceneName, m_spawnLocation);
+}
+
+}

@@ -1,0 +1,22 @@
+#include "game/world/saving/Checkpoint.h"
+
+#include "engine/physics/Collider.h"
+#include "game/world/saving/SaveSystem.h"
+
+namespace Velmorian {
+
+void Checkpoint::Describe(Type<Checkpoint>& type) {
+    type.Field("hasCooldown", &Checkpoint::m_hasCooldown);
+    type.Field("cooldown", &Checkpoint::m_cooldown);
+    type.Message("Rearm", &Checkpoint::Rearm);
+}
+
+void Checkpoint::OnTriggerEnter(Collider& other) {
+    if (!other.Owner().HasTag("Player")) return;
+    SaveSystem::SaveCheckpoint();
+    if (!m_hasCooldown) return;
+    Owner().SetActive(false);
+    Invoke("Rearm", m_cooldown);
+}
+
+}

@@ -1,0 +1,114 @@
+#include "game/world/saving/DataSerializer.h"
+
+#include "engine/storage/Files.h"
+#include "engine/storage/Xml.h"
+#include "game/world/saving/CharacterProfile.h"
+#include "game/world/saving/DataStorage.h"
+#include "game/world/saving/FileFailure.h"
+#include "game/world/saving/SaveFormat.h"
+#include "game/world/saving/SaveState.h"
+#include "game/world/saving/SaveSystemUtils.h"
+
+namespace Velmorian {
+namespace {
+
+constexpr std::string_view WRITE_FAILED = "Could not serialize SaveState at path: ";
+
+bool ExistsOrWarn(const std::string& path) {
+    if (FileExists(path)) return true;
+    Log::Warning("Save path doesn't exist: {}", path);
+    return false;
+}
+
+std::string DescriptionPath(const std::string& profileFolder) {
+    return profileFolder + "/CharacterProfile.xml";
+}
+
+std::shared_ptr<CharacterProfile> ReadCharacterProfile(const std::string& folder) {
+    std::optional<XmlElement> root;
+    try {
+        root = ParseXml(AsText(ReadFile(DescriptionPath(folder))));
+    } catch (const std::system_error&) {
+        return nullptr;
+    }
+    if (!root || root->name != "CharacterProfile") return nullptr;
+    const std::string title(root->ChildText("Title"));
+    const std::string uniqueID(root->ChildText("UniqueID"));
+    if (title.empty() || uniqueID.empty()) return nullptr;
+    const DateTime created = DateTime::Parse(root->ChildText("CreationDate")).value_or(DateTime::Now());
+    return std::make_shared<CharacterProfile>(title, uniqueID, folder, created);
+}
+
+}
+
+bool DataSerializer::Save(const SaveGame& saveGame, SaveState& saveState) {
+    saveState.saveGameCustom = std::make_shared<SaveGame>(saveGame);
+    const std::string& path = saveGame.SavePath();
+    return TryFileOperation(WRITE_FAILED, path, [&] { WriteFile(path, SaveFormat::Write(saveState)); });
+}
+
+std::shared_ptr<SaveState> DataSerializer::Load(const SaveGame& saveGame) {
+    if (!ExistsOrWarn(saveGame.SavePath())) return nullptr;
+    try {
+        return std::make_shared<SaveState>(SaveFormat::ReadSaveState(ReadFile(saveGame.SavePath())));
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
+
+bool DataSerializer::Delete(const SaveGame& saveGame) {
+    return TryFileOperation([&] {
+        RemoveFile(saveGame.SavePath());
+        RemoveFile(saveGame.ScreenshotPath());
+    });
+}
+
+bool DataSerializer::Save(const std::string& filename, DataStorage& settings) {
+    return TryFileOperation(WRITE_FAILED, filename, [&] { WriteFile(filename, SaveFormat::Write(settings)); });
+}
+
+std::optional<DataStorage> DataSerializer::LoadSettings(const std::string& filename) {
+    std::optional<DataStorage> settings;
+    if (ExistsOrWarn(filename)) TryFileOperation([&] { settings = SaveFormat::ReadSettings(ReadFile(filename)); });
+    return settings;
+}
+
+bool DataSerializer::Save(const CharacterProfile& profile) {
+    XmlElement description{"CharacterProfile"};
+    description.children = {
+        {"Title", profile.Title()}, {"UniqueID", profile.UniqueID()}, {"CreationDate", profile.Timestamp().ToString()}};
+    return TryFileOperation("Could not save character profile at path: ", profile.Path(), [&] {
+        CreateFolder(profile.Path());
+        WriteFile(DescriptionPath(profile.Path()), AsBytes(WriteXml(description)));
+    });
+}
+
+bool DataSerializer::Delete(const CharacterProfile& profile) {
+    return TryFileOperation([&] { RemoveFolder(profile.Path()); });
+}
+
+std::vector<std::shared_ptr<CharacterProfile>> DataSerializer::ScanForCharacterProfiles(const std::string& saveFolder) {
+    std::vector<std::shared_ptr<CharacterProfile>> profiles;
+    for (const std::string& folder : ListFolders(saveFolder))
+        if (auto profile = ReadCharacterProfile(folder)) profiles.push_back(std::move(profile));
+    return profiles;
+}
+
+std::vector<std::shared_ptr<SaveGame>> DataSerializer::ScanForSaveGames(const CharacterProfile& profile) {
+    std::vector<std::shared_ptr<SaveGame>> saveGames;
+    for (const std::string& path :
+         ListFiles(profile.Path(), fmt::format(".{}", SaveSystemUtils::SAVE_FILE_EXTENSION))) {
+        std::shared_ptr<SaveGame> header;
+        try {
+            header = SaveFormat::ReadSaveState(ReadFile(path)).saveGameCustom;
+        } catch (const std::runtime_error& error) {
+            Log::Write(LogType::Exception, fmt::format("{}: {}", path, error.what()));
+        }
+        if (!header) continue;
+        header->SetSavePath(path);
+        saveGames.push_back(std::move(header));
+    }
+    return saveGames;
+}
+
+}

@@ -1,0 +1,219 @@
+#include "game/world/saving/PlayerDataCollector.h"
+
+#include "game/combat/skills/Skill.h"
+#include "game/combat/skills/SkillManager.h"
+#include "game/core/avatars/PlayerAvatarUtils.h"
+#include "game/core/characters/Buff.h"
+#include "game/core/characters/PlayerCharacter.h"
+#include "game/core/classes/PlayerClass.h"
+#include "game/core/classes/PlayerClassManager.h"
+#include "game/core/classes/PlayerEquipUtils.h"
+#include "game/core/items/EquipableItem.h"
+#include "game/core/items/Inventory.h"
+#include "game/core/items/ItemDatabase.h"
+#include "game/core/items/UsableItem.h"
+#include "game/core/trade/GemShop.h"
+#include "game/player/camera/SimpleRpgCamera.h"
+#include "game/player/horse/HorseManager.h"
+#include "game/player/motion/PlayerMotionController.h"
+#include "game/player/root/PlayerController.h"
+#include "game/world/quests/FetchQuestTrackingSystem.h"
+#include "game/world/saving/SaveState.h"
+#include "game/world/saving/SaveSystem.h"
+
+namespace Velmorian {
+namespace {
+
+using ClassRecord = PlayerClassSaveData;
+using Slot = PlayerEquipSlotType;
+
+/// Lifts a restored player clear of the ground.
+constexpr float RESTORE_HEIGHT = 0.1f;
+
+constexpr std::pair<CharacterAttributeID, int ClassRecord::*> ATTRIBUTES[] = {
+    {CharacterAttributeID::Strength, &ClassRecord::strength},
+    {CharacterAttributeID::Magic, &ClassRecord::magic},
+    {CharacterAttributeID::Dexterity, &ClassRecord::dexterity},
+    {CharacterAttributeID::Defence, &ClassRecord::defence},
+    {CharacterAttributeID::Vitality, &ClassRecord::vitality},
+    {CharacterAttributeID::Recovery, &ClassRecord::recovery},
+};
+
+/// In the order in which they are put on again.
+constexpr std::pair<Slot, int ClassRecord::*> EQUIPMENT[] = {
+    {Slot::Weapon, &ClassRecord::weapon},     {Slot::QuickSwapWeapon, &ClassRecord::quickSwapWeapon},
+    {Slot::Torso, &ClassRecord::torso},       {Slot::Helmet, &ClassRecord::helmet},
+    {Slot::Trousers, &ClassRecord::trousers}, {Slot::Boots, &ClassRecord::boots},
+    {Slot::Gloves, &ClassRecord::gloves},     {Slot::Shoulders, &ClassRecord::shoulders},
+    {Slot::Shield, &ClassRecord::shield},     {Slot::Quiver, &ClassRecord::quiver},
+    {Slot::Neckless, &ClassRecord::necklace}, {Slot::Ring, &ClassRecord::ring},
+};
+
+constexpr std::pair<Slot, int ClassRecord::*> USABLES[] = {
+    {Slot::PrimaryUsable, &ClassRecord::primaryUsable},
+    {Slot::SecondaryUsable, &ClassRecord::secondaryUsable},
+    {Slot::Mount, &ClassRecord::mount},
+};
+
+int IdOf(const auto* item) {
+    return item ? item->id : ItemStack::EMPTY_ID;
+}
+
+std::shared_ptr<ClassRecord> CollectPlayerClass(const PlayerClass& playerClass) {
+    auto saveData = std::make_shared<ClassRecord>();
+    ClassRecord& record = *saveData;
+    for (const auto& [attribute, member] : ATTRIBUTES) record.*member = playerClass.Attributes().Get(attribute);
+    record.health = playerClass.Health();
+    record.energy = playerClass.Energy();
+    record.attributePoints = playerClass.AttributePoints();
+    for (const auto& [slot, member] : EQUIPMENT) record.*member = IdOf(playerClass.GetEquippedItem(slot));
+    for (const auto& [slot, member] : USABLES) record.*member = IdOf(playerClass.GetEquippedUsableItem(slot));
+    for (const std::shared_ptr<Buff>& buff : playerClass.Buffs())
+        if (buff->CanBeSaved()) record.buffs.push_back(buff);
+    for (const Skill* skill : playerClass.skills) record.skills.push_back(skill ? skill->ID() : SkillManager::EMPTY_ID);
+    return saveData;
+}
+
+void CollectStance(const PlayerController& player, PlayerStorage& record) {
+    record.position = player.Owner().Position();
+    record.rotation = player.Owner().Rotation();
+    record.isInCombatStance = player.IsInCombatStance();
+    record.isRiding = player.IsRiding();
+    if (player.IsSwimming()) record.swimSaveData = player.GetSwimmingSaveData();
+}
+
+void RestoreEquipment(Inventory& inventory, PlayerClass& playerClass, const ClassRecord& record) {
+    for (const auto& [slot, member] : EQUIPMENT) {
+        const int id = record.*member;
+        if (id >= 0 && id != ItemDatabase::FistsItemID()) inventory.EquipItem(playerClass.Type(), slot, id);
+    }
+    // A new player comes with potions in both quick slots, and no item is let into a second one.
+    for (const Slot slot : {Slot::PrimaryUsable, Slot::SecondaryUsable})
+        PlayerEquipUtils::UnequipUsable(playerClass, slot);
+    for (const auto& [slot, member] : USABLES)
+        if (record.*member >= 0) inventory.EquipUsableItem(playerClass.Type(), slot, record.*member);
+}
+
+void RestoreBuffs(PlayerClass& playerClass, const ClassRecord& record) {
+    playerClass.ClearBuffs();
+    for (const std::shared_ptr<Buff>& buff : record.buffs) {
+        if (!buff) continue;
+        buff->LoadCachedIcon();
+        playerClass.AddBuff(buff);
+    }
+}
+
+void RestoreSkills(SkillManager& skills, PlayerClass& playerClass, const ClassRecord& record) {
+    playerClass.skills.assign(SkillManager::NUMBER_OF_SKILL_SLOTS, nullptr);
+    for (int slot = 0; slot < std::ssize(record.skills); ++slot)
+        if (record.skills[slot] >= 0) skills.EquipSkill(playerClass.Type(), record.skills[slot], slot);
+}
+
+void RestorePlayerClass(PlayerController& player, PlayerClass& playerClass, const ClassRecord& record) {
+    for (const auto& [attribute, member] : ATTRIBUTES) playerClass.Attributes().Set(attribute, record.*member);
+    playerClass.SetAttributePoints(std::max(record.attributePoints, 0));
+    RestoreEquipment(player.GetInventory(), playerClass, record);
+    RestoreBuffs(playerClass, record);
+    // Health and energy are clamped to their maxima, so they come after all that raises those.
+    playerClass.CalculateStats(player.GetCharacter());
+    playerClass.SetHealth(record.health);
+    playerClass.SetEnergy(record.energy);
+    RestoreSkills(player.GetSkillManager(), playerClass, record);
+    PlayerAvatarUtils::GenerateAvatar(playerClass);
+}
+
+void RestoreBelongings(PlayerController& player, PlayerStorage& record) {
+    PlayerCharacter& character = player.GetCharacter();
+    character.SetLevel(Clamp(record.level, 1, character.MaxLevel()));
+    character.SetExperience(record.experience);
+    player.FollowCamera().Load(record.mainCameraSaveData.get());
+    if (record.inventorySaveData) player.GetInventory().Load(*record.inventorySaveData);
+    if (record.skillSaveData) player.GetSkillManager().Load(*record.skillSaveData);
+    for (const PlayerClassType type : PLAYER_CLASS_TYPES)
+        if (const auto& classRecord = record.ClassSaveData(type))
+            RestorePlayerClass(player, player.ClassManager().GetPlayerClass(type), *classRecord);
+    if (GemShop* shop = player.GemItemShop()) shop->Load(record.globalItemShopSaveData.get());
+}
+
+void RestoreStance(PlayerController& player, const PlayerStorage& record) {
+    if (HorseController* horse = HorseManager::LoadedHorse(); record.isRiding && horse) {
+        player.OnForceMountHorse(*horse);
+    } else if (record.swimSaveData) {
+        player.OnRestoreSwimState(*record.swimSaveData);
+    } else if (record.isInCombatStance) {
+        player.SetInCombatStance(true);
+        PlayerController::MoveWeaponModelInHandSlot(*player.CurrentClass());
+        PlayerController::MoveShieldModelInHandSlot(*player.CurrentClass());
+        player.MotionController()->OnResetCombatState();
+    }
+}
+
+}
+
+void PlayerDataCollector::OnCreate() {
+    SaveSystem::Register(*this);
+}
+
+void PlayerDataCollector::OnDestroy() {
+    SaveSystem::Unregister(*this);
+}
+
+PlayerController& PlayerDataCollector::Player() const {
+    return *GetComponent<PlayerController>();
+}
+
+void PlayerDataCollector::Collect(SaveState& saveState, SavePass savePass) {
+    const PlayerController& player = Player();
+    HorseManager::Save(saveState);
+    if (const auto* quests = player.GetFetchQuestTrackingSystem())
+        saveState.fetchQuestTrackingSaveData = quests->Save();
+
+    saveState.playerStorage = std::make_shared<PlayerStorage>();
+    PlayerStorage& record = *saveState.playerStorage;
+    record.savePass = savePass;
+    record.startClass = player.CurrentClass()->Type();
+    record.level = player.GetCharacter().Level();
+    record.experience = player.GetCharacter().Experience();
+    record.mainCameraSaveData = player.FollowCamera().Save(savePass);
+    record.inventorySaveData = player.GetInventory().Save();
+    record.skillSaveData = player.GetSkillManager().Save();
+    for (const PlayerClassType type : PLAYER_CLASS_TYPES)
+        record.ClassSaveData(type) = CollectPlayerClass(player.ClassManager().GetPlayerClass(type));
+    if (const GemShop* shop = player.GemItemShop()) record.globalItemShopSaveData = shop->Save();
+    if (savePass == SavePass::Active) CollectStance(player, record);
+}
+
+void PlayerDataCollector::Restore(SaveState& saveState) {
+    if (!saveState.playerStorage) {
+        m_isFullyLoaded = true;
+        return;
+    }
+    HorseManager::Load(saveState);
+    // The player waits behind the loading screen, and must come out even when a part of the record is refused.
+    Guarded(this, [&] { RestoreBelongings(Player(), *saveState.playerStorage); });
+    StartRoutine(FinishRestoreAsync(saveState.playerStorage, saveState.fetchQuestTrackingSaveData));
+}
+
+Routine PlayerDataCollector::FinishRestoreAsync(std::shared_ptr<PlayerStorage> record,
+                                                std::shared_ptr<FetchQuestTrackingSystemSaveData> quests) {
+    PlayerController& player = Player();
+    do co_await NextFrame();
+    while (player.ClassManager().IsAnyAvatarDirty());
+
+    if (record->savePass == SavePass::Active) {
+        Owner().SetPositionAndRotation(record->position + UP * RESTORE_HEIGHT, record->rotation);
+        co_await NextFrame();
+        Guarded(this, [&] { RestoreStance(player, *record); });
+        // The camera takes its heading from the player, who has only now been turned.
+        player.FollowCamera().Load(record->mainCameraSaveData.get());
+    }
+
+    if (auto* tracking = player.GetFetchQuestTrackingSystem(); tracking && quests) tracking->Load(*quests);
+    if (SaveState* session = SaveSystem::Session(); session && session->playerStorage == record) {
+        session->playerStorage = nullptr;
+        session->fetchQuestTrackingSaveData = nullptr;
+    }
+    m_isFullyLoaded = true;
+}
+
+}
