@@ -1,0 +1,70 @@
+-- The agents of fighters. Each builder takes the values of working memory in which a character differs from its kind.
+local R = {}
+
+local function sensors(options)
+  local sight = {
+    layers = { "Player", "Companion" },
+    sightMask = { "Default", "Ground" },
+    eyeHeight = options.eye_height,
+  }
+  return {
+    VisualSensor(with(sight, { name = "VisualSensor", range = 16, fieldOfView = 160, nearRange = options.near_range })),
+    VisualSensor(with(sight, { name = "AlertSensor", range = 24 })),
+  }
+end
+
+-- Root motion moves the body at the velocity that the motor tells the animator, and the motor turns it.
+local function motor(rotation_speed)
+  return RuntimeAvatarMotor {
+    rotationSpeed = rotation_speed,
+    closeEnoughAngle = 8,
+    maxHeightOffset = 2.5,
+    overrideRootRotation = true,
+    forwardedParameters = {
+      { parameterName = "MoveVertical", motorField = "VelocityZ", dampTime = 0.1 },
+      { parameterName = "MoveHorizontal", motorField = "VelocityX", dampTime = 0.1 },
+    },
+  }
+end
+
+local MELEE = {
+  walkSpeed = 1.5, circleSpeed = 1.5, runSpeed = 4.4,
+  attackRange = 1.8, attackInterval = 2.4,
+  blockChance = 25, dodgeChance = 8, blockStaminaCost = 15,
+  maxFollowDistance = 32, wanderRadius = 6,
+}
+
+function R.melee(memory)
+  return AIRig {
+    tree = "trees/melee",
+    memory = with(MELEE, memory or {}),
+    modules = { AIEnemyMeleeCombatModule {}, AISharedMovementModule {}, AISharedStatusModule {} },
+    sensors = sensors { eye_height = 1.6, near_range = 4 },
+    motor = motor(420),
+    animator = RuntimeAvatarAnimator {},
+  }
+end
+
+local CREATURE = {
+  walkSpeed = 1.2, circleSpeed = 3, runSpeed = 6.2,
+  attackRange = 2.5, attackInterval = 2.2,
+  canFlee = true, fleeChance = 50, fleeCooldown = 2, panicDuration = 6,
+  maxFollowDistance = 40, wanderRadius = 8,
+}
+
+R.CREATURE_SPEEDS = { "walkSpeed", "circleSpeed", "runSpeed" }
+
+function R.aggressive_creature(memory)
+  return AIRig {
+    tree = "trees/aggressive_creature",
+    memory = with(CREATURE, memory or {}),
+    modules = {
+      CreatureAggressiveCombatModule {}, CreatureAggressiveAnimationModule {},
+      CreatureSharedMovementModule {}, CreatureSharedStatusModule {},
+    },
+    sensors = sensors { eye_height = 0.9, near_range = 8 },
+    motor = motor(360),
+  }
+end
+
+return R

@@ -1,0 +1,29 @@
+-- What the animator controllers of non-player fighters share.
+local A = require "lib/animator"
+local S = {}
+
+-- Keeps the bool true while the state plays.
+function S.holds(parameter) return ToggleParameterOnState { parameterName = parameter } end
+
+-- Drops the requests that a state cannot honour, which would otherwise be played once it is over.
+function S.drops(triggers)
+  return map(triggers, function(trigger) return ResetTriggerOnStateEnter { parameterName = trigger } end)
+end
+
+-- Death, stun and knock-down, which break off anything else. `clips` is their folder and `drops` a list of triggers.
+-- The controller must lead on from "GetUp" and "Stunned".
+function S.afflictions(clips, drops)
+  local down = { "KnockedDown", "Die" }
+  return {
+    A.state "Die" { clip = clips .. "die" },
+    A.state "KnockedDown" { clip = clips .. "knock_down", S.holds "IsKnockedDown", S.drops(drops) },
+    A.state "GetUp" { clip = clips .. "get_up", S.holds "IsKnockedDown" },
+    A.state "Stunned" { clip = clips .. "stunned", S.drops(drops) },
+    A.go("*", "Die", "Die", { except = "Die", blend = 0.1 }),
+    A.go("*", "KnockedDown", "KnockDown", { except = down, blend = 0.08 }),
+    A.go("KnockedDown", "GetUp", "!KnockDown", { exit = 0.7 }),
+    A.go("*", "Stunned", "IsStunned", { except = concat(down, { "GetUp" }) }),
+  }
+end
+
+return S
