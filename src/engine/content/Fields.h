@@ -80,6 +80,7 @@ std::unique_ptr<Object> ReadPart(const Reader& from, const TypeInfo& declared, O
 Object* ReadReference(const Reader& from, const std::type_info& wanted, ObjectTest fits);
 WiredCalls ReadWiredCalls(const Reader& from);
 Object* Remapped(Handle original, const Remap& remap);
+WiredCalls Remapped(WiredCalls calls, const Remap& remap);
 
 template <class T>
 void* SelfOf(const T& described) {
@@ -165,8 +166,7 @@ void Copy(const T& from, T& to, const Remap& remap) {
     } else if constexpr (IS_A<T, Ref>) {
         CopyRef(from, to, remap);
     } else if constexpr (IS_A<T, WiredEvent>) {
-        to.calls = from.calls;
-        for (WiredCall& call : to.calls) call.target = Remapped(call.target.GetHandle(), remap);
+        to.calls = Remapped(from.calls, remap);
     } else if constexpr (IS_A<T, std::unique_ptr>) {
         to = from ? Clone(*from, remap) : nullptr;
     } else if constexpr ((IS_A<T, std::vector> || IS_ARRAY<T>)&&!std::is_same_v<T, std::vector<bool>>) {

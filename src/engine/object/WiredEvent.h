@@ -11,13 +11,13 @@ namespace Engine {
 struct WiredCall {
     Ref<Object> target;  ///< A game object, whose components all get the message, or one component.
     Name message;
-    Value constant;  ///< When empty, the event's own first argument is passed.
+    Value constant;  ///< When this and the next are empty, the event's own first argument is passed.
+    Ref<Object> constantObject;
 };
 
 using WiredCalls = std::vector<WiredCall>;
 
-/// Takes its own copy, as a call may destroy the event.
-void RunWiredCalls(WiredCalls calls, const Value& argument);
+void RunWiredCalls(const WiredCalls& calls, const Value& argument);
 
 /// An Event that can be an authored field: content wires calls to it, which run before the run-time listeners.
 /// Clear() leaves the wired calls.

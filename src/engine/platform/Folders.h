@@ -7,6 +7,9 @@ namespace Engine {
 /// The nearest folder at or above the program's own that holds content/. Throws when there is none.
 std::string ProjectFolder();
 
+/// The bytes of a file that ships with the program. Throws when it cannot be read.
+std::string ReadProjectFile(const std::string& path);
+
 /// The platform's place for this game's saves and settings; it is created if need be.
 std::string UserFolder(const char* gameName);
 

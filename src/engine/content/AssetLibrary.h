@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/content/Assets.h"
+#include "engine/content/Script.h"
+#include "engine/object/Runtime.h"
+
+namespace Engine {
+
+/// The state behind Assets: the index of content/, the sandbox that runs its files, and what was made from them.
+/// A name is only ever looked up in the index, so none can reach outside the folder.
+class AssetLibrary : public Service<AssetLibrary> {
+public:
+    explicit AssetLibrary(const std::string& folder);
+
+    bool HasFile(std::string_view path) const;
+    void AddSource(std::string_view path, std::string source);
+    std::vector<std::string> List(std::string_view folder);
+
+    /// What the file or bundle entry holds.
+    std::optional<Reader> Find(std::string_view path);
+    Object* Load(std::string_view path);
+    /// The one asset or template of a table, made on first use.
+    Object& Realize(const Reader& source, const std::string& path = {});
+
+    Asset& Adopt(std::unique_ptr<Asset> asset);
+    std::vector<Asset*> All() const;
+    void DestroyNow(Asset& asset);
+    void DestroyAll();
+
+private:
+    struct File {
+        std::string location;  ///< Empty for a source that is not on disk.
+        std::string source;
+    };
+
+    Data ReadSource(const std::string& path) const;
+    Object& MakeTemplate(const Reader& source);
+    Object& MakeAsset(const Reader& source, const std::string& path);
+    Asset& Keep(std::unique_ptr<Asset> asset);
+
+    std::map<std::string, File> m_files;
+    Script m_sandbox;
+    std::map<std::string, Data> m_found;
+    std::unordered_map<const Data::Table*, Ref<Object>> m_realized;
+    std::map<int, std::unique_ptr<Asset>> m_assets;  ///< By instance id.
+};
+
+}

@@ -1,0 +1,165 @@
+#include "engine/content/Script.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+#include <lua.hpp>
+
+namespace Engine {
+
+namespace {
+
+constexpr int MAX_DEPTH = 150;
+constexpr const char* CLASS_KEY = "__class";
+
+using TableCache = std::unordered_map<const void*, Data>;
+
+/// Leaves the stack as it found it.
+class StackGuard {
+public:
+    explicit StackGuard(lua_State* lua) : m_lua(lua), m_top(lua_gettop(lua)) {}
+    ~StackGuard() { lua_settop(m_lua, m_top); }
+
+private:
+    lua_State* m_lua;
+    int m_top;
+};
+
+std::string TextAt(lua_State* lua, int index) {
+    std::size_t length = 0;
+    const char* text = lua_tolstring(lua, index, &length);
+    return text ? std::string(text, length) : "an error that is not text";
+}
+
+Data ToData(lua_State* lua, int index, TableCache& cache, int depth = 0);
+
+Data TableToData(lua_State* lua, int index, TableCache& cache, int depth) {
+    if (depth > MAX_DEPTH || !lua_checkstack(lua, 4)) throw ScriptError("a table contains itself");
+
+    Data::Table table;
+    std::vector<std::pair<double, Data>> numbered;
+    for (lua_pushnil(lua); lua_next(lua, index); lua_pop(lua, 1)) {
+        Data value = ToData(lua, lua_gettop(lua), cache, depth + 1);
+        if (lua_type(lua, -2) == LUA_TNUMBER) {
+            const double key = lua_tonumber(lua, -2);
+            if (key >= 1.0 && key == std::floor(key))
+                numbered.emplace_back(key, std::move(value));
+            else
+                table.fields.emplace_back(fmt::to_string(key), std::move(value));
+        } else if (lua_type(lua, -2) != LUA_TSTRING) {
+            throw ScriptError("a table's keys must be strings or numbers");
+        } else if (std::string key = TextAt(lua, -2); key == CLASS_KEY) {
+            table.className = value.Text();
+        } else {
+            table.fields.emplace_back(std::move(key), std::move(value));
+        }
+    }
+
+    const auto position = &std::pair<double, Data>::first;
+    if (!std::ranges::is_sorted(numbered, {}, position)) std::ranges::sort(numbered, {}, position);
+    table.items.reserve(numbered.size());
+    for (auto& entry : numbered) table.items.push_back(std::move(entry.second));
+    return Data(std::move(table));
+}
+
+Data ToData(lua_State* lua, int index, TableCache& cache, int depth) {
+    switch (lua_type(lua, index)) {
+    case LUA_TNIL: return {};
+    case LUA_TBOOLEAN: return lua_toboolean(lua, index) != 0;
+    case LUA_TNUMBER: return lua_tonumber(lua, index);
+    case LUA_TSTRING: return TextAt(lua, index);
+    case LUA_TTABLE: {
+        const void* identity = lua_topointer(lua, index);
+        if (const auto known = cache.find(identity); known != cache.end()) return known->second;
+        Data table = TableToData(lua, index, cache, depth);
+        return cache[identity] = std::move(table);
+    }
+    default: throw ScriptError(fmt::format("a {} stands where data is expected", luaL_typename(lua, index)));
+    }
+}
+
+void Push(lua_State* lua, const Data& data) {
+    luaL_checkstack(lua, 2, nullptr);
+    if (data.IsBool()) return lua_pushboolean(lua, data.Bool());
+    if (data.IsNumber()) return lua_pushnumber(lua, data.Number());
+    if (data.IsNil()) return lua_pushnil(lua);
+    if (data.IsText()) {
+        lua_pushlstring(lua, data.Text().data(), data.Text().size());
+        return;
+    }
+
+    lua_newtable(lua);
+    for (int index = 0; const Data& item : data.Items()) {
+        Push(lua, item);
+        lua_rawseti(lua, -2, ++index);
+    }
+    for (const auto& [key, value] : data.Named()) {
+        Push(lua, value);
+        lua_setfield(lua, -2, key.c_str());
+    }
+}
+
+int CallBoundFunction(lua_State* lua) {
+    const auto& function = *static_cast<const Script::Function*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    try {
+        TableCache cache;
+        Data::List arguments;
+        for (int i = 1, count = lua_gettop(lua); i <= count; ++i) arguments.push_back(ToData(lua, i, cache));
+        Push(lua, function(Data::FromList(std::move(arguments))));
+        return 1;
+    } catch (const std::exception& error) {
+        return luaL_error(lua, "%s", error.what());
+    }
+}
+
+int AddTraceback(lua_State* lua) {
+    luaL_traceback(lua, lua, lua_tostring(lua, 1), 1);
+    return 1;
+}
+
+}
+
+Script::Script() : m_lua(luaL_newstate()) {
+    const StackGuard guard(m_lua);
+    constexpr luaL_Reg LIBRARIES[] = {{"_G", luaopen_base},
+                                      {"math", luaopen_math},
+                                      {"string", luaopen_string},
+                                      {"table", luaopen_table},
+                                      {"bit32", luaopen_bit32}};
+    for (const luaL_Reg& library : LIBRARIES) luaL_requiref(m_lua, library.name, library.func, 1);
+    for (const char* name : {"dofile", "loadfile"}) Set(name, {});
+}
+
+Script::~Script() {
+    lua_close(m_lua);
+}
+
+void Script::Bind(const char* name, Function function) {
+    lua_pushlightuserdata(m_lua, &m_functions.emplace_back(std::move(function)));
+    lua_pushcclosure(m_lua, CallBoundFunction, 1);
+    lua_setglobal(m_lua, name);
+}
+
+void Script::Set(const char* name, const Data& value) {
+    Push(m_lua, value);
+    lua_setglobal(m_lua, name);
+}
+
+void Script::Run(std::string_view source, std::string_view fileName) {
+    const StackGuard guard(m_lua);
+    lua_pushcfunction(m_lua, AddTraceback);
+    const std::string chunkName = fmt::format("@{}", fileName);
+    if (luaL_loadbufferx(m_lua, source.data(), source.size(), chunkName.c_str(), "t") || lua_pcall(m_lua, 0, 0, -2))
+        throw ScriptError(TextAt(m_lua, -1));
+}
+
+Data Script::CallForConstant(const char* function, std::string_view argument) {
+    const StackGuard guard(m_lua);
+    lua_getglobal(m_lua, function);
+    Push(m_lua, argument);
+    if (lua_pcall(m_lua, 1, 1, 0)) throw ScriptError(TextAt(m_lua, -1));
+    return ToData(m_lua, lua_gettop(m_lua), m_constants);
+}
+
+}

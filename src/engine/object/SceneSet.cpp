@@ -1,0 +1,172 @@
+#include "engine/object/SceneSet.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/content/AssetLibrary.h"
+#include "engine/content/ObjectBuilder.h"
+#include "engine/object/Lifecycle.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int ASYNC_LOAD_FRAMES = 3;
+
+std::string PathOfScene(std::string_view name) {
+    return fmt::format("scenes/{}", name);
+}
+
+/// Destroy steps may make new objects, which go too.
+void Empty(Scene& scene) {
+    while (!scene.Roots().empty()) DestroyNow(scene.Roots().back());
+}
+
+}
+
+SceneSet::SceneSet() {
+    m_scenes.emplace_back("");
+}
+
+std::vector<GameObject*> SceneSet::ActiveRoots() const {
+    std::vector<GameObject*> roots;
+    const auto collect = [&](const Scene& scene) {
+        std::ranges::copy_if(scene.Roots(), std::back_inserter(roots), &GameObject::IsActive);
+    };
+    std::ranges::for_each(m_scenes, collect);
+    collect(m_kept);
+    return roots;
+}
+
+std::shared_ptr<SceneLoad> SceneSet::RequestLoad(std::string_view name, LoadMode mode, int frames) {
+    if (!Scenes::Exists(name)) return nullptr;
+    const auto load = std::make_shared<SceneLoad>();
+    load->name = name;
+    load->mode = mode;
+    m_requests.push_back({load, frames});
+    return load;
+}
+
+void SceneSet::RequestUnload(Scene& scene) {
+    if (&scene != &Active() && &scene != &m_kept) m_unloads.push_back(&scene);
+}
+
+void SceneSet::RunSwaps() {
+    RunUnloads();
+    // What the new scenes ask for waits for the next frame.
+    for (std::size_t i = 0, count = m_requests.size(); i < count; ++i) {
+        const std::shared_ptr<SceneLoad> load = m_requests[i].load;
+        const int framesLeft = m_requests[i].framesLeft--;
+        load->progress += (1.0f - load->progress) / static_cast<float>(framesLeft);
+        if (framesLeft > 1) continue;
+
+        Guarded(nullptr, [&] { Swap(*load); });
+        load->isDone = true;
+    }
+    std::erase_if(m_requests, [](const Request& request) { return request.load->isDone; });
+}
+
+void SceneSet::RunUnloads() {
+    while (!m_unloads.empty()) {
+        const Scene* doomed = m_unloads.back();
+        const auto scene = std::ranges::find_if(m_scenes, [&](const Scene& other) { return &other == doomed; });
+        Empty(*scene);
+        std::erase(m_unloads, doomed);
+        m_scenes.erase(scene);
+    }
+}
+
+void SceneSet::Swap(SceneLoad& load) {
+    // Built first, so that a faulty file leaves the old scene as it is.
+    const Reader source = *AssetLibrary::Get().Find(PathOfScene(load.name));
+    source.Expect(source.Raw().ClassName() == "scene", "a scene");
+    const std::vector<GameObject*> roots = ObjectBuilder::BuildScene(source);
+    load.name = source.Get<std::string>("name");
+
+    if (load.mode == LoadMode::Single) {
+        EmptyLoadedScenes();
+        m_scenes.clear();
+    }
+    Lifecycle::Get().Enter(roots, m_scenes.emplace_back(load.name));
+    load.isDone = true;
+    Loaded(load.name, load.mode);
+}
+
+void SceneSet::EmptyLoadedScenes() {
+    // The active scene last: whatever destroy steps create joins it.
+    std::for_each(m_scenes.rbegin(), m_scenes.rend(), Empty);
+    m_unloads.clear();
+}
+
+void SceneSet::DestroyEverything() {
+    EmptyLoadedScenes();
+    Empty(m_kept);
+    Empty(Active());
+}
+
+bool Scenes::Exists(std::string_view name) {
+    return AssetLibrary::Get().HasFile(PathOfScene(name));
+}
+
+void Scenes::Load(std::string_view name, LoadMode mode) {
+    if (!SceneSet::Get().RequestLoad(name, mode, 1)) Log::Error("There is no scene \"{}\"", name);
+}
+
+std::shared_ptr<const SceneLoad> Scenes::LoadAsync(std::string_view name, LoadMode mode) {
+    return SceneSet::Get().RequestLoad(name, mode, ASYNC_LOAD_FRAMES);
+}
+
+void Scenes::Unload(const GameObject& member) {
+    if (member.IsAlive() && !member.IsTemplate()) SceneSet::Get().RequestUnload(*member.GetScene());
+}
+
+const std::string& Scenes::ActiveName() {
+    return SceneSet::Get().Active().GetName();
+}
+
+Event<const std::string&, LoadMode>& Scenes::Loaded() {
+    return SceneSet::Get().Loaded;
+}
+
+std::vector<GameObject*> Scenes::ActiveRoots() {
+    return SceneSet::Get().ActiveRoots();
+}
+
+namespace {
+
+/// Visits active objects in hierarchy order until the visitor gives one.
+template <class Visitor>
+GameObject* Search(std::span<GameObject* const> objects, const Visitor& visit) {
+    for (GameObject* object : objects) {
+        if (!object->IsActive()) continue;
+        if (GameObject* match = visit(*object)) return match;
+        if (GameObject* match = Search(object->Children(), visit)) return match;
+    }
+    return nullptr;
+}
+
+}
+
+GameObject* Scenes::FindObject(std::string_view nameOrPath) {
+    const std::size_t slash = nameOrPath.find('/');
+    return Search(ActiveRoots(), [&](GameObject& object) -> GameObject* {
+        if (object.GetName() != nameOrPath.substr(0, slash)) return nullptr;
+        GameObject* match = slash == nameOrPath.npos ? &object : object.Find(nameOrPath.substr(slash + 1));
+        return match && match->IsActive() ? match : nullptr;
+    });
+}
+
+GameObject* Scenes::FindWithTag(Name tag) {
+    return Search(ActiveRoots(), [&](GameObject& object) { return object.HasTag(tag) ? &object : nullptr; });
+}
+
+std::vector<GameObject*> Scenes::FindAllWithTag(Name tag) {
+    std::vector<GameObject*> matches;
+    Search(ActiveRoots(), [&](GameObject& object) -> GameObject* {
+        if (object.HasTag(tag)) matches.push_back(&object);
+        return nullptr;
+    });
+    return matches;
+}
+
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <list>
+
+#include "engine/object/Runtime.h"
+#include "engine/object/Scenes.h"
+
+namespace Engine {
+
+/// The state behind Scenes: what is loaded, and the swaps that wait for the end of a frame.
+class SceneSet : public Service<SceneSet> {
+public:
+    SceneSet();
+
+    Event<const std::string&, LoadMode> Loaded;
+
+    Scene& Active() { return m_scenes.front(); }
+    /// Holds the roots that survive loads.
+    Scene& Kept() { return m_kept; }
+    std::vector<GameObject*> ActiveRoots() const;
+
+    /// The swap comes at the end of the given number of frames. None for an unknown name.
+    std::shared_ptr<SceneLoad> RequestLoad(std::string_view name, LoadMode mode, int frames);
+    void RequestUnload(Scene& scene);
+    void RunSwaps();
+    void DestroyEverything();
+
+private:
+    struct Request {
+        std::shared_ptr<SceneLoad> load;
+        int framesLeft = 0;
+    };
+
+    void Swap(SceneLoad& load);
+    void RunUnloads();
+    void EmptyLoadedScenes();
+
+    std::list<Scene> m_scenes;  ///< The first is the active one.
+    Scene m_kept{"Kept"};
+    std::vector<Request> m_requests;
+    std::vector<const Scene*> m_unloads;
+};
+
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Velmorian {
+
+class Driver;
+
+// The functions that scripts call, by topic. More are written in Lua, in lua/.
+
+void BindSessionFunctions(Driver& driver);
+
+void BindInputFunctions(Driver& driver);
+
+inline void BindAllFunctions(Driver& driver) {
+    BindSessionFunctions(driver);
+    BindInputFunctions(driver);
+}
+
+}

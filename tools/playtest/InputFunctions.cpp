@@ -1,0 +1,50 @@
+#include <map>
+
+#include "Driver.h"
+#include "Functions.h"
+#include "engine/input/Input.h"
+
+namespace Velmorian {
+
+namespace {
+
+Name KeyOfAction(const Data& arguments) {
+    const Name key = Input::KeyOf(arguments[0].Text());
+    if (key.IsEmpty()) throw std::runtime_error("no key is bound to " + arguments[0].Text());
+    return key;
+}
+
+void BindFingers(Driver& driver) {
+    using enum PointerEvent::Kind;
+    const auto positions = std::make_shared<std::map<int, Vec2>>();
+    for (const auto& [name, kind] : {std::pair("touch_down", Down), {"touch_move", Move}, {"touch_up", Up}}) {
+        driver.BindAction(name, [positions, kind = kind](const Data& arguments) {
+            Vec2& position = (*positions)[arguments[0].Int()];
+            if (kind != Up) position = {arguments[1].Float(), arguments[2].Float()};
+            Devices::Finger(arguments[0].Int(), kind, position);
+        });
+    }
+}
+
+}
+
+void BindInputFunctions(Driver& driver) {
+    driver.BindAction("key_down", [](const Data& arguments) { Devices::Key(arguments[0].Text(), true); });
+    driver.BindAction("key_up", [](const Data& arguments) { Devices::Key(arguments[0].Text(), false); });
+    driver.BindAction("hold", [](const Data& arguments) { Devices::Key(KeyOfAction(arguments), true); });
+    driver.BindAction("release", [](const Data& arguments) { Devices::Key(KeyOfAction(arguments), false); });
+    driver.BindAction("mouse_wheel", [](const Data& arguments) { Devices::MouseWheel(arguments[0].Float()); });
+    driver.BindAction("mouse_move", [](const Data& arguments) {
+        Devices::MouseMoveBy({arguments[0].Float(), arguments[1].Float()});
+    });
+    driver.BindAction("mouse_to", [](const Data& arguments) {
+        Devices::MouseMoveTo({arguments[0].Float(), arguments[1].Float()});
+    });
+    driver.BindAction("type_text", [&driver](const Data& arguments) {
+        Devices::Text(arguments[0].Text());
+        driver.RunFrames();
+    });
+    BindFingers(driver);
+}
+
+}

@@ -1,0 +1,73 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Driver.h"
+#include "Functions.h"
+#include "engine/object/Scenes.h"
+#include "engine/platform/Folders.h"
+
+namespace Velmorian {
+
+namespace {
+
+double ResidentMegabytes() {
+    double total = 0.0;
+    double resident = 0.0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// Runs the same script on the same data folder in a new process, as a player who quits and comes back.
+void RunAgain(const DriverOptions& options, const std::string& stage) {
+    std::vector<std::string> words = {"/proc/self/exe", options.script,
+                                      "--stage",        stage,
+                                      "--data-dir",     options.dataFolder,
+                                      "--seed",         std::to_string(options.seed),
+                                      "--fps",          std::to_string(options.framesPerSecond),
+                                      "--size",         fmt::format("{}x{}", options.size.x, options.size.y)};
+    if (options.touch) words.push_back("--touch");
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    std::fflush(stdout);
+    pid_t child = 0;
+    int status = -1;
+    if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0) waitpid(child, &status, 0);
+    if (status != 0) throw std::runtime_error("the stage \"" + stage + "\" failed");
+}
+
+}
+
+void BindSessionFunctions(Driver& driver) {
+    driver.BindAction("wait", [&driver](const Data& arguments) { driver.RunFor(arguments[0].Float()); });
+    driver.BindAction("wait_frames", [&driver](const Data& arguments) { driver.RunFrames(arguments[0].Int()); });
+    driver.BindAction("expect_error", [&driver](const Data& arguments) { driver.ExpectError(arguments[0].Text()); });
+    driver.BindAction("run_again", [&driver](const Data& arguments) { RunAgain(driver.Options(), arguments[0].Text()); });
+
+    driver.Bind("now", [](const Data&) { return Time::UnscaledNow(); });
+    driver.Bind("scene", [](const Data&) { return Scenes::ActiveName(); });
+    driver.Bind("has_quit", [&driver](const Data&) { return driver.GetRuntime().IsQuitting(); });
+    driver.Bind("warnings", [&driver](const Data&) {
+        return Data::FromList({driver.Warnings().begin(), driver.Warnings().end()});
+    });
+    driver.Bind("frame_stats", [&driver](const Data&) {
+        Data::Fields stats = driver.TakeFrameStats();
+        stats.emplace_back("rss_mb", ResidentMegabytes());
+        return Data::FromFields(std::move(stats));
+    });
+    driver.Bind("getenv", [](const Data& arguments) {
+        const char* value = std::getenv(arguments[0].Text().c_str());
+        return value ? Data(value) : Data();
+    });
+    driver.Bind("read_beside_script", [&driver](const Data& arguments) {
+        return ReadProjectFile(std::filesystem::path(driver.Options().script).parent_path() / arguments[0].Text());
+    });
+}
+
+}
