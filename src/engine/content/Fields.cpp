@@ -167,7 +167,7 @@ void ReadPlain(const Reader& from, Curve& to) {
     }
     from.AllowOnly({"smooth"});
     to = {{}, from.Get("smooth", false)};
-    for (const Vec2 key : from.As<std::vector<Vec2>>()) to.keys.push_back({key.x, key.y});
+    for (const Vec2& key : from.As<std::vector<Vec2>>()) to.keys.push_back({key.x, key.y});
     if (!std::ranges::is_sorted(to.keys, {}, &Curve::Key::time)) from.Fail("the keys are not in order of time");
 }
 
