@@ -1,7 +1,11 @@
 #include "game/Game.h"
+#include "game/core/time/TaskManager.h"
+#include "game/core/time/TimeManager.h"
 
 namespace Velmorian {
 
-void RegisterCore() {}
+void RegisterCore() {
+    RegisterClasses<TimeManager, TaskManager>();
+}
 
 }
