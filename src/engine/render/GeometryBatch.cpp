@@ -34,6 +34,10 @@ void GeometryBatch::AddRibbon(Vec3 a, Vec3 b, Vec3 c, Vec3 d, const Paint& paint
     AppendQuad(m_vertices, {a, start, bottom}, {b, start, top}, {d, end, top}, {c, end, bottom});
 }
 
+void GeometryBatch::AddCorner(Vec3 position, Color color, float additive) {
+    m_vertices.push_back({position, Blended(color, additive), m_atlas.Solid().low});
+}
+
 void GeometryBatch::AddMesh(const Mesh& mesh, const Pose& pose, const Paint& paint) {
     const std::vector<MeshVertex>& vertices = mesh.Geometry().vertices;
     const Vec2 solid = m_atlas.Solid().low;

@@ -32,6 +32,8 @@ public:
     /// One piece of a ribbon, between the edges a-b and c-d (a beside c), each with its own colour.
     /// The middle column of `paint`'s sprite runs across it, from a to b.
     void AddRibbon(Vec3 a, Vec3 b, Vec3 c, Vec3 d, const Paint& paint, Color endColor);
+    /// One corner of a solid triangle; they must come in threes.
+    void AddCorner(Vec3 position, Color color, float additive);
     /// The faces of a small mesh that look at the camera, shaded by a fixed light: shards, rocks, leaves.
     void AddMesh(const Mesh& mesh, const Pose& pose, const Paint& paint);
 

@@ -1,18 +1,11 @@
 #pragma once
 
-#include "game/Common.h"
-
-#include <vector>
-
-namespace Engine {
-class Material;
-class Renderer;
-}
+#include "game/combat/feedback/Dissolver.h"
 
 namespace Velmorian {
 
 /// Dissolves an object and then gives it its look back, for whoever hides it in that moment.
-class DisolveBodyEffect final : public Component {
+class DisolveBodyEffect final : public Dissolver {
 public:
     static void Describe(Type<DisolveBodyEffect>& type);
 
@@ -22,9 +15,10 @@ public:
     void Stop();
 
 private:
-    void OnCreate() override;
-    Routine DissolveAsync();
+    void OnDisable() override { Stop(); }
+    Routine PlayAsync();
 
+    float m_disolveDelay = 0.0f;
     bool m_isDissolving = false;
 };
 

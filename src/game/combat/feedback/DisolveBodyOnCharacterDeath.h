@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/Common.h"
+#include "game/combat/feedback/Dissolver.h"
 
 namespace Velmorian {
 
 /// Lets a dead character lie for a while, dissolves it, and then hides or removes it.
-class DisolveBodyOnCharacterDeath final : public Component {
+class DisolveBodyOnCharacterDeath final : public Dissolver {
 public:
     enum class DestroyMode { Destroy, Disable };
 
@@ -15,6 +15,10 @@ public:
     void SetDestroyMode(DestroyMode mode) { m_destroyMode = mode; }
 
 private:
+    void OnCreate() override;
+    Routine RemoveBodyAsync();
+
+    float m_destroyDelay = 5.0f;
     DestroyMode m_destroyMode = DestroyMode::Disable;
 };
 

@@ -2,26 +2,20 @@
 
 #include "game/Common.h"
 
-namespace Engine {
-class Rigidbody;
-}
-
 namespace Velmorian {
 
-/// One bone of a ragdoll: follows the animation, without a collider, until it is switched on.
+/// One bone of a ragdoll, with the body and the collider on its object.
 class RagdollLimb final : public Component {
 public:
     static constexpr int LAYER = 13;
 
+    /// An inactive limb follows the animation and has no collider.
     void SetActive(bool active);
     /// An impulse.
     void ApplyForce(Vec3 force);
 
 private:
-    void OnCreate() override;
-
-    Ref<Rigidbody> m_rigidbody;
-    Ref<Collider> m_collider;
+    void OnCreate() override { Owner().SetLayer(LAYER); }
 };
 
 }

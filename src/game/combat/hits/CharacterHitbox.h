@@ -14,6 +14,12 @@ class CharacterHitbox final : public Component {
 public:
     static void Describe(Type<CharacterHitbox>& type);
 
+    /// The hitbox on the collider's object, or else the first one below it; may be none.
+    static CharacterHitbox* Of(const Collider& collider);
+    /// What a skill's shot reports on meeting the collider: a character's root, or the collider's own object.
+    /// None for the shooter itself, and for every character when there is no shooter.
+    static GameObject* StruckObject(const Collider& collider, const Character* shooter);
+
     /// The object that carries the character. Left unset, it is the nearest one above that does.
     GameObject* Root() const;
     Character* GetCharacter() const;

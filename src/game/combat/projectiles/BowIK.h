@@ -52,7 +52,7 @@ private:
 
     BonePose m_releasedStringPose;
     Ref<GameObject> m_drawTarget;
-    Ref<GameObject> m_releaseTarget;  ///< Its local pose is the string's at the moment of release.
+    BonePose m_releaseStart;  ///< The goal, as the string's parent saw it at the moment of release.
     float m_masterWeight = 0.0f;
     State m_state = State::Idle;
     bool m_recordDrawnTargetPosition = true;

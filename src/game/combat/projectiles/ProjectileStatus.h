@@ -20,7 +20,7 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 private:
-    void HitCharacter(CharacterHitbox& hitbox);
+    void HitCharacter(CharacterHitbox& hitbox, Vec3 position);
 
     WiredEvent<> m_onCollided;  ///< After every hit, on a character or on scenery.
 };

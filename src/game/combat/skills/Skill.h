@@ -96,10 +96,10 @@ public:
     /// The live instance, made or brought up to the current rank; a running cast is aborted. None while locked.
     SkillInstance* GetInstance();
     void DestroyInstance();
-
-private:
+    /// Whether a cast that cannot be aborted is still active.
     bool IsBusy() const;
 
+private:
     std::string m_name;
     int m_id = 0;
     PlayerClassType m_playerClass = PlayerClassType::Warrior;

@@ -48,7 +48,7 @@ public:
 protected:
     virtual void OnInit(Skill& /*skill*/) {}
     /// Whether a shot, an effect or a task is under way whose end will expire the cast.
-    virtual bool IsUnderWay() const { return false; }
+    virtual bool IsUnderWay() const { return m_expireTaskHandle.IsRunning(); }
     virtual void OnAbort() { Expire(); }
     virtual void OnExpired() {}
     /// On destruction, perhaps after the player and its scene have gone.

@@ -1,0 +1,140 @@
+-- Builders for shots: a holder whose pool fires copies of one projectile along +Z.
+
+local P, S, p = require "lib/palette", require "lib/shapes", require "lib/particles"
+local wire = require "lib/wire"
+
+local projectiles = {}
+
+local STOPPED_BY = { "Default", "Ground", "Hitbox" }
+
+--- `spec` lists the parts of the projectile, and its PooledProjectile fields by name.
+local function holder(name, spec)
+  local shot, pooled = { layer = "Projectile" }, {}
+  for key, value in pairs(spec) do (type(key) == "number" and shot or pooled)[key] = value end
+  shot[#shot + 1] = PooledProjectile(pooled)
+  return object(name) { CombatProjectile { projectileTemplate = object(name .. " Shot")(shot) } }
+end
+
+local function append(spec, parts)
+  for _, part in ipairs(parts or {}) do spec[#spec + 1] = part end
+  return spec
+end
+
+function projectiles.streak(color, width)
+  return TrailRenderer { emitting = true, width = width, time = 0.14, color = P.alpha(color, 0.7) }
+end
+
+--- The look of an arrow whose nock is at the origin; `element` sets its head alight.
+function projectiles.arrow_look(element, emitter)
+  local accent = element and element[2] or P.red
+  local function vane(roll)
+    return S.polygon {
+      path = { { 0, 0, 0.2 }, { 0, 0.045, 0.12 }, { 0, 0.045, 0.02 }, { 0, 0, 0.05 } }, twoSided = true,
+      rotation = { 0, 0, roll }, color = accent,
+    }
+  end
+  local look = {
+    MeshRenderer { mesh = S.mesh {
+      S.beam { from = { 0, 0, 0 }, to = { 0, 0, 0.7 }, radius = 0.011, color = P.wood },
+      S.cone { position = { 0, 0, 0.68 }, rotation = { 90, 0, 0 }, radius = 0.03, height = 0.12, sides = 4, color = P.steel },
+      vane(0), vane(120), vane(240),
+    } },
+    projectiles.streak(element and accent or P.white, element and 0.16 or 0.05),
+  }
+  if element then
+    look[3] = ParticleSystem { effect = p.effect { p.halo(element, { offset = { 0, 0, 0.7 }, size = 0.7 }), emitter } }
+  end
+  return look
+end
+
+--- The look of a ball of magic `size` metres across.
+function projectiles.orb_look(element, size, emitter)
+  return {
+    MeshRenderer { mesh = S.mesh { S.blob { radius = size / 2, color = element[1], glow = 1, vary = 0.12 } } },
+    projectiles.streak(element[2], size),
+    ParticleSystem { effect = p.effect { p.halo(element, { size = 3.5 * size }), emitter } },
+  }
+end
+
+--- A shot that deals the shooter's weapon damage to the first thing it meets.
+--- `spec`: mover (its class name), speed, look, hit (the effect on a fighter), miss, and further parts in `extra`.
+function projectiles.flying(name, spec)
+  local mover = spec.mover or "ArrowController"
+  return holder(name, append(append({
+    SphereCollider { radius = 0.18, center = { 0, 0, 0.2 }, trigger = true },
+    _ENV[mover] { speed = spec.speed },
+    ProjectileStatus {
+      characterHitEffectPrefab = spec.hit or "effects/character_hit",
+      genericHitEffectPrefab = spec.miss or spec.hit or "effects/generic_hit",
+      onCollided = wire { "PooledProjectile.Expire" },
+    },
+    lifespan = 60 / spec.speed,
+    onFired = wire { mover .. ".OnFired", spec.fired },
+    onPooledInstanceRestored = wire { mover .. ".OnRestored", "ProjectileStatus.OnRestored" },
+    onPooledInstanceFreed = wire { mover .. ".OnExpired", "ProjectileStatus.OnExpired" },
+  }, spec.look), spec.extra))
+end
+
+--- The ordinary shot of a staff or a spell book.
+function projectiles.bolt(name, element, hit)
+  return projectiles.flying(name, {
+    mover = "MagicProjectileController", speed = 26, hit = hit,
+    look = projectiles.orb_look(element, 0.16, p.motes(element, { rate = 4, perMetre = 1.5, radius = 0.1, speed = 0.3, life = { 0.25, 0.45 } })),
+  })
+end
+
+function projectiles.bullet(name)
+  return holder(name, {
+    BulletStatus {
+      collisionMask = STOPPED_BY, range = 70, collisionRadius = 0.15, raycastOffset = { 0, 0, 0.3 },
+      characterHitEffectPrefab = "effects/character_hit", genericHitEffectPrefab = "effects/generic_hit",
+      spawnHitEffectPrefab = "effects/muzzle",
+    },
+    instantFire = true,
+    onFired = wire { "BulletStatus.OnFire" },
+  })
+end
+
+--- A flying shot that only tells its skill what it meets.
+--- `spec`: speed, look, radius, direction, and `driver`, the class name and fields of a further pooled part.
+function projectiles.skill_shot(name, spec)
+  local driver = spec.driver and spec.driver.class
+  return holder(name, append(append({
+    SphereCollider { radius = spec.radius or 0.2, trigger = true },
+    SkillProjectileController { speed = spec.speed, direction = spec.direction, onCollided = wire { "PooledProjectile.Expire" } },
+    lifespan = 50 / spec.speed,
+    onFired = wire { "SkillProjectileController.OnFired" },
+    onPooledInstanceRestored = wire { "SkillProjectileController.OnRestored", driver and driver .. ".OnRestored" },
+    onPooledInstanceFreed = wire {
+      "SkillProjectileController.RaiseExpiredEvent", "SkillProjectileController.OnExpired", driver and driver .. ".OnExpired",
+    },
+  }, spec.look), driver and { _ENV[driver](spec.driver.fields) }))
+end
+
+--- An instant shot, which its skill sets off.
+function projectiles.skill_bullet(name, spec)
+  return holder(name, {
+    SkillBulletController {
+      collisionMask = STOPPED_BY, range = 60, collisionRadius = spec.radius or 0.2, raycastOffset = 0.3,
+      penetrate = spec.penetrate, spawnHitEffectPrefab = spec.muzzle or "effects/muzzle",
+    },
+    lifespan = 0.2,
+    onPooledInstanceRestored = wire { "SkillBulletController.OnRestored" },
+    onPooledInstanceFreed = wire { "SkillBulletController.OnExpired" },
+  })
+end
+
+--- A shot that falls straight down. `spec` lists its parts; `class` names the one that strikes.
+function projectiles.falling(name, spec)
+  return holder(name, append({
+    ProjectileController { direction = { 0, -1, 0 }, speed = spec.speed },
+    lifespan = spec.lifespan,
+    onFired = wire { "ProjectileController.OnFired", spec.fired },
+    onPooledInstanceRestored = wire { "ProjectileController.OnRestored", spec.class .. ".OnRestored" },
+    onPooledInstanceFreed = wire { "ProjectileController.OnExpired", spec.class .. ".OnExpired" },
+  }, spec))
+end
+
+projectiles.STOPPED_BY = STOPPED_BY
+
+return projectiles

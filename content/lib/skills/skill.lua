@@ -1,0 +1,63 @@
+-- Builds one record of the skill database from a short description.
+
+local P, F, with = require "lib/palette", require "lib/figures", require("lib/shapes").with
+local casts = require "lib/skill_casts"
+
+local RANKS = 3
+local LEVELS_PER_RANK = 8
+local CENTER = { 32, 32 }
+
+--- The glyphs of an icon on a plate. Every other one is paler, so that overlapping ones stand apart.
+local function icon(plate, color, glyphs)
+  local dark = P.mix(P.ink, color, 0.16)
+  local figures = {
+    with(plate, { color = P.mix(P.ink, color, 0.34), bottomColor = dark }),
+    with(plate, { color = P.alpha(color, 0.8), stroke = 1.5 }),
+  }
+  for i, glyph in ipairs(glyphs) do
+    for _, figure in ipairs(glyph) do
+      local painted = with(figure, { color = figure.hollow and dark or P.mix(color, P.white, i % 2 == 0 and 0.75 or 0.15) })
+      painted.hollow = nil
+      figures[#figures + 1] = painted
+    end
+  end
+  return Sprite { size = { 64, 64 }, figures = figures }
+end
+
+local function rank(skill, index)
+  local values = {}
+  for field, by_rank in pairs(skill.ranks) do values[field] = by_rank[index] end
+  local level = skill.level + (index - 1) * LEVELS_PER_RANK
+  return {
+    template = skill.class(with(skill.shared or {}, values)),
+    stats = skill.text:gsub("{(%w+)}", function(field) return assert(values[field] or skill.shared[field], field) end)
+      .. string.format("\nEnergy %d, ready again after %g s.", skill.energy + 8 * (index - 1), skill.cooldown),
+    cooldown = skill.cooldown,
+    energyCost = skill.energy + 8 * (index - 1),
+    requiredLevel = level,
+    price = 20 * level + 60 * (index - 1) + 10,
+  }
+end
+
+--- `skill` holds
+---   name, text   what the player reads; {field} in the text is that field's value at each rank
+---   class        its SkillInstance class; `shared` holds the fields of all ranks, `ranks` one value for each
+---   level        the level of the first rank; skills of level 1 are known from the start
+---   weapons      the weapon kinds that allow it, which must then be drawn; any when left out
+---   color, glyphs, energy, cooldown
+return function(player_class, cast, skill)
+  local ranks = {}
+  for index = 1, RANKS do ranks[index] = rank(skill, index) end
+  return {
+    name = skill.name,
+    id = casts.by_name[cast].id,
+    animationID = casts.by_name[cast].id,
+    playerClass = player_class,
+    skillWindowIcon = icon(F.rect { center = CENTER, size = { 61, 61 }, radius = 9 }, skill.color, skill.glyphs),
+    screenSlotIcon = icon(F.circle { center = CENTER, radius = 30.5 }, skill.color, skill.glyphs),
+    startUnlocked = skill.level == 1,
+    onlyInCombat = skill.weapons ~= nil,
+    requiredWeapon = skill.weapons or {},
+    ranks = ranks,
+  }
+end

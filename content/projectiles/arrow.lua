@@ -1,0 +1,3 @@
+local projectiles = require "lib/projectiles"
+
+return projectiles.flying("Arrow", { speed = 42, look = projectiles.arrow_look() })

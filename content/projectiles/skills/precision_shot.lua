@@ -1,0 +1,3 @@
+local projectiles = require "lib/projectiles"
+
+return projectiles.skill_bullet("Precision Shot", {})

@@ -1,0 +1,48 @@
+#include "game/combat/hits/MeleeStatus.h"
+
+#include "engine/physics/Collider.h"
+#include "game/combat/hits/CharacterHitbox.h"
+#include "game/core/characters/Character.h"
+
+namespace Velmorian {
+
+bool MeleeStatus::IsArmed() const {
+    return m_collider && m_collider->IsEnabled();
+}
+
+void MeleeStatus::OnTriggerEnter(Collider& other) {
+    if (!IsArmed() || !GetAttacker()) return;
+    if (auto* hitbox = other.GetComponent<CharacterHitbox>())
+        HitCharacter(*hitbox);
+    else
+        PlayGenericHitEffect(ImpactPoint().Position(), ImpactPoint().Rotation());
+}
+
+void MeleeStatus::OnCreate() {
+    AttackStatus::OnCreate();
+    m_collider = GetComponent<Collider>();
+    m_impactOffset = Owner().Find("impact_offset");
+    SetArmed(false);
+}
+
+// A model that is put away in mid-swing never gets its disarming event, and must not come back armed.
+void MeleeStatus::OnDisable() {
+    if (IsArmed()) OnDisableCollision();
+}
+
+void MeleeStatus::SetArmed(bool armed) {
+    if (m_collider) m_collider->SetEnabled(armed);
+}
+
+void MeleeStatus::HitCharacter(CharacterHitbox& hitbox) {
+    Character* defender = FindDefender(hitbox);
+    if (!defender) return;
+    const auto hit = AttackHitInfo::Roll(*GetAttacker(), *defender, ImpactPoint().Position(), ImpactPoint().Rotation(), CanBeBlocked());
+    DealDamage(*defender, hit);
+    SetArmed(false);
+    AnnounceHit(hitbox, *defender, hit);
+    OnHitLanded(*defender);
+    PlayCharacterHitEffect(hit.position, hit.rotation);
+}
+
+}
