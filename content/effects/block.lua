@@ -4,5 +4,5 @@ local effects, p = require "lib/effects", require "lib/particles"
 return effects.pooled("Block", {
   duration = 0.5,
   p.impact(p.steel, 1.2),
-  p.ring(p.steel, { facing = "Camera", offset = { 0, 0, 0 }, size = 1.1, life = 0.22 }),
+  p.wave(p.steel, { size = 1.1, life = 0.22 }),
 })

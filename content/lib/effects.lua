@@ -1,24 +1,26 @@
 -- Builders for pooled visual effects: a holder whose pool plays copies of one particle system.
 
-local particles = require "lib/particles"
+local particles, wire = require "lib/particles", require "lib/wire"
 
 local effects = {}
 
 --- The holder of an effect. `spec` is a list of emitters with
----   duration    seconds until a copy returns to the pool; without it, it plays until it is stopped
----   components  further components of each copy
+---   duration           seconds until a copy returns to the pool; without it, it plays until it is stopped
+---   components, layer  of each copy
+---   onPlay             a further message for those components
 function effects.pooled(name, spec)
-  local copy = {
+  local copy = object(name .. " Particles") {
+    layer = spec.layer,
     ParticleSystem { effect = particles.effect(spec), playOnEnable = false },
     PooledParticleEffect {
-      duration = spec.duration or 0,
+      duration = spec.duration,
       autoExpire = spec.duration ~= nil,
-      onPlay = { call("ParticleSystem", "Play") },
-      onStop = { call("ParticleSystem", "Stop") },
+      onPlay = wire { "ParticleSystem.Play", spec.onPlay },
+      onStop = wire { "ParticleSystem.Stop" },
     },
+    spec.components,
   }
-  for _, component in ipairs(spec.components or {}) do copy[#copy + 1] = component end
-  return object(name) { CombatVisualEffect { particleEffectTemplate = object(name .. " Particles")(copy) } }
+  return object(name) { CombatVisualEffect { particleEffectTemplate = copy } }
 end
 
 --- An effect that runs `length` metres along +Z in `seconds`, and whose `helper` reports whoever it meets.
@@ -30,7 +32,7 @@ function effects.fissure(name, spec)
     ProjectileController { speed = spec.length / spec.seconds },
     spec.helper,
   }
-  spec.onPlay = { call("ProjectileController", "OnFired") }
+  spec.onPlay = "ProjectileController.OnFired"
   return effects.pooled(name, spec)
 end
 

@@ -5,6 +5,8 @@ local P = require "lib/palette"
 
 local particles = {}
 
+particles.GROUND = { "Default", "Ground" }
+
 --- Starts pale and ends dark.
 local function ramp(color, last) return { P.mix(color, P.white, 0.6), color, last or P.shade(color, 0.7) } end
 
@@ -30,9 +32,8 @@ particles.soot = { P.iron, P.rock }
 local RANGES = { "speed", "outward", "life", "size" }
 local function builder(defaults)
   return function(element, overrides)
-    local emitter = { colors = element }
-    for key, value in pairs(defaults) do emitter[key] = value end
-    for key, value in pairs(overrides or {}) do emitter[key] = value end
+    local emitter = with(defaults, overrides or {})
+    emitter.colors = element
     for _, key in ipairs(RANGES) do
       if type(emitter[key]) == "number" then emitter[key] = { emitter[key], emitter[key] } end
     end
@@ -76,15 +77,18 @@ particles.motes = builder {
   shape = "Star", speed = { 0.6, 1.6 }, life = { 0.6, 1.1 }, size = { 0.14, 0.26 }, spin = 90, glow = 0.3,
   sizes = { 0.2, 1, 0.8, 0 },
 }
---- A ring that spreads over the ground.
-particles.ring = builder {
-  shape = "Ring", facing = "Ground", burst = 1, offset = { 0, 0.12, 0 }, life = 0.55, size = 4, glow = 0.25,
+local RING = {
+  shape = "Ring", facing = "Ground", burst = 1, life = 0.55, size = 4, glow = 0.25,
   sizes = { 0.1, 0.6, 0.88, 1 }, alphas = { 1, 0.9, 0 },
 }
+--- A ring that spreads over the ground, one that spreads level wherever it is, and one that faces the camera.
+particles.ring = builder(with(RING, { offset = { 0, 0.15, 0 }, groundMask = particles.GROUND }))
+particles.level_ring = builder(RING)
+particles.wave = builder(with(RING, { facing = "Camera" }))
 --- Rocks or crystals that shoot out of the ground and sink back.
 particles.spikes = builder {
   shape = "Spike", facing = "Upright", volume = "Disc", life = { 0.8, 1.1 }, size = { 0.3, 0.55 }, stretch = 2.6, tilt = 22,
-  sizes = { 0, 1.1, 1, 1, 1, 1, 1, 0.9, 0 },
+  groundMask = particles.GROUND, sizes = { 0, 1.1, 1, 1, 1, 1, 1, 0.9, 0 },
 }
 particles.beams = builder {
   shape = "Beam", facing = "Upright", volume = "Circle", life = { 0.5, 0.8 }, size = { 0.14, 0.26 }, stretch = 10,
@@ -157,6 +161,14 @@ function particles.ablaze(element)
   }
 end
 
+--- The stars of a dazed head at `offset`.
+function particles.circling_stars(offset)
+  return particles.motes(particles.holy, {
+    burst = 3, rate = 6, volume = "Circle", radius = 0.35, offset = offset, speed = 0, orbit = 280, attached = true,
+    life = 1, size = { 0.22, 0.3 }, sizes = { 0.3, 1, 1, 1, 0.3 }, glow = 0,
+  })
+end
+
 --- The streak of a bullet along +Z.
 function particles.tracer(element, width)
   return particles.sparks(element, {
@@ -167,8 +179,8 @@ end
 
 --- Rings on water, `size` metres across when they fade.
 function particles.ripples(size)
-  return particles.ring(particles.water, {
-    rate = 1.2, perMetre = 1.2, offset = { 0, 0, 0 }, life = 1.3, size = size, glow = 0, alphas = { 0.7, 0.4, 0 },
+  return particles.level_ring(particles.water, {
+    rate = 1.2, perMetre = 1.2, life = 1.3, size = size, glow = 0, alphas = { 0.7, 0.4, 0 },
   })
 end
 

@@ -6,6 +6,7 @@ local wire = require "lib/wire"
 local projectiles = {}
 
 local STOPPED_BY = { "Default", "Ground", "Hitbox" }
+projectiles.STOPPED_BY = STOPPED_BY
 
 --- `spec` lists the parts of the projectile, and its PooledProjectile fields by name.
 local function holder(name, spec)
@@ -13,11 +14,6 @@ local function holder(name, spec)
   for key, value in pairs(spec) do (type(key) == "number" and shot or pooled)[key] = value end
   shot[#shot + 1] = PooledProjectile(pooled)
   return object(name) { CombatProjectile { projectileTemplate = object(name .. " Shot")(shot) } }
-end
-
-local function append(spec, parts)
-  for _, part in ipairs(parts or {}) do spec[#spec + 1] = part end
-  return spec
 end
 
 function projectiles.streak(color, width)
@@ -60,19 +56,21 @@ end
 --- `spec`: mover (its class name), speed, look, hit (the effect on a fighter), miss, and further parts in `extra`.
 function projectiles.flying(name, spec)
   local mover = spec.mover or "ArrowController"
-  return holder(name, append(append({
+  return holder(name, {
     SphereCollider { radius = 0.18, center = { 0, 0, 0.2 }, trigger = true },
     _ENV[mover] { speed = spec.speed },
     ProjectileStatus {
       characterHitEffectPrefab = spec.hit or "effects/character_hit",
       genericHitEffectPrefab = spec.miss or spec.hit or "effects/generic_hit",
-      onCollided = wire { "PooledProjectile.Expire" },
+      onCollided = call(".", "Expire"),
     },
     lifespan = 60 / spec.speed,
     onFired = wire { mover .. ".OnFired", spec.fired },
     onPooledInstanceRestored = wire { mover .. ".OnRestored", "ProjectileStatus.OnRestored" },
     onPooledInstanceFreed = wire { mover .. ".OnExpired", "ProjectileStatus.OnExpired" },
-  }, spec.look), spec.extra))
+    spec.look,
+    spec.extra,
+  })
 end
 
 --- The ordinary shot of a staff or a spell book.
@@ -99,16 +97,18 @@ end
 --- `spec`: speed, look, radius, direction, and `driver`, the class name and fields of a further pooled part.
 function projectiles.skill_shot(name, spec)
   local driver = spec.driver and spec.driver.class
-  return holder(name, append(append({
+  return holder(name, {
     SphereCollider { radius = spec.radius or 0.2, trigger = true },
-    SkillProjectileController { speed = spec.speed, direction = spec.direction, onCollided = wire { "PooledProjectile.Expire" } },
+    SkillProjectileController { speed = spec.speed, direction = spec.direction, onCollided = call(".", "Expire") },
     lifespan = 50 / spec.speed,
     onFired = wire { "SkillProjectileController.OnFired" },
     onPooledInstanceRestored = wire { "SkillProjectileController.OnRestored", driver and driver .. ".OnRestored" },
     onPooledInstanceFreed = wire {
       "SkillProjectileController.RaiseExpiredEvent", "SkillProjectileController.OnExpired", driver and driver .. ".OnExpired",
     },
-  }, spec.look), driver and { _ENV[driver](spec.driver.fields) }))
+    spec.look,
+    driver and _ENV[driver](spec.driver.fields),
+  })
 end
 
 --- An instant shot, which its skill sets off.
@@ -124,17 +124,16 @@ function projectiles.skill_bullet(name, spec)
   })
 end
 
---- A shot that falls straight down. `spec` lists its parts; `class` names the one that strikes.
+--- A shot that falls straight down. `class` names the one of its `parts` that strikes.
 function projectiles.falling(name, spec)
-  return holder(name, append({
+  return holder(name, {
     ProjectileController { direction = { 0, -1, 0 }, speed = spec.speed },
     lifespan = spec.lifespan,
     onFired = wire { "ProjectileController.OnFired", spec.fired },
     onPooledInstanceRestored = wire { "ProjectileController.OnRestored", spec.class .. ".OnRestored" },
     onPooledInstanceFreed = wire { "ProjectileController.OnExpired", spec.class .. ".OnExpired" },
-  }, spec))
+    spec.parts,
+  })
 end
-
-projectiles.STOPPED_BY = STOPPED_BY
 
 return projectiles

@@ -1,8 +1,7 @@
 -- Wraps an item's mesh into the template of its model. Each builder takes { name, mesh } and its measures;
 -- docs/animation.md says how the meshes must lie.
 
-local P, S = require "lib/palette", require "lib/shapes"
-local wire = require "lib/wire"
+local P = require "lib/palette"
 
 local weapons = {}
 
@@ -18,11 +17,11 @@ function weapons.sword(spec)
     layer = "Weapon",
     MeshRenderer { mesh = spec.mesh },
     -- Wider and longer than the blade: a swing that looks as if it lands must land.
-    CapsuleCollider { center = { 0, 0, 0.55 * length }, radius = 0.22, height = length + 0.45, direction = 2, trigger = true },
-    SwordStatus(S.with(HIT_EFFECTS, {
+    CapsuleCollider { center = { 0, 0, 0.55 * length }, radius = 0.22, height = length + 0.45, axis = 2, trigger = true },
+    SwordStatus(with(HIT_EFFECTS, {
       trailRenderer = ref "Skill Trail",
-      onSwingStart = wire { "TrailRenderer.StartEmitting" },
-      onSwingEnd = wire { "TrailRenderer.StopEmitting" },
+      onSwingStart = call(".", "TrailRenderer.SetEmitting", true),
+      onSwingEnd = call(".", "TrailRenderer.SetEmitting", false),
     })),
     BlockStatus { hitEffectPrefab = "effects/block" },
     ribbon(0.45, 0.12, P.alpha(P.white, 0.55)),
@@ -70,7 +69,7 @@ function weapons.body_part(name, id, radius)
   return object(name) {
     layer = "Weapon",
     SphereCollider { radius = radius, trigger = true },
-    UnarmedAttackTrigger(S.with(HIT_EFFECTS, { id = id })),
+    UnarmedAttackTrigger(with(HIT_EFFECTS, { id = id })),
   }
 end
 

@@ -3,6 +3,6 @@ local effects, p = require "lib/effects", require "lib/particles"
 
 return effects.pooled("Deadly Shot Impact", {
   duration = 0.8,
-  p.ring(p.hellfire, { facing = "Camera", offset = { 0, 0, 0 }, size = 2.6, life = 0.4, glow = 0 }),
+  p.wave(p.hellfire, { size = 2.6, life = 0.4, glow = 0 }),
   p.impact(p.hellfire, 2),
 })

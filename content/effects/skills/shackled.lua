@@ -2,7 +2,7 @@
 local effects, p = require "lib/effects", require "lib/particles"
 
 local function band(height)
-  return p.ring(p.arcane, {
+  return p.level_ring(p.arcane, {
     shape = "Hoop", rate = 3, offset = { 0, height, 0 }, attached = true, life = 0.7, size = 1.05, tilt = 180, spin = 120,
     sizes = { 1.25, 1, 1, 1 }, alphas = { 0.3, 1, 1, 0 },
   })

@@ -1,7 +1,7 @@
 -- A shield rings like a bell.
 local effects, p = require "lib/effects", require "lib/particles"
 
-local function wave(delay) return p.ring(p.holy, { facing = "Camera", offset = { 0, 0, 0 }, delay = delay, size = 2.4, life = 0.35 }) end
+local function wave(delay) return p.wave(p.holy, { delay = delay, size = 2.4, life = 0.35 }) end
 
 return effects.pooled("Shieldbash Hit", {
   duration = 0.8,

@@ -1,7 +1,7 @@
 -- The signs that skill icons are put together from, on a canvas of 64 by 64.
 -- Each is a list of figures without a colour; `place` moves, scales and turns one.
 
-local F, with = require "lib/figures", require("lib/shapes").with
+local F = require "lib/figures"
 
 local glyphs = {}
 

@@ -1,6 +1,6 @@
 -- Builds one record of the skill database from a short description.
 
-local P, F, with = require "lib/palette", require "lib/figures", require("lib/shapes").with
+local P, F = require "lib/palette", require "lib/figures"
 local casts = require "lib/skill_casts"
 
 local RANKS = 3

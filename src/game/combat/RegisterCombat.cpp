@@ -56,18 +56,23 @@ void RegisterCombat() {
     RegisterClasses<CombatController, PlayerCombatController, CharacterHitbox, BlockStatus, SwordStatus, ShieldStatus,
                     UnarmedAttackTrigger, UnarmedAttackGroup, UnarmedAttackController>();
     // Shots
-    RegisterClasses<CombatProjectile, PooledProjectile, ProjectileController, ArrowController, MagicProjectileController,
-                    ProjectileStatus, BulletStatus, SkillProjectileController, SkillBulletController, BowIK>();
+    RegisterClasses<CombatProjectile, PooledProjectile, ProjectileController, ArrowController,
+                    MagicProjectileController, ProjectileStatus, BulletStatus, SkillProjectileController,
+                    SkillBulletController, BowIK>();
     // Feedback
     RegisterClasses<CombatVisualEffect, PooledParticleEffect, SelfDestructAfterDelay, CombatTextSystem, DamagePopup,
-                    DamagePopupManager, DisolveBodyEffect, DisolveBodyOnCharacterDeath, Ragdoll, RagdollLimb, ResurectOnCharacterDeath>();
-    RegisterClasses<AS_ActionCamera, AP_BulletFollowPreset, AP_FastHit, AP_HitSlowPreset, AP_SlowHitPreset, AS_BulletHiter,
-                    AS_Bullet, AS_SoundOnHit, DeadlyShotProjectile>();
+                    DamagePopupManager, DisolveBodyEffect, DisolveBodyOnCharacterDeath, Ragdoll, RagdollLimb,
+                    ResurectOnCharacterDeath>();
+    RegisterClasses<AS_ActionCamera, AP_BulletFollowPreset, AP_FastHit, AP_HitSlowPreset, AP_SlowHitPreset,
+                    AS_BulletHiter, AS_Bullet, DeadlyShotProjectile>();
     // Skills, and the parts of their shots and effects
-    RegisterClasses<SkillDatabase, SkillDatabaseAsset, SkillManager, RemoveListenersProjectiles, OverrideSkillEffects>();
+    RegisterClasses<SkillDatabase, SkillDatabaseAsset, SkillManager, RemoveListenersProjectiles,
+                    OverrideSkillEffects>();
     RegisterClasses<Slasher, HeavySmash, Courage, LifeAndDeath, GroundBreaker, Execute, Defence, Spinner, Shieldbash>();
-    RegisterClasses<IceShot, PoisonShot, Brave, RainOfArrows, DeadlyShot, Shackle, FireShot, PrecisionShot, Blast, Incinerate>();
-    RegisterClasses<Protection, Fireball, Faith, SkyOnFire, HealingSpell, DeepBurn, Storm, BurnDown, Shockwave, IceShatterer, LightningStrike>();
+    RegisterClasses<IceShot, PoisonShot, Brave, RainOfArrows, DeadlyShot, Shackle, FireShot, PrecisionShot, Blast,
+                    Incinerate>();
+    RegisterClasses<Protection, Fireball, Faith, SkyOnFire, HealingSpell, DeepBurn, Storm, BurnDown, Shockwave,
+                    IceShatterer, LightningStrike>();
     RegisterClasses<GroundBreakerCollisionHelper, IceShattererCollisionHelper, RainOfArrowsParticleCollisionHelper,
                     RainOfArrowsProjectile, LightningStrikeProjectile, SkyOnFireProjectile>();
 }

@@ -13,7 +13,7 @@ namespace {
 /// Numbers that follow each other take these sides in turn, so that they do not cover one another.
 constexpr float DRIFTS[] = {0.5f, -0.6f, 0.15f, 0.9f, -0.25f, -1.0f};
 constexpr float CRITICAL_SIZE = 1.5f;
-/// A number has its authored size at this distance from the camera, and shrinks less than the world beyond it.
+/// A number travels its nominal way at this distance from the camera, and farther in the world when it is far off.
 constexpr float READING_DISTANCE = 6.0f;
 
 }
@@ -53,11 +53,13 @@ void CombatTextSystem::Show(const Text& text) {
     number.color = ColorOf(text);
     number.age = 0.0f;
     number.object->SetActive(true);
-    number.object->GetComponent<TextMesh>()->SetText(fmt::format("{}{}{}", text.isHealing ? "+" : "", text.amount, text.isCritical ? "!" : ""));
+    number.object->GetComponent<TextMesh>()->SetText(
+        fmt::format("{}{}{}", text.isHealing ? "+" : "", text.amount, text.isCritical ? "!" : ""));
 }
 
 CombatTextSystem::Number& CombatTextSystem::TakeNumber() {
-    const auto free = std::ranges::find_if(m_numbers, [](const Number& number) { return !number.object->IsActiveSelf(); });
+    const auto free =
+        std::ranges::find_if(m_numbers, [](const Number& number) { return !number.object->IsActiveSelf(); });
     return free != m_numbers.end() ? *free : m_numbers.emplace_back(Number{Instantiate(*m_textPrefab, &Owner())});
 }
 
@@ -74,7 +76,7 @@ void CombatTextSystem::Place(const Number& number, const GameObject& camera) con
     const float scale = std::pow(Distance(number.start, camera.Position()) / READING_DISTANCE, 0.75f);
 
     number.object->SetPosition(number.start + (UP + camera.Right() * number.drift) * (0.6f * travel * scale));
-    number.object->SetLocalScale(Vec3(number.size * pop * scale));
+    number.object->SetLocalScale(Vec3(number.size * pop));
     number.object->GetComponent<TextMesh>()->SetColor(number.color.WithAlpha(InverseLerp(1.0f, 0.65f, progress)));
 }
 
