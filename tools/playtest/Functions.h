@@ -10,9 +10,12 @@ void BindSessionFunctions(Driver& driver);
 
 void BindInputFunctions(Driver& driver);
 
+void BindPictureFunctions(Driver& driver);
+
 inline void BindAllFunctions(Driver& driver) {
     BindSessionFunctions(driver);
     BindInputFunctions(driver);
+    BindPictureFunctions(driver);
 }
 
 }
