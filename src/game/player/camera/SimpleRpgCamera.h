@@ -49,6 +49,9 @@ public:
     /// Swings behind the target and stays there, or orbits freely again.
     void SetStayBehindTarget(bool stayBehind);
 
+    /// Jumps behind the target, at the origin pitch.
+    void LookFromBehind();
+
     /// -1 without presets.
     int CurrentPreset() const { return m_currentPreset; }
     /// The current one, or a centred default without presets.
@@ -111,7 +114,6 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
 
-    void LookFromBehind();
     void FadeNearObjects();
     void RestoreFadedScenery();
     void Zoom();
@@ -119,7 +121,8 @@ private:
     void ReturnToOrigin();
     float PitchedByInput(float pitch) const;
     void ClampRotation();
-    void PullInBeforeScenery(const Vec3& pivot, float freeDistance);
+    /// Shortens the distance to what is free, and gives the pivot, which may have had to give way too.
+    Vec3 PullInBeforeScenery(const Vec3& center, Vec3 pivot);
     void FadeScenery();
     Vec2 WantedOffset() const { return overShoulder ? overShoulderOffset : targetOffset; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "game/Common.h"
 #include "game/player/motion/IPlayerMotor.h"
 
@@ -8,9 +9,8 @@
 
 namespace Engine {
 class AIRig;
-class Animator;
 class BoxCollider;
-class CharacterController;
+class CharacterMover;
 }
 
 namespace Velmorian {
@@ -30,7 +30,7 @@ enum class HorseMountingDirection { Left, Right };
 
 /// The horse: stands, comes to the hero, carries them at three gaits, swims, and leaves when left alone.
 /// The HorseManager places it; the rider's PlayerMotionController changes its state around mounting.
-class HorseController final : public Component {
+class HorseController final : public Component, public IRootMotionHandler {
 public:
     static void Describe(Type<HorseController>& type);
 
@@ -49,6 +49,7 @@ public:
     bool IsDespawning() const { return m_isDespawning; }
     bool IsSwimming() const { return m_state == HorseState::Swimming; }
     bool IsGalloping() const { return m_movementState == MovementState::Galloping; }
+    bool IsCarryingPlayer() const;
     bool IsMovingForward() const;
     bool IsJumping() const;
     bool CanGallop() const { return m_canGallop; }
@@ -96,11 +97,15 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
-    void OnAnimatorMove(const Vec3& deltaPosition, const Quat& deltaRotation);
+    void OnAnimatorMove() override;
     void OnDestroy() override;
 
+    bool IsStanding() const;
     bool ShouldGoAway() const;
+    /// Whether the camera orbits freely rather than staying behind the horse.
     bool ManualCameraControl() const;
+    /// Whether the rider steers by looking rather than by the sideways axis.
+    bool FollowsCamera() const;
     void UpdateStanding();
     void UpdateRiding();
     void UpdateSwimming();
@@ -120,7 +125,7 @@ private:
     void OnJump();
     void OnHorseStopped() { m_movementState = MovementState::Walking; }
 
-    Ref<CharacterController> m_characterController;
+    Ref<CharacterMover> m_characterController;
     Ref<AIRig> m_aiRig;
     Ref<BoxCollider> m_staticCollider;
     Ref<GameObject> m_targetLookAt;

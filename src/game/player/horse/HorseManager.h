@@ -8,7 +8,7 @@
 namespace Velmorian {
 
 class HorseController;
-struct SaveState;
+class SaveState;
 
 /// Owns the hero's one horse: loads it, brings it when summoned, saves and restores it. One per game scene;
 /// without one the class-level operations do nothing.

@@ -14,7 +14,7 @@ public:
     virtual void OnEnter() = 0;
     virtual void OnExit() = 0;
     /// Gravity or buoyancy; once a frame.
-    virtual void OnUpdate() = 0;
+    virtual void Step() = 0;
 
     /// Moves by a step of root motion, under the motor's rules.
     virtual void Move(const Vec3& deltaPosition) = 0;

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "game/Common.h"
 #include "game/core/classes/ClassTypes.h"
 #include "game/player/motion/PlayerState.h"
 
 #include <memory>
+#include <optional>
 #include <string>
-
-namespace Engine {
-class Animator;
-}
 
 namespace Velmorian {
 
 class AnimationSyncLookup;
+class Character;
 class HorseController;
 class IPlayerMotor;
 class PlatformMountAnchor;
@@ -32,7 +31,7 @@ struct PlayerSwimmingSaveData;
 /// Input becomes animator parameters, the clips' events change the state, and their root motion moves the player
 /// root through the active motor. So a state trigger only asks: the state changes when the clip says so.
 /// Riding is in PlayerMotionRiding.cpp, the water in PlayerMotionSwimming.cpp.
-class PlayerMotionController : public Component {
+class PlayerMotionController : public Component, public IRootMotionHandler {
 public:
     static void Describe(Type<PlayerMotionController>& type);
 
@@ -67,6 +66,8 @@ public:
     /// Snaps state and animator to the root's stance.
     void OnResetCombatState();
     void OnDeath();
+    /// Ends a cast that the class cannot finish, as its animator is about to stop without leaving its state.
+    void OnPlayerClassWillChange() { OnSkillAnimationEnd(); }
     virtual void OnPlayerClassChanged() { OnResetCombatState(); }
     virtual void OnClassWeaponChanged();
     /// An opponent began the attack of that clip: prepares the reaction that fits it.
@@ -75,6 +76,8 @@ public:
 
     void OnMountHorse(HorseController& horse);
     void OnForceMountHorse(HorseController& horse);
+    /// Puts the rider on the ground at once, for when the horse is about to vanish.
+    void OnForceDismountHorse();
 
     /// Metres of the feet below the surface at which swimming begins, and above which it ends.
     float StartSwimDepth() const { return m_startSwimDepth; }
@@ -94,6 +97,7 @@ protected:
     void OnCreate() override;
     void OnDisable() override;
 
+    static void Notify(const std::string& message);
     PlayerController& Player() const;
     /// The movement axes, smoothed and raw; zero while the player has no control.
     Vec2 MoveInput() const;
@@ -121,16 +125,20 @@ private:
     static constexpr int NO_SYNCED_HIT = -1;
 
     void OnUpdate() override;
-    void OnAnimatorMove(const Vec3& deltaPosition, const Quat& deltaRotation);
+    void OnAnimatorMove() override;
 
     GameObject& Root() const;
     void ChangeState(PlayerState state);
     void SetStateTrigger(Name trigger);
     void ResetStateTriggers();
+    void UpdateAnimator();
+    bool WantsToMove() const;
     void TurnTowardsInput();
     void TurnInCombat();
     void UpdateAutoAimTarget();
-    void PlayHitReaction(const Vec3& hitPosition);
+    Character* FindEnemyInView() const;
+    /// None for a blow from behind.
+    std::optional<int> ReactionTo(const Vec3& hitPosition) const;
     Routine InputCooldown();
 
     void OnCombatStanceEnter();
@@ -145,6 +153,7 @@ private:
     void MirrorHorse(HorseController& horse);
     void AttachTo(GameObject& place);
     void TakeReins(HorseController& horse);
+    void LeaveHorse();
     void OnDismountHorse();
     void OnHorseMountingStart();
     Routine OnHorseMounted();
@@ -155,11 +164,14 @@ private:
     void UpdateAnimatorSwimming();
     void UpdatePositionSwimming(const Vec3& deltaPosition);
     void UpdateRotationSwimming(const Quat& deltaRotation);
+    void DropStance();
     void CheckSubmersion();
+    /// How far the body is under the height that it swims at on the surface; 0 outside deep water.
     float DepthBelowSwimLevel() const;
     bool AllowSwimIK() const;
     void SwimVertically(float distance);
     void SwimUp();
+    void FollowCameraPitch();
     void OnStartSwimming();
     void OnStopSwimming();
     void OnJumpDive();

@@ -8,14 +8,13 @@
 #include <vector>
 
 namespace Engine {
-class CharacterController;
+class CharacterMover;
 class Collider;
 class PerceptionEntity;
 }
 
 namespace Velmorian {
 
-class Character;
 class CharacterFormation;
 class FetchQuestTrackingSystem;
 class GemShop;
@@ -70,7 +69,7 @@ public:
     Inventory& GetInventory() const;
     SkillManager& GetSkillManager() const;
     PlayerCombatController& GetCombatController() const;
-    CharacterController& GetCharacterController() const;
+    CharacterMover& GetCharacterController() const;
     GameObject& GetCamera() const;
     SimpleRpgCamera& FollowCamera() const;
     GameObject* UI() const;
@@ -174,17 +173,19 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
     void OnMoverHit(const MoverHit& hit) override;
 
+    /// In the hand or on the back, as stance and weapon have it.
+    void PlaceShield(PlayerClass& playerClass) const;
     virtual void OnPlayerDeath();
     virtual void OnPlayerClassChanged();
-    virtual void OnClassWeaponChanged(PlayerClass& playerClass);
+    virtual void OnClassWeaponChanged(PlayerClass& playerClass) = 0;
 
 private:
     void FindComponents();
     Routine OnInitializeAsync();
-    void OnHealthDepleted(Character& character);
+    void OnHealthDepleted();
+    void OnPlayerClassWillChange();
     void OnPlayerMeleeAttackBegin(int hand);
     void OnPlayerMeleeAttackEnd(int hand);
     void AssignFormationPlaces();
@@ -207,7 +208,7 @@ private:
     Ref<SkillManager> m_skillManager;
     Ref<Inventory> m_inventory;
     Ref<PlayerCharacter> m_character;
-    Ref<CharacterController> m_characterController;
+    Ref<CharacterMover> m_characterController;
     Ref<PlayerCombatController> m_combatController;
     Ref<GemShop> m_gemItemShop;
     Ref<FetchQuestTrackingSystem> m_fetchQuestTrackingSystem;

@@ -5,7 +5,6 @@
 namespace Velmorian {
 
 class BowIK;
-class CombatProjectile;
 class PlayerAimController;
 class PlayerBreathController;
 class PooledProjectile;
@@ -64,13 +63,14 @@ private:
     void OnClassWeaponChanged(PlayerClass& playerClass) override;
     void OnHitByAttack(const AttackHitInfo& hit);
 
+    PlayerMotionController& Motion() const;
     void ReadClassInput();
     void CheckWaterLevel();
     void SummonHorse();
     void QuickSave() const;
     void FindBowString();
     Routine OnFireProjectileInternal();
-    void SpawnAndFire(CombatProjectile& projectile, Vec3 destination);
+    PooledProjectile* Shoot(Vec3 destination);
 
     Ref<PlayerAimController> m_aimController;
     Ref<PlayerBreathController> m_breathController;

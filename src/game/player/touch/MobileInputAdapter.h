@@ -7,7 +7,7 @@
 namespace Velmorian {
 
 /// The one writer of the "Mobile" input configuration. The operations need no instance; an enabled one makes that
-/// configuration current and ends each frame's taps.
+/// configuration current and ends each frame's taps. It switches itself off unless the game is played by touch.
 ///
 /// A tap reads as pressed and held for one frame; a hold reads as held until it is ended. Neither ever reads as
 /// released.
@@ -15,8 +15,8 @@ class MobileInputAdapter final : public Component {
 public:
     static void Describe(Type<MobileInputAdapter>& type);
 
-    static constexpr const char* MOBILE_INPUT_CONFIG = "Mobile";
-    static constexpr const char* KEYBOARD_INPUT_CONFIG = "KeyboardAndMouse";
+    static constexpr Name MOBILE_INPUT_CONFIG = "Mobile";
+    static constexpr Name KEYBOARD_INPUT_CONFIG = "KeyboardAndMouse";
 
     static bool IsMobileConfigurationActive();
     static bool IsKeyboardConfigurationActive();
@@ -55,7 +55,7 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
-    void ClearTaps();
+    void OnLateUpdate() override;
 
     bool m_dontDestroyOnLoad = false;
 };

@@ -1,0 +1,289 @@
+#include "game/player/camera/SimpleRpgCamera.h"
+
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "game/core/time/TimeManager.h"
+#include "game/world/saving/PlayerRecords.h"
+#include "game/world/saving/SaveKeys.h"
+#include "game/world/saving/SaveSystem.h"
+
+#include <algorithm>
+
+namespace Velmorian {
+
+namespace {
+
+/// Kept between the lens and scenery on every side, so that the near plane never cuts into it.
+constexpr float CLEARANCE = 0.2f;
+/// How far ahead the aim target lies, in camera distances.
+constexpr float AIM_TARGET_REACH = 4.0f;
+constexpr float OPAQUE_ENOUGH = 0.995f;
+
+/// One step only, as a frame never turns further.
+float WrapTowards(float angle, float reference) {
+    if (angle - reference < -180.0f) return angle + 360.0f;
+    if (angle - reference > 180.0f) return angle - 360.0f;
+    return angle;
+}
+
+void SetAlpha(Material& material, float alpha) {
+    material.SetColor(material.GetColor().WithAlpha(alpha));
+}
+
+template <class T>
+bool Contains(const std::vector<Ref<T>>& list, const T* item) {
+    return std::ranges::any_of(list, [item](const Ref<T>& entry) { return entry == item; });
+}
+
+}
+
+void SimpleRpgCamera::Preset::Describe(Type<Preset>& type) {
+    type.Field("overShoulder", &Preset::overShoulder);
+    type.Field("distance", &Preset::distance);
+    type.Field("reticleOffset", &Preset::reticleOffset);
+    type.Field("rayOffset", &Preset::rayOffset);
+    type.Field("aimTargetOffset", &Preset::aimTargetOffset);
+}
+
+void SimpleRpgCamera::Describe(Type<SimpleRpgCamera>& type) {
+    type.Field("target", &SimpleRpgCamera::target);
+    type.Field("aimTarget", &SimpleRpgCamera::aimTarget);
+    type.Field("collisionLayers", &SimpleRpgCamera::collisionLayers);
+    type.Field("collisionStyle", &SimpleRpgCamera::collisionStyle);
+    type.Field("collisionAlpha", &SimpleRpgCamera::collisionAlpha);
+    type.Field("collisionFadeSpeed", &SimpleRpgCamera::collisionFadeSpeed);
+    type.Field("allowRotation", &SimpleRpgCamera::allowRotation);
+    type.Field("lockVerticalMovement", &SimpleRpgCamera::lockVerticalMovement);
+    type.Field("overShoulder", &SimpleRpgCamera::overShoulder);
+    type.Field("invertX", &SimpleRpgCamera::invertX);
+    type.Field("invertY", &SimpleRpgCamera::invertY);
+    type.Field("stayBehindTarget", &SimpleRpgCamera::stayBehindTarget);
+    type.Field("targetOffset", &SimpleRpgCamera::targetOffset);
+    type.Field("overShoulderOffset", &SimpleRpgCamera::overShoulderOffset);
+    type.Field("rotateObjects", &SimpleRpgCamera::rotateObjects);
+    type.Field("objectsToRotate", &SimpleRpgCamera::objectsToRotate);
+    type.Field("fadeObjects", &SimpleRpgCamera::fadeObjects);
+    type.Field("fadeDistance", &SimpleRpgCamera::fadeDistance);
+    type.Field("fadeStyle", &SimpleRpgCamera::fadeStyle);
+    type.Field("objectsToFade", &SimpleRpgCamera::objectsToFade);
+    type.Field("originRotation", &SimpleRpgCamera::originRotation);
+    type.Field("returnToOrigin", &SimpleRpgCamera::returnToOrigin);
+    type.Field("returnSmoothing", &SimpleRpgCamera::returnSmoothing);
+    type.Field("distance", &SimpleRpgCamera::distance);
+    type.Field("overShoulderDistance", &SimpleRpgCamera::overShoulderDistance);
+    type.Field("minDistance", &SimpleRpgCamera::minDistance);
+    type.Field("maxDistance", &SimpleRpgCamera::maxDistance);
+    type.Field("sensitivity", &SimpleRpgCamera::sensitivity);
+    type.Field("zoomSpeed", &SimpleRpgCamera::zoomSpeed);
+    type.Field("zoomSmoothing", &SimpleRpgCamera::zoomSmoothing);
+    type.Field("zoomAltDelay", &SimpleRpgCamera::zoomAltDelay);
+    type.Field("minAngle", &SimpleRpgCamera::minAngle);
+    type.Field("maxAngle", &SimpleRpgCamera::maxAngle);
+    type.Field("presets", &SimpleRpgCamera::presets);
+    type.Message("SetOverShoulderMode", &SimpleRpgCamera::SetOverShoulderMode);
+}
+
+void SimpleRpgCamera::OnCreate() {
+    invertY = SaveSystem::Setting(SaveKeys::INVERT_Y, invertY);
+    sensitivity = SaveSystem::Setting(SaveKeys::LOOK_SENSITIVITY, sensitivity);
+    m_wantedDistance = distance;
+    m_targetOffset = WantedOffset();
+    LookFromBehind();
+    SetPreset(0);
+}
+
+void SimpleRpgCamera::LookFromBehind() {
+    m_inputRotation = {target ? YawOf(target->Forward()) : 0.0f, originRotation.y};
+}
+
+void SimpleRpgCamera::SetStayBehindTarget(bool stayBehind) {
+    stayBehindTarget = stayBehind;
+    allowRotation = !stayBehind;
+}
+
+const SimpleRpgCamera::Preset& SimpleRpgCamera::ActivePreset() const {
+    static constexpr Preset CENTRED;
+    return m_currentPreset >= 0 && m_currentPreset < std::ssize(presets) ? presets[m_currentPreset] : CENTRED;
+}
+
+void SimpleRpgCamera::SetPreset(int index) {
+    if (index < 0 || index >= std::ssize(presets) || index == m_currentPreset) return;
+    const Preset& preset = presets[index];
+    SetOverShoulderMode(preset.overShoulder);
+    if (!preset.overShoulder) m_wantedDistance = preset.distance;
+    m_currentPreset = index;
+}
+
+void SimpleRpgCamera::CyclePresets() {
+    SetPreset(m_currentPreset + 1 < std::ssize(presets) ? m_currentPreset + 1 : 0);
+}
+
+void SimpleRpgCamera::SetOverShoulderMode(bool enabled) {
+    overShoulder = enabled;
+    m_targetOffset = WantedOffset();
+}
+
+void SimpleRpgCamera::AddObjectToFade(Renderer& renderer) {
+    std::erase(objectsToFade, nullptr);
+    if (!Contains(objectsToFade, &renderer)) objectsToFade.emplace_back(renderer);
+}
+
+void SimpleRpgCamera::RemoveObjectToFade(Renderer& renderer) {
+    std::erase(objectsToFade, &renderer);
+}
+
+std::shared_ptr<SimpleRpgCameraSaveData> SimpleRpgCamera::Save(SavePass savePass) const {
+    return std::make_shared<SimpleRpgCameraSaveData>(SimpleRpgCameraSaveData{
+        .position = Owner().Position(),
+        .rotation = Owner().Rotation(),
+        .wantedDistance = m_wantedDistance,
+        .currentPreset = m_currentPreset,
+        .inputRotation = m_inputRotation,
+        .targetOffset = targetOffset,
+        .savePass = savePass,
+    });
+}
+
+void SimpleRpgCamera::Load(const SimpleRpgCameraSaveData* /*record*/) {
+    LookFromBehind();
+}
+
+void SimpleRpgCamera::OnUpdate() {
+    if (Approximately(Time::Scale(), 0.0f)) return;
+    if (target) {
+        FadeNearObjects();
+        if (m_controllable) {
+            m_zoomInTimer = Input::Held("ZoomIn") ? m_zoomInTimer + TimeManager::DeltaTime() : 0.0f;
+            m_zoomOutTimer = Input::Held("ZoomOut") ? m_zoomOutTimer + TimeManager::DeltaTime() : 0.0f;
+        }
+    }
+    if (collisionStyle == CameraCollisionStyle::TopDown) RestoreFadedScenery();
+}
+
+void SimpleRpgCamera::FadeNearObjects() {
+    for (Renderer* renderer : objectsToFade) {
+        if (!renderer) continue;
+        if (fadeStyle == CameraFadeStyle::Disable) {
+            renderer->SetEnabled(distance > fadeDistance);
+            continue;
+        }
+        for (Material* material : renderer->Materials())
+            if (material) SetAlpha(*material, fadeObjects ? Clamp01(distance - fadeDistance) : 1.0f);
+    }
+}
+
+void SimpleRpgCamera::RestoreFadedScenery() {
+    for (Ref<Material>& material : m_fadedMaterials) {
+        if (!material || Contains(m_blockingMaterials, material.Get())) continue;
+        const float alpha = Lerp(material->GetColor().a, 1.0f, TimeManager::DeltaTime() * collisionFadeSpeed);
+        const bool restored = alpha >= OPAQUE_ENOUGH;
+        SetAlpha(*material, restored ? 1.0f : alpha);
+        if (restored) material = nullptr;
+    }
+    std::erase(m_fadedMaterials, nullptr);
+}
+
+void SimpleRpgCamera::OnLateUpdate() {
+    if (TimeManager::IsPaused() || !target) return;
+    if (!overShoulder) Zoom();
+    if (!allowRotation)
+        ReturnToOrigin();
+    else if (m_controllable)
+        Orbit();
+
+    const float wanted = overShoulder ? overShoulderDistance : m_wantedDistance;
+    const float easing = TimeManager::DeltaTime() * zoomSmoothing;
+    distance = Clamp(Lerp(distance, wanted, easing), minDistance, maxDistance);
+    m_targetOffset = Lerp(m_targetOffset, WantedOffset(), easing);
+
+    const Vec3 center = target->Position() + UP * m_targetOffset.y;
+    Vec3 pivot = center + m_rotation * RIGHT * m_targetOffset.x;
+    if (collisionStyle == CameraCollisionStyle::RPG)
+        pivot = PullInBeforeScenery(center, pivot);
+    else
+        FadeScenery();
+
+    const Vec3 forward = m_rotation * FORWARD;
+    const Vec3 position = pivot - forward * distance;
+    Owner().SetPositionAndRotation(position, m_rotation);
+    if (aimTarget)
+        aimTarget->SetPosition(position + forward * (distance * AIM_TARGET_REACH) + ActivePreset().aimTargetOffset);
+}
+
+void SimpleRpgCamera::Zoom() {
+    if (m_controllable) {
+        const float wheel = Input::Axis("Mouse ScrollWheel");
+        if (wheel < 0.0f || Input::Pressed("ZoomOut") || m_zoomOutTimer > zoomAltDelay)
+            m_wantedDistance += zoomSpeed;
+        else if (wheel > 0.0f || Input::Pressed("ZoomIn") || m_zoomInTimer > zoomAltDelay)
+            m_wantedDistance -= zoomSpeed;
+    }
+    m_wantedDistance = Clamp(m_wantedDistance, minDistance, maxDistance);
+}
+
+void SimpleRpgCamera::Orbit() {
+    m_inputRotation.x += Input::Axis("Mouse X") * (invertX ? -sensitivity : sensitivity);
+    ClampRotation();
+    m_inputRotation.y = PitchedByInput(m_inputRotation.y);
+    m_rotation = Euler(m_inputRotation.y, m_inputRotation.x, 0.0f);
+    if (rotateObjects) {
+        for (GameObject* object : objectsToRotate)
+            if (object) object->SetRotation(Euler(0.0f, m_inputRotation.x, 0.0f));
+    }
+    originRotation = m_inputRotation;
+    ClampRotation();
+}
+
+void SimpleRpgCamera::ReturnToOrigin() {
+    if (stayBehindTarget) {
+        originRotation.x = YawOf(target->Forward());
+        ClampRotation();
+        originRotation.y = PitchedByInput(originRotation.y);
+    }
+    if (returnToOrigin)
+        m_inputRotation = Lerp(m_inputRotation, originRotation, returnSmoothing * TimeManager::DeltaTime());
+    m_rotation = Euler(m_inputRotation.y, m_inputRotation.x, 0.0f);
+}
+
+float SimpleRpgCamera::PitchedByInput(float pitch) const {
+    if (lockVerticalMovement) return pitch;
+    return Clamp(pitch + Input::Axis("Mouse Y") * (invertY ? sensitivity : -sensitivity), minAngle, maxAngle);
+}
+
+void SimpleRpgCamera::ClampRotation() {
+    originRotation.x = WrapTowards(originRotation.x, 0.0f);
+    m_inputRotation.x = WrapTowards(m_inputRotation.x, originRotation.x);
+}
+
+Vec3 SimpleRpgCamera::PullInBeforeScenery(const Vec3& center, Vec3 pivot) {
+    // The sideways offset alone can reach into a wall that the hero walks along.
+    if (const float offset = Distance(center, pivot); offset > 0.0f) {
+        const Ray sideways{center, Normalized(pivot - center)};
+        if (const auto hit = Physics::SphereCast(sideways, CLEARANCE, offset, collisionLayers))
+            pivot = sideways.At(hit->distance);
+    }
+    if (const auto hit = Physics::SphereCast({pivot, m_rotation * -FORWARD}, CLEARANCE, distance, collisionLayers))
+        distance = hit->distance;
+    return pivot;
+}
+
+void SimpleRpgCamera::FadeScenery() {
+    m_blockingMaterials.clear();
+    const Ray sight{target->Position(), Normalized(Owner().Position() - target->Position())};
+    for (const RaycastHit& hit : Physics::RaycastAll(sight, maxDistance, collisionLayers)) {
+        Renderer* renderer = hit.collider->GetComponent<Renderer>();
+        if (!renderer) continue;
+        for (Material* material : renderer->Materials()) {
+            if (!material) continue;
+            m_blockingMaterials.emplace_back(material);
+            const float fading = TimeManager::DeltaTime() * collisionFadeSpeed;
+            SetAlpha(*material, Lerp(material->GetColor().a, collisionAlpha, fading));
+            if (!Contains(m_fadedMaterials, material)) m_fadedMaterials.emplace_back(material);
+        }
+    }
+}
+
+}

@@ -1,0 +1,169 @@
+#include "game/player/horse/HorseManager.h"
+
+#include "engine/ai/AIRig.h"
+#include "engine/ai/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "game/player/horse/HorseController.h"
+#include "game/player/root/PlayerController.h"
+#include "game/world/saving/PlayerRecords.h"
+#include "game/world/saving/SaveState.h"
+
+namespace Velmorian {
+
+namespace {
+
+bool g_allowHorseSummoning = true;
+
+/// Above the hero's feet: where the search for ground begins.
+constexpr float SEARCH_HEIGHT = 1.0f;
+
+bool IsSpawnPointOnNavmesh(const HorseController& horse, const Vec3& point) {
+    return horse.Rig().IsOnNavigationMesh(point);
+}
+
+bool IsSpawnPointInEmptyArea(const HorseController& horse, const Vec3& point) {
+    const BoxCollider& box = horse.StaticCollider();
+    const Pose& pose = box.Owner().WorldPose();
+    const Vec3 offset = pose.TransformPoint(box.Center()) - horse.RootTransform().Position();
+    const Vec3 halfSize = box.Size() * pose.scale * 0.5f;
+    return Physics::OverlapBox(point + offset, halfSize, pose.rotation, horse.SpawnCollisionMask()).empty();
+}
+
+}
+
+void HorseManager::Describe(Type<HorseManager>& type) {
+    type.Field("spawnDistance", &HorseManager::m_spawnDistance);
+    type.Field("respawnDistance", &HorseManager::m_respawnDistance);
+    type.Field("spawnRadius", &HorseManager::m_spawnRadius);
+}
+
+bool HorseManager::AllowHorseSummoning() {
+    return g_allowHorseSummoning;
+}
+
+void HorseManager::SetAllowHorseSummoning(bool allow) {
+    g_allowHorseSummoning = allow;
+}
+
+HorseController* HorseManager::LoadedHorse() {
+    return Exists() ? Instance()->m_loadedHorse : nullptr;
+}
+
+std::string HorseManager::LoadedHorseResourcePath() {
+    return LoadedHorse() ? Instance()->m_loadHorseResourcePath : std::string();
+}
+
+void HorseManager::OnCreate() {
+    ClaimInstance();
+}
+
+HorseController* HorseManager::SummonHorse(const std::string& resourcePath) {
+    HorseManager* manager = Instance();
+    HorseController* horse = manager && AllowHorseSummoning() ? manager->EnsureLoaded(resourcePath) : nullptr;
+    if (!horse) return nullptr;
+    if (horse->IsActive() && horse->GetDistanceToPlayer() < manager->m_respawnDistance)
+        horse->OnFollowPlayer();
+    else
+        manager->StartRoutine(manager->SpawnBehindPlayer(horse));
+    return horse;
+}
+
+HorseController* HorseManager::SummonHorse(const std::string& resourcePath, const Vec3& position, const Quat& rotation) {
+    return Exists() && AllowHorseSummoning() ? Instance()->SummonAt(resourcePath, position, rotation, true) : nullptr;
+}
+
+void HorseManager::CacheEquippedHorse(const std::string& resourcePath) {
+    if (!Exists() || resourcePath == LoadedHorseResourcePath()) return;
+    if (const HorseController* old = LoadedHorse(); old && old->IsActive())
+        Instance()->SummonAt(resourcePath, old->RootTransform().Position(), old->RootTransform().Rotation(), false);
+    else
+        Instance()->EnsureLoaded(resourcePath);
+}
+
+void HorseManager::Save(SaveState& state) {
+    const HorseController* horse = LoadedHorse();
+    if (!horse || !horse->IsActive()) return;
+    state.horseSaveData = std::make_shared<HorseSaveData>(HorseSaveData{
+        .position = horse->RootTransform().Position(),
+        .rotation = horse->RootTransform().Rotation(),
+        .resourcePath = LoadedHorseResourcePath(),
+        .sceneName = Scenes::ActiveName(),
+        .swimmingSaveData = horse->GetSwimmingSaveData(),
+    });
+}
+
+void HorseManager::Load(SaveState& state) {
+    const std::shared_ptr<HorseSaveData> record = state.horseSaveData;
+    if (!Exists() || !record || record->sceneName != Scenes::ActiveName()) return;
+    HorseController* horse = Instance()->EnsureLoaded(record->resourcePath);
+    if (!horse) return;
+    horse->OnSpawn(record->position, record->rotation, false);
+    if (record->swimmingSaveData) horse->OnRestoreSwimState(*record->swimmingSaveData);
+    state.horseSaveData = nullptr;
+}
+
+HorseController* HorseManager::EnsureLoaded(const std::string& resourcePath) {
+    if (m_loadedHorse && resourcePath == m_loadHorseResourcePath) return m_loadedHorse;
+    DestroyHorse();
+    // The path may come from a save file, and name anything at all.
+    const GameObject* original = Assets::Load<GameObject>(resourcePath);
+    if (!original || !original->GetComponentInChildren<HorseController>()) return nullptr;
+
+    m_loadedHorse = Instantiate(*original, Vec3(0.0f), Quat()).GetComponentInChildren<HorseController>();
+    m_loadHorseResourcePath = resourcePath;
+    m_loadedHorse->OnDespawn(false);
+    m_loadedHorse->Despawned.Add(this, &HorseManager::OnHorseDespawned);
+    return m_loadedHorse;
+}
+
+void HorseManager::DestroyHorse() {
+    StopAllRoutines();
+    if (m_loadedHorse) m_loadedHorse->OnDestroySelf();
+    m_loadedHorse = nullptr;
+    m_loadHorseResourcePath.clear();
+}
+
+void HorseManager::OnHorseDespawned(HorseController& horse) {
+    if (m_loadedHorse == &horse) DestroyHorse();
+}
+
+HorseController* HorseManager::SummonAt(const std::string& resourcePath, Vec3 position, Quat rotation, bool followPlayer) {
+    HorseController* horse = EnsureLoaded(resourcePath);
+    if (horse && horse->IsActive())
+        horse->OnFollowPlayer();
+    else if (horse)
+        horse->OnSpawn(position, rotation, followPlayer);
+    return horse;
+}
+
+Routine HorseManager::SpawnBehindPlayer(Ref<HorseController> horse) {
+    const PlayerController& player = *PlayerController::GetInstance();
+    const Vec3 hero = player.Owner().Position();
+    const Vec3 toCamera = Flat(player.GetCamera().Position() - hero);
+    const Vec3 center = hero + toCamera + Normalized(toCamera) * (m_spawnDistance + m_spawnRadius);
+
+    std::optional<Vec3> point;
+    if (Navigation::HasAnyMesh()) point = FindSpawnPoint(*horse, center, IsSpawnPointOnNavmesh);
+    if (!point) {
+        co_await NextFrame();
+        co_await NextFrame();
+        if (!horse) co_return;
+        point = FindSpawnPoint(*horse, center, IsSpawnPointInEmptyArea);
+    }
+    if (point)
+        horse->OnSpawn(*point);
+    else
+        Log::Warning("Failed to find a valid spawn location for the horse");
+}
+
+std::optional<Vec3> HorseManager::FindSpawnPoint(const HorseController& horse, const Vec3& center, SpawnTest isGood) const {
+    for (int attempt = 0; attempt < horse.MaxSpawnTryCount(); ++attempt) {
+        const Vec3 above = center + Flat(Random::InsideUnitSphere()) * m_spawnRadius + UP * SEARCH_HEIGHT;
+        const auto ground = Physics::Raycast({above, DOWN});
+        if (ground && isGood(horse, ground->point)) return ground->point;
+    }
+    return std::nullopt;
+}
+
+}
