@@ -88,7 +88,7 @@ void PlayerBreathController::Drown() {
     m_damageElapsedTime += TimeManager::DeltaTime();
     if (m_damageElapsedTime < DROWNING_INTERVAL) return;
     m_damageElapsedTime = 0.0f;
-    const auto maxHealth = static_cast<float>(m_playerController->GetCharacter().Stats().MaxHealth);
+    const auto maxHealth = static_cast<float>(m_playerController->GetCharacter().Stats().MaxHealth());
     m_playerController->TakeLethalDamage(ToInt(static_cast<float>(m_drowningDamage) / 100.0f * maxHealth));
 }
 

@@ -15,7 +15,7 @@ void PlayerFallDamageController::OnPlayerFallEnd() {
     PlayerController& player = *GetComponent<PlayerController>();
     if (player.GetWaterVolume()) return;
     const float share = m_damagePerHeight.Evaluate(m_startHeight - Owner().Position().y);
-    player.TakeLethalDamage(ToInt(share * static_cast<float>(player.GetCharacter().Stats().MaxHealth)));
+    player.TakeLethalDamage(ToInt(share * static_cast<float>(player.GetCharacter().Stats().MaxHealth())));
 }
 
 }

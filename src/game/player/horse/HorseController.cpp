@@ -251,7 +251,8 @@ void HorseController::Steer(float gaitFactor) {
         const float easing = m_inputSmoothing * TimeManager::DeltaTime();
         const float vertical = Input::Axis("Vertical");
         const float horizontal = FollowsCamera() ? 0.0f : Input::Axis("Horizontal");
-        forward = Lerp(m_animator->GetFloat("Horse_MoveVertical"), vertical > 0.0f ? vertical * gaitFactor : vertical, easing);
+        forward = Lerp(m_animator->GetFloat("Horse_MoveVertical"), vertical > 0.0f ? vertical * gaitFactor : vertical,
+                       easing);
         turn = MoveTowards(m_animator->GetFloat("Horse_MoveHorizontal"), horizontal, easing);
         rawForward = Input::AxisRaw("Vertical");
     }
@@ -392,6 +393,7 @@ std::shared_ptr<HorseSwimmingSaveData> HorseController::GetSwimmingSaveData() co
 void HorseController::OnRestoreSwimState(const HorseSwimmingSaveData& record) {
     m_waterVolume = FindSavedWater(record.waterVolumeID, m_waterVolume);
     if (!m_waterVolume) return;
+    m_swimmingStarter->OnRestoreSwimState(*m_waterVolume);
     m_swimMotor->SetDesiredDepth(record.desiredDepth);
     SetStateTrigger("Horse_EnterSwimming");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ai/AIRig.h"
 #include "engine/ai/Navigation.h"
+#include "engine/object/Scenes.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/player/horse/HorseController.h"
@@ -69,7 +70,8 @@ HorseController* HorseManager::SummonHorse(const std::string& resourcePath) {
     return horse;
 }
 
-HorseController* HorseManager::SummonHorse(const std::string& resourcePath, const Vec3& position, const Quat& rotation) {
+HorseController* HorseManager::SummonHorse(const std::string& resourcePath, const Vec3& position,
+                                           const Quat& rotation) {
     return Exists() && AllowHorseSummoning() ? Instance()->SummonAt(resourcePath, position, rotation, true) : nullptr;
 }
 
@@ -128,7 +130,8 @@ void HorseManager::OnHorseDespawned(HorseController& horse) {
     if (m_loadedHorse == &horse) DestroyHorse();
 }
 
-HorseController* HorseManager::SummonAt(const std::string& resourcePath, Vec3 position, Quat rotation, bool followPlayer) {
+HorseController* HorseManager::SummonAt(const std::string& resourcePath, Vec3 position, Quat rotation,
+                                        bool followPlayer) {
     HorseController* horse = EnsureLoaded(resourcePath);
     if (horse && horse->IsActive())
         horse->OnFollowPlayer();
@@ -157,7 +160,8 @@ Routine HorseManager::SpawnBehindPlayer(Ref<HorseController> horse) {
         Log::Warning("Failed to find a valid spawn location for the horse");
 }
 
-std::optional<Vec3> HorseManager::FindSpawnPoint(const HorseController& horse, const Vec3& center, SpawnTest isGood) const {
+std::optional<Vec3> HorseManager::FindSpawnPoint(const HorseController& horse, const Vec3& center,
+                                                 SpawnTest isGood) const {
     for (int attempt = 0; attempt < horse.MaxSpawnTryCount(); ++attempt) {
         const Vec3 above = center + Flat(Random::InsideUnitSphere()) * m_spawnRadius + UP * SEARCH_HEIGHT;
         const auto ground = Physics::Raycast({above, DOWN});

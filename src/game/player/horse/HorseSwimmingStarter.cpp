@@ -40,6 +40,11 @@ void HorseSwimmingStarter::OnWaterVolumeExit(WaterVolume& volume) {
     SendMessage("OnHorseExitWater");
 }
 
+void HorseSwimmingStarter::OnRestoreSwimState(WaterVolume& volume) {
+    OnWaterVolumeEnter(volume);
+    m_isInDeepWater = true;
+}
+
 void HorseSwimmingStarter::CheckGallopAvailability() {
     if (m_waterVolume && Owner().Position().y <= m_waterVolume->WaterLevel() - m_horseController->StopGallopDepth())
         m_horseController->SetGallopEnabled(false);

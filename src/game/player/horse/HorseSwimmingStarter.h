@@ -13,6 +13,8 @@ class HorseSwimmingStarter final : public Component {
 public:
     void OnWaterVolumeEnter(WaterVolume& volume);
     void OnWaterVolumeExit(WaterVolume& volume);
+    /// For a horse that a saved game puts back into deep water.
+    void OnRestoreSwimState(WaterVolume& volume);
     /// Forbids the gallop if the horse stands deeper than its limit for it.
     void CheckGallopAvailability();
 

@@ -194,7 +194,7 @@ void PlayerMotionController::UpdateAnimator() {
 }
 
 void PlayerMotionController::UpdateAnimatorCombat() {
-    const auto bonusPercent = static_cast<float>(Player().GetCharacter().Stats().AttackSpeed);
+    const auto bonusPercent = static_cast<float>(Player().GetCharacter().Stats().AttackSpeed());
     m_animator->SetFloat("AttackSpeed", bonusPercent / 100.0f + 1.0f);
 }
 

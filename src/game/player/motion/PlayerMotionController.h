@@ -91,7 +91,8 @@ public:
     void OnAcknowledgeJumpDive() { m_canDoJumpDive = true; }
     /// Leaves the air supply for the root to fill in.
     std::shared_ptr<PlayerSwimmingSaveData> GetSwimmingSaveData() const;
-    void OnRestoreSwimState(const PlayerSwimmingSaveData& record);
+    /// False when the record's water is not in the scene.
+    bool OnRestoreSwimState(const PlayerSwimmingSaveData& record);
 
 protected:
     void OnCreate() override;

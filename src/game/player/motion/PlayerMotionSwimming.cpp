@@ -229,11 +229,12 @@ std::shared_ptr<PlayerSwimmingSaveData> PlayerMotionController::GetSwimmingSaveD
     return std::make_shared<PlayerSwimmingSaveData>(PlayerSwimmingSaveData{*id, m_swimMotor->DesiredDepth()});
 }
 
-void PlayerMotionController::OnRestoreSwimState(const PlayerSwimmingSaveData& record) {
+bool PlayerMotionController::OnRestoreSwimState(const PlayerSwimmingSaveData& record) {
     m_waterVolume = FindSavedWater(record.waterVolumeID, m_waterVolume);
-    if (!m_waterVolume) return;
+    if (!m_waterVolume) return false;
     m_swimMotor->SetDesiredDepth(record.desiredDepth);
     SetStateTrigger("EnterSwimming");
+    return true;
 }
 
 }

@@ -141,7 +141,7 @@ void PlayerHumanoidController::CheckWaterLevel() {
     const float height = Owner().Position().y;
     if (!m_isInDeepWater && height <= level - Motion().StartSwimDepth()) {
         m_isInDeepWater = true;
-        if (!IsSwimming()) Motion().OnDeepWaterEnter(*m_waterVolume);
+        Motion().OnDeepWaterEnter(*m_waterVolume);
     } else if (m_isInDeepWater && height >= level - Motion().StopSwimDepth()) {
         m_isInDeepWater = false;
         Motion().OnDeepWaterExit();
@@ -180,7 +180,7 @@ std::shared_ptr<PlayerSwimmingSaveData> PlayerHumanoidController::GetSwimmingSav
 }
 
 void PlayerHumanoidController::OnRestoreSwimState(const PlayerSwimmingSaveData& record) {
-    Motion().OnRestoreSwimState(record);
+    m_isInDeepWater = Motion().OnRestoreSwimState(record);
     m_breathController->SetAirSupply(record.airSupply);
 }
 

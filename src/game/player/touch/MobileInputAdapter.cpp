@@ -1,6 +1,7 @@
 #include "game/player/touch/MobileInputAdapter.h"
 
 #include "engine/input/Input.h"
+#include "engine/object/Runtime.h"
 
 namespace Velmorian {
 

@@ -14,13 +14,9 @@ namespace {
 /// The share of a floating capsule's height that lies under the surface.
 constexpr float DRAUGHT = 0.7f;
 
-/// Calls `notify` with whoever swims for that collider: the player on foot, or the horse.
-void ForSwimmer(const Collider& collider, auto notify) {
-    if (collider.Owner().HasTag("Player")) {
-        if (PlayerController* player = PlayerController::GetInstance(); player && !player->IsRiding()) notify(*player);
-    } else if (collider.Owner().HasTag("Mount")) {
-        if (const HorseController* horse = HorseManager::LoadedHorse()) notify(horse->SwimmingStarter());
-    }
+HorseSwimmingStarter* HorseOf(const Collider& collider) {
+    const HorseController* horse = collider.Owner().HasTag("Mount") ? HorseManager::LoadedHorse() : nullptr;
+    return horse ? &horse->SwimmingStarter() : nullptr;
 }
 
 }
@@ -46,11 +42,23 @@ void WaterVolume::OnStart() {
 }
 
 void WaterVolume::OnTriggerEnter(Collider& other) {
-    ForSwimmer(other, [this](auto& swimmer) { swimmer.OnWaterVolumeEnter(*this); });
+    if (HorseSwimmingStarter* horse = HorseOf(other)) horse->OnWaterVolumeEnter(*this);
+    if (other.Owner().HasTag("Player")) m_holdsPlayer = true;
+    TellPlayer();
 }
 
 void WaterVolume::OnTriggerExit(Collider& other) {
-    ForSwimmer(other, [this](auto& swimmer) { swimmer.OnWaterVolumeExit(*this); });
+    if (HorseSwimmingStarter* horse = HorseOf(other)) horse->OnWaterVolumeExit(*this);
+    if (other.Owner().HasTag("Player")) m_holdsPlayer = false;
+    TellPlayer();
+}
+
+void WaterVolume::TellPlayer() {
+    PlayerController* player = PlayerController::GetInstance();
+    if (!player) return;
+    const bool isWading = m_holdsPlayer && !player->IsRiding();
+    if (std::exchange(m_isPlayerWading, isWading) == isWading) return;
+    isWading ? player->OnWaterVolumeEnter(*this) : player->OnWaterVolumeExit(*this);
 }
 
 bool WaterVolume::Contains(Vec3 point) const {

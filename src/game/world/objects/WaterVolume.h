@@ -21,9 +21,12 @@ public:
 
 private:
     void OnStart() override;
+    /// A rider counts as out of the water, so mounting and dismounting in it are an exit and an entry.
+    void OnUpdate() override { TellPlayer(); }
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
+    void TellPlayer();
     bool Contains(Vec3 point) const;
 
     LayerMask m_groundMask;
@@ -31,6 +34,8 @@ private:
     Ref<GameObject> m_oceanObject;  ///< the visible surface, switched on at the start
     Vec3 m_position;                ///< the centre of the surface
     Vec3 m_size;                    ///< y is the depth below the surface
+    bool m_holdsPlayer = false;
+    bool m_isPlayerWading = false;
 };
 
 }
