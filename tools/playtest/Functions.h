@@ -10,11 +10,14 @@ void BindSessionFunctions(Driver& driver);
 
 void BindInputFunctions(Driver& driver);
 
+void BindWorldFunctions(Driver& driver);
+
 void BindPictureFunctions(Driver& driver);
 
 inline void BindAllFunctions(Driver& driver) {
     BindSessionFunctions(driver);
     BindInputFunctions(driver);
+    BindWorldFunctions(driver);
     BindPictureFunctions(driver);
 }
 

@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "game/ui/menus/FPSCounter.h"
+#include "game/ui/menus/PlayPlaylistOnStart.h"
 #include "game/ui/menus/SceneSlide.h"
 #include "game/ui/menus/SettingAppliers.h"
 #include "game/ui/menus/UIIntroMenu.h"
@@ -13,7 +14,8 @@
 namespace Velmorian {
 
 void RegisterMenus() {
-    RegisterClasses<UIIntroMenu, SceneSlide, UIMainMenuHome, UINewGameMenu, UIExtrasMenu, UICreditsMenu>();
+    RegisterClasses<UIIntroMenu, SceneSlide, UIMainMenuHome, UINewGameMenu, UIExtrasMenu, UICreditsMenu,
+                    PlayPlaylistOnStart>();
     RegisterClasses<UIPauseMenuHome, UIGameOverMenu, UIOptionsMenu>();
     RegisterClasses<UILoadGameMenu, UISaveGameMenu, UISaveNamePopup, UISaveGameEntry>();
     RegisterClasses<ViewDistanceController, FOVController, ImageEffectsController, FXProController,

@@ -1,0 +1,126 @@
+#include "Driver.h"
+#include "Functions.h"
+#include "engine/object/Scenes.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "game/player/root/PlayerController.h"
+#include "game/world/saving/DataSerializer.h"
+#include "game/world/saving/PlayerDataCollector.h"
+#include "game/world/saving/SaveFormat.h"
+#include "game/world/saving/SaveGameManager.h"
+#include "game/world/saving/SaveState.h"
+#include "game/world/saving/SaveSystem.h"
+#include "game/world/scenes/SceneManager.h"
+
+#include <chrono>
+
+namespace Velmorian {
+namespace {
+
+constexpr float LONGEST_LOAD = 30.0f;
+
+SaveGameManager& Saves() {
+    return *SaveSystem::GetSaveGameManager();
+}
+
+void AwaitSceneChange(Driver& driver) {
+    driver.RunUntil([] { return !SceneManager::IsChangingScene(); }, LONGEST_LOAD, "the loading screen to go");
+    driver.RunFrames();
+}
+
+/// A living hero walks on with all that they have, as through a portal; anyone else starts anew.
+void LoadScene(Driver& driver, const std::string& scene, const std::string& spawnLocation) {
+    Saves().CreateDefaultCharacterProfile();
+    const PlayerController* player = PlayerController::GetInstance();
+    if (player && player->IsDead()) {
+        SaveSystem::CreateNewSession();
+        SceneManager::LoadSceneAsync(scene);
+    } else {
+        SceneManager::Travel(scene, spawnLocation);
+    }
+    const bool exists = Scenes::Exists(scene);
+    AwaitSceneChange(driver);
+    if (!exists) throw std::runtime_error("there is no scene \"" + scene + "\"");
+}
+
+Data ListSaves() {
+    Saves().SortSaveGamesByDate();
+    Data::List list;
+    for (int i = 0; i < Saves().SaveGameCount(); ++i) {
+        const SaveGame& save = *Saves().GetSaveGame(i);
+        list.push_back(
+            Data::FromFields({{"title", save.Title()},
+                              {"type", EnumName(save.Type())},
+                              {"id", save.UniqueID()},
+                              {"scene", save.SceneName()},
+                              {"picture_bytes", int(SaveSystemUtils::LoadScreenshot(save.ScreenshotPath()).size())}}));
+    }
+    return Data::FromList(std::move(list));
+}
+
+/// The bytes that a portal would carry of the hero, less what changes by the frame: equal texts mean equal heroes.
+Data HeroRecord() {
+    SaveState state;
+    PlayerController::GetInstance()->GetComponent<PlayerDataCollector>()->Collect(state, SavePass::Passive);
+    state.horseSaveData = nullptr;
+    state.playerStorage->mainCameraSaveData = nullptr;
+    int buffs = 0;
+    for (const PlayerClassType type : PLAYER_CLASS_TYPES) {
+        PlayerClassSaveData& record = *state.playerStorage->ClassSaveData(type);
+        record.health = record.energy = 0;
+        buffs += int(std::exchange(record.buffs, {}).size());
+    }
+    const std::size_t hash = std::hash<std::string_view>()(AsText(SaveFormat::Write(state)));
+    return fmt::format("{:x} with {} buffs", hash, buffs);
+}
+
+double MeanMilliseconds(auto work) {
+    constexpr int RUNS = 200;
+    const auto start = std::chrono::steady_clock::now();
+    for (int run = 0; run < RUNS; ++run) work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / RUNS;
+}
+
+/// Times the newest save: collecting and encoding it, and reading its file.
+Data TimeSaves() {
+    const SaveGameManager::Header save = Saves().GetNewestSaveGame();
+    if (!save) throw std::runtime_error("there is no save to time");
+    SaveState state = *DataSerializer::Load(*save);
+    const std::vector<ISaveDataCollector*> collectors = Scenes::FindAll<ISaveDataCollector>();
+    const double write = MeanMilliseconds([&] {
+        for (ISaveDataCollector* collector : collectors) collector->Collect(state, SavePass::Active);
+        SaveFormat::Write(state);
+    });
+    return Data::FromFields({{"write_ms", write},
+                             {"read_ms", MeanMilliseconds([&] { DataSerializer::Load(*save); })},
+                             {"bytes", int(ReadFile(save->SavePath()).size())}});
+}
+
+Data Setting(const std::string& key) {
+    const DataStorage& settings = *SaveSystem::GlobalState();
+    if (!settings.Has(key)) return {};
+    if (settings.Get(key, false) == settings.Get(key, true)) return settings.Get(key, false);
+    return double(settings.Get(key, float(settings.Get(key, 0))));
+}
+
+}
+
+void BindWorldFunctions(Driver& driver) {
+    driver.BindAction("load_scene", [&driver](const Data& arguments) {
+        LoadScene(driver, arguments[0].Text(), arguments[1].IsNil() ? "" : arguments[1].Text());
+    });
+    driver.BindAction("wait_for_scene", [&driver](const Data&) { AwaitSceneChange(driver); });
+    driver.BindAction("autosave", [](const Data&) { SaveSystem::AutoSave(); });
+    driver.Bind("is_loading", [](const Data&) { return SceneManager::IsChangingScene(); });
+    driver.Bind("saves", [](const Data&) { return ListSaves(); });
+    driver.Bind("hero_record", [](const Data&) { return HeroRecord(); });
+    driver.Bind("time_saves", [](const Data&) { return TimeSaves(); });
+    driver.Bind("setting", [](const Data& arguments) { return Setting(arguments[0].Text()); });
+
+    // For a script to compare notes with its next stage.
+    driver.BindAction("remember",
+                      [](const Data& arguments) { Preferences::SetString(arguments[0].Text(), arguments[1].Text()); });
+    driver.Bind("recall", [](const Data& arguments) { return Preferences::GetString(arguments[0].Text()); });
+}
+
+}

@@ -1,0 +1,38 @@
+-- The ways from the first scene into the game, by the buttons that a player would press.
+
+function shows(wanted)
+  for _, text in ipairs(texts()) do
+    if text == wanted then return true end
+  end
+  return false
+end
+
+function main_menu()
+  wait_for_scene()
+  if scene() == "Intro" then
+    click "Skip"
+    wait_for_scene()
+  end
+  assert(scene() == "Main_Menu", "the main menu cannot be reached from " .. scene())
+end
+
+local function wait_for_hero()
+  wait_for_scene()
+  wait_until(function() return hero() and hero().controllable end, 30, "a hero to control")
+end
+
+function new_game()
+  main_menu()
+  click "New Game"
+  if shows "Yes" then click "Yes" end
+  wait_for_scene()
+  click "Mage"
+  click "Begin"
+  wait_for_hero()
+end
+
+function continue_game()
+  main_menu()
+  click "Continue"
+  wait_for_hero()
+end
