@@ -22,7 +22,7 @@ local palette = {
   fire = rgb(0xff7a26), flame = rgb(0xffd166), ice = rgb(0xa5e3f7), poison = rgb(0x9bd93c),
   lightning = rgb(0xc9b8ff), water = rgb(0x4fb8bd), deep = rgb(0x1c5588),
   -- Air
-  sky = rgb(0x4f8fd9), haze = rgb(0xcfe0e6), sunlight = rgb(0xffe3b3),
+  sky = rgb(0x4f8fd9), haze = rgb(0xbdd6ea), sunlight = rgb(0xffe3b3),
   -- Print
   parchment = rgb(0xf1e4c3), ink = rgb(0x1d1a22), white = rgb(0xffffff),
 }

@@ -21,7 +21,7 @@ function landscape.noise(seed, size)
   return function(x, z)
     x, z = x / size % 32, z / size % 32
     local u, v = x % 1, z % 1
-    local i = (z - v) * 33 + x - u
+    local i = (z - v) * 33 + (x - u)
     u, v = u * u * (3 - 2 * u), v * v * (3 - 2 * v)
     local near, far = lattice[i], lattice[i + 33]
     near, far = near + (lattice[i + 1] - near) * u, far + (lattice[i + 34] - far) * u

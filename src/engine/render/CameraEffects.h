@@ -22,7 +22,7 @@ class AmbientOcclusion final : public Component {
 public:
     static void Describe(Type<AmbientOcclusion>& type);
 
-    float strength = 0.6f;
+    float strength = 0.5f;
     float radius = 0.7f;  ///< Metres.
 };
 
@@ -36,8 +36,8 @@ public:
     /// The glow is worked out in a picture this many times smaller.
     virtual int Coarseness() const { return 4; }
 
-    float strength = 0.5f;
-    float threshold = 0.8f;
+    float strength = 0.32f;
+    float threshold = 0.85f;
 };
 
 /// A glow that is drawn out sideways, as by a lens.
@@ -71,8 +71,8 @@ public:
     void Initialize() { m_initialized = true; }
     bool IsInitialized() const { return m_initialized; }
 
-    float contrast = 0.25f;
-    float saturation = 1.06f;
+    float contrast = 0.2f;
+    float saturation = 1.02f;
 
 private:
     bool m_initialized = false;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Noise.h"
+#include "engine/render/Terrain.h"
 
 namespace Engine {
 namespace {
@@ -11,17 +12,13 @@ constexpr int LARGEST_PAINT_MAP = 2048;
 /// Alpha goes from 0 to 1 over twice this many metres across a path's edge.
 constexpr float EDGE_REACH = 1.5f;
 
-/// Lets the bands of sand, rock and snow wander, so that they don't follow the contours.
+/// Lets the edges of sand, rock and snow wander, so that they don't follow the contours.
 float Wander(Vec3 place) {
     return SmoothNoise(Vec2(place.x, place.z) / 14.0f, 5);
 }
 
 bool IsRock(const TerrainLook& look, Vec3 place, Vec3 normal) {
     return normal.y < std::cos(look.rockSlope * DEG_TO_RAD) || place.y + 7.0f * Wander(place) > look.rockAbove;
-}
-
-bool IsSand(const TerrainLook& look, Vec3 place) {
-    return place.y + 0.25f * Wander(place) < look.sandBelow;
 }
 
 Color GrassColor(const TerrainLook& look, Vec2 point) {
@@ -32,6 +29,24 @@ Color GrassColor(const TerrainLook& look, Vec2 point) {
             color =
                 Lerp(color, tint.color, tint.color.a * InverseLerp(0.5f, 0.25f, Length(point - center) / tint.width));
     return color;
+}
+
+void PaintSand(Bitmap& map, float texel, const Terrain& terrain, IVec2 cell) {
+    constexpr float ALPHA_PER_METRE_OF_HEIGHT = 1.2f;
+    const TerrainLook& look = terrain.Look();
+    if (terrain.LocalPoint(cell.x, cell.y).y > look.sandBelow + terrain.CellSize()) return;
+
+    const Vec3 origin = terrain.Owner().Position();
+    const IVec2 low(Vec2(cell) * terrain.CellSize() / texel);
+    const IVec2 high = glm::min(IVec2(Vec2(cell + 1) * terrain.CellSize() / texel), map.Width());
+    for (int y = low.y; y < high.y; ++y) {
+        for (int x = low.x; x < high.x; ++x) {
+            const Vec3 place = Vec3(float(x) + 0.5f, 0.0f, float(y) + 0.5f) * texel;
+            const float height = terrain.HeightAt(origin + place) - origin.y + 0.12f * Wander(place * 3.0f);
+            map.At(x, y) =
+                Rgba8::From(look.sand.WithAlpha(0.5f + (look.sandBelow - height) * ALPHA_PER_METRE_OF_HEIGHT));
+        }
+    }
 }
 
 void PaintSegment(Bitmap& map, float texel, Vec2 from, Vec2 to, const GroundStroke& path) {
@@ -63,17 +78,20 @@ Color TerrainLook::ColorAt(Vec3 place, Vec3 normal) const {
     if (place.y + 6.0f * Wander(place) + 22.0f * (normal.y - 0.7f) > snowAbove) return snow;
     if (IsRock(*this, place, normal))
         return (rock * (0.95f + 0.07f * std::sin(place.y * 0.9f + 3.0f * Wander(place)))).WithAlpha(1.0f);
-    if (IsSand(*this, place)) return sand;
     return GrassColor(*this, {place.x, place.z}).WithAlpha(1.0f);
 }
 
 bool TerrainLook::IsGrass(Vec3 place, Vec3 normal) const {
-    return !IsRock(*this, place, normal) && !IsSand(*this, place);
+    return !IsRock(*this, place, normal);
 }
 
-Bitmap TerrainLook::PaintPaths(float side) const {
+Bitmap TerrainLook::PaintPaths(const Terrain& terrain) const {
+    const float side = terrain.Size().x;
     const int texels = Clamp(int(side * PAINT_TEXELS_PER_METRE), 1, LARGEST_PAINT_MAP);
     Bitmap map(texels, texels);
+    const int cells = terrain.Resolution() - 1;
+    for (int z = 0; z < cells; ++z)
+        for (int x = 0; x < cells; ++x) PaintSand(map, side / float(texels), terrain, {x, z});
     for (const GroundStroke& path : paths)
         for (size_t i = 0; i < path.points.size(); ++i)
             PaintSegment(map, side / float(texels), path.points[i == 0 ? 0 : i - 1], path.points[i], path);

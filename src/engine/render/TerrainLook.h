@@ -6,6 +6,7 @@
 namespace Engine {
 
 class Mesh;
+class Terrain;
 
 /// A round-ended line on the ground, or with one point a disc. Points are (x, z) from the terrain's corner.
 struct GroundStroke {
@@ -30,11 +31,11 @@ struct GroundCover {
 struct TerrainLook {
     static void Describe(Type<TerrainLook>& type);
 
-    /// The colour of a face, without the paths.
+    /// The colour of a face, without sand and paths.
     Color ColorAt(Vec3 place, Vec3 normal) const;
     bool IsGrass(Vec3 place, Vec3 normal) const;
-    /// The paths on a square of `side` metres. Alpha is above one half on a path, and falls off away from it.
-    Bitmap PaintPaths(float side) const;
+    /// The sand and the paths of a terrain. Alpha is above one half on them, and falls off away from them.
+    Bitmap PaintPaths(const Terrain& terrain) const;
 
     Color grass{0.47f, 0.65f, 0.28f};
     Color dryGrass{0.63f, 0.72f, 0.33f};

@@ -59,12 +59,14 @@ public:
         int kind = 0;
         for (const GroundCover& cover : m_terrain.Look().cover) {
             ++kind;
-            const int tries = cover.meshes.empty() ? 0 : int(cover.density * COVER_CHUNK_SIZE * COVER_CHUNK_SIZE + m_random.Value());
+            const int tries =
+                cover.meshes.empty() ? 0 : int(cover.density * COVER_CHUNK_SIZE * COVER_CHUNK_SIZE + m_random.Value());
             for (int i = 0; i < tries; ++i) {
                 Vec2 point = corner;
                 point.x += m_random.Range(0.0f, COVER_CHUNK_SIZE);
                 point.y += m_random.Range(0.0f, COVER_CHUNK_SIZE);
-                if (SmoothNoise(point / 9.0f, 100 + kind) * 0.5f + 0.5f >= cover.patchiness) Plant(cover, point, vertices);
+                if (SmoothNoise(point / 9.0f, 100 + kind) * 0.5f + 0.5f >= cover.patchiness)
+                    Plant(cover, point, vertices);
             }
         }
     }
@@ -112,11 +114,13 @@ float DepthAt(Vec3 point, std::span<const std::pair<const Terrain*, Bounds>> ter
 GpuTerrain::GpuTerrain(Device& device, const Terrain& terrain) : m_side(terrain.Size().x) {
     const int across = (terrain.Resolution() - 2) / CHUNK_CELLS + 1;
     const float chunkSize = CHUNK_CELLS * terrain.CellSize();
-    m_ground = ChunkedMesh(device, across * across, {chunkSize * 2.0f, chunkSize * 5.5f, INFINITE}, [&](int chunk, int level, auto& vertices) {
-        AddGroundChunk(terrain, IVec2(chunk % across, chunk / across) * CHUNK_CELLS, 1 << level, vertices);
-    });
+    m_ground = ChunkedMesh(device, across * across, {chunkSize * 2.0f, chunkSize * 5.5f, INFINITE},
+                           [&](int chunk, int level, auto& vertices) {
+                               AddGroundChunk(terrain, IVec2(chunk % across, chunk / across) * CHUNK_CELLS, 1 << level,
+                                              vertices);
+                           });
 
-    const Bitmap paths = terrain.Look().PaintPaths(m_side);
+    const Bitmap paths = terrain.Look().PaintPaths(terrain);
     m_paths = GpuTexture({paths.Width(), paths.Height()}, GpuTexture::Format::Color);
     m_paths.Write({0, 0}, paths);
 

@@ -149,7 +149,8 @@ void main() {
     if (left < 0.0) discard;
     outColor.rgb = mix(tint.rgb * 1.3, outColor.rgb, smoothstep(0.04, 0.1, left));
 #endif
-})", "SHADOWED"};
+})",
+                                  "SHADOWED"};
 
 const ShaderSource SHADOW_SHADER{R"(
 uniform mat4 toShadow;
@@ -193,7 +194,8 @@ void main() {
     float verge = clamp(paint.a * 30.0 - 10.0, 0.0, 1.0) * 0.3 + clamp(paint.a * 40.0 - 19.5, 0.0, 1.0) * 0.7;
     vec3 color = mix(ground.rgb, paint.rgb * (ground.a + 0.5), verge);
     outColor = vec4(color * (ambient + direct * Sunshine()) + haze, 1.0);
-})", "SHADOWED"};
+})",
+                                  "SHADOWED"};
 
 const ShaderSource WATER_SHADER{R"(
 uniform vec4 tint;
@@ -275,7 +277,7 @@ void main() {
     vec3 offset = vec4(inPosition, 0.0) * Pose();
     vec3 normal = normalize(vec4(inNormal.xyz, 0.0) * Pose());
     vec3 ray = normalize(offset);
-    vec3 lit = inColor.rgb * mix(vec3(0.8, 0.85, 0.94), vec3(1.05, 1.02, 0.98), dot(normal, toSun) * 0.5 + 0.6);
+    vec3 lit = inColor.rgb * mix(vec3(0.76, 0.82, 0.93), vec3(1.0, 0.98, 0.95), dot(normal, toSun) * 0.5 + 0.55);
     color = mix(HazeColor(ray), lit, clamp(0.35 + ray.y * 1.8, 0.0, 1.0));
     gl_Position = viewProjection * vec4(eye + offset, 1.0);
 })",
@@ -306,19 +308,21 @@ const ShaderSource OCCLUSION_SHADER{WHOLE_TARGET, R"(
 uniform sampler2D picture;
 uniform vec4 lens;  // near plane, far plane, and the radius on screen at one metre
 uniform float amount;
-in vec2 uv;
 
-float Nearness(vec2 point) { return mix(1.0 / lens.x, 1.0 / lens.y, texture(picture, point).r); }
+float Nearness(ivec2 pixel) { return mix(1.0 / lens.x, 1.0 / lens.y, texelFetch(picture, pixel, 0).r); }
 
 void main() {
-    float nearness = Nearness(uv);
+    ivec2 pixel = ivec2(gl_FragCoord.xy) * 2;
+    ivec2 size = textureSize(picture, 0);
+    ivec2 room = min(pixel, size - 1 - pixel);
+    float nearness = Nearness(pixel);
     float turn = 6.283 * fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698)));
     vec2 spoke = vec2(cos(turn), sin(turn));
     float occlusion = 0.0;
     for (int i = 1; i <= 4; ++i) {
-        vec2 offset = spoke * lens.zw * min(nearness, 0.3) * float(i) * 0.25;
-        float hollow = 1.0 / nearness - 2.0 / (Nearness(uv + offset) + Nearness(uv - offset));
-        occlusion += clamp(hollow * 9.0 - 0.1, 0.0, 1.0) * clamp(1.6 - hollow * 2.0, 0.0, 1.0);
+        ivec2 offset = clamp(ivec2(spoke * lens.zw * vec2(size) * min(nearness, 0.3) * float(i) * 0.25), -room, room);
+        float hollow = 1.0 / nearness - 2.0 / (Nearness(pixel + offset) + Nearness(pixel - offset));
+        occlusion += clamp(hollow * 6.0 - 0.15, 0.0, 1.0) * clamp(1.3 - hollow * 2.5, 0.0, 1.0);
         spoke = vec2(spoke.x - spoke.y, spoke.x + spoke.y) * 0.7071;
     }
     outColor = vec4(1.0 - occlusion * 0.25 * amount * clamp(nearness * 80.0 - 1.0, 0.0, 1.0));
