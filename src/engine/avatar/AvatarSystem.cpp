@@ -1,0 +1,45 @@
+#include "engine/avatar/AvatarSystem.h"
+
+#include "engine/avatar/FigureMesh.h"
+#include "engine/render/Mesh.h"
+
+namespace Engine {
+
+namespace {
+
+/// An owner that was made at the end of a frame has its first frame before it hears of its figure.
+constexpr int BUILD_FRAMES = 2;
+
+struct OwnedMesh {
+    ~OwnedMesh() { Destroy(mesh); }
+
+    Ref<Mesh> mesh = Assets::Create<Mesh>();
+};
+
+}
+
+void AvatarSystem::Request(Avatar& avatar) {
+    m_pending.push_back({avatar, Time::FrameCount() + BUILD_FRAMES});
+}
+
+void AvatarSystem::FinishDueBuilds() {
+    for (std::size_t i = 0; i < m_pending.size() && m_pending[i].frame <= Time::FrameCount(); ++i)
+        if (Avatar* avatar = std::exchange(m_pending[i].avatar, nullptr))
+            Guarded(avatar, [&] { avatar->FinishBuild(MeshOf(avatar->Recipe())); });
+    std::erase_if(m_pending, [](const PendingBuild& build) { return !build.avatar; });
+}
+
+std::shared_ptr<const Ref<Mesh>> AvatarSystem::MeshOf(const FigureRecipe& recipe) {
+    std::erase_if(m_meshes, [](const auto& entry) { return entry.second.expired(); });
+    auto& known = m_meshes[FingerprintOf(recipe)];
+    if (auto mesh = known.lock()) return mesh;
+
+    const auto owned = std::make_shared<OwnedMesh>();
+    owned->mesh->SetGeometry(BuildFigureMesh(recipe));
+    owned->mesh->SetBindPoses(BindPosesOf(*recipe.race));
+    std::shared_ptr<const Ref<Mesh>> mesh(owned, &owned->mesh);
+    known = mesh;
+    return mesh;
+}
+
+}
