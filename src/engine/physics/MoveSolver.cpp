@@ -54,7 +54,9 @@ void MoveSolver::LeaveOverlaps() {
         if (deepest->isCharacter) {
             // Another mover pushes sideways and is swept, so that a crowd cannot squeeze anybody through a wall.
             const Vec3 away = Normalized(Flat(worst.normal));
+            m_passesCharacters = true;
             Slide(away * std::min(depth, REACH / MAX_OVERLAP_PASSES));
+            m_passesCharacters = false;
         } else if (IsWalkable(worst.normal)) {
             m_capsule.base.y += depth / worst.normal.y;
         } else {
@@ -108,6 +110,7 @@ bool MoveSolver::Slide(Vec3 step) {
 
 bool MoveSolver::TryStepUp(const Vec3& step, float progressToBeat) {
     const UprightCapsule start = m_capsule;
+    const float standingHeight = StandingHeight();
     Rise(m_limits.stepOffset);
     const float lift = m_capsule.base.y - start.base.y;
     Slide(step);
@@ -116,8 +119,13 @@ bool MoveSolver::TryStepUp(const Vec3& step, float progressToBeat) {
     Vec3 drop = UP * (start.base.y - std::max(m_capsule.base.y, start.base.y + lift));
     const std::optional<Contact> landing = Advance(drop);
     if (!landing) return true;
-    const float stepHeight = landing->separation.point.y - start.FeetHeight();
+    const float stepHeight = landing->separation.point.y - standingHeight;
     return !landing->obstacle->isCharacter && stepHeight <= m_limits.stepOffset && Footing(*landing);
+}
+
+float MoveSolver::StandingHeight() const {
+    const std::optional<SweepHit> below = Sweep(DOWN * (4.0f * SKIN));
+    return below && Footing(below->contact) ? below->contact.separation.point.y : m_capsule.FeetHeight();
 }
 
 void MoveSolver::Descend(float depth) {
@@ -158,6 +166,7 @@ std::optional<MoveSolver::SweepHit> MoveSolver::Sweep(const Vec3& motion) const 
         const Plane& plane = m_planes[i];
         const float closing = std::min(Dot(plane.normal, direction), 0.0f) * reach;
         if (plane.gap + Dot(plane.normal, start) + closing > SweepEnd::TOLERANCE) continue;
+        if (m_passesCharacters && m_obstacles[i].isCharacter) continue;
 
         const std::optional<SweepEnd> touch = m_obstacles[i].FirstTouch(m_capsule, direction, reach);
         if (!touch) continue;

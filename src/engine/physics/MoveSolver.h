@@ -54,6 +54,8 @@ private:
     /// True when something that may be a step was in the way.
     bool Slide(Vec3 step);
     bool TryStepUp(const Vec3& step, float progressToBeat);
+    /// That of the point it stands on; the round foot hangs lower while it rolls over the edge of a stair.
+    float StandingHeight() const;
     void Descend(float depth);
 
     std::optional<SweepHit> Sweep(const Vec3& motion) const;
@@ -69,6 +71,8 @@ private:
     Vec3 m_planesBase{};
     UprightCapsule m_capsule;
     Limits m_limits;
+    /// While it is pushed out of one mover, the others must give way, or a tight knot would never come apart.
+    bool m_passesCharacters = false;
     Result m_result;
 };
 

@@ -1,0 +1,102 @@
+#include "PhysicsTest.h"
+
+#include "engine/render/Terrain.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using QueryTest = PhysicsTest;
+
+TEST_F(QueryTest, RaysAndSpheresMeetEveryKindOfColliderWhereItsScaledSurfaceIs) {
+    const std::pair<const char*, float> cases[] = {
+        {"BoxCollider { size = { 1, 1, 3 } }, rotation = { 0, 90, 0 }, scale = { 2, 1, 1 }", 9.0f},
+        {"SphereCollider { radius = 1, center = { 0, 0, 1 } }, scale = { 3, 1, 1 }", 8.0f},
+        {"CapsuleCollider { radius = 0.5, height = 4, axis = 2 }", 8.0f},
+        {"CapsuleCollider { radius = 0.5, height = 4, axis = 0 }", 9.5f},
+        {"CharacterMover { center = { 0, 0, 0 } }, rotation = { 90, 0, 0 }", 9.65f},
+        {"MeshCollider { mesh = require('lib/shapes').mesh { require('lib/shapes').box { size = { 1, 1, 1 } } } }, "
+         "scale = { 2, 2, 5 }",
+         7.5f},
+    };
+    for (const auto& [collider, distance] : cases) {
+        SCOPED_TRACE(collider);
+        GameObject& thing = Place(collider);
+        thing.SetPosition({0, 0, 10});
+
+        const auto ray = Physics::Raycast({{}, FORWARD * 3.0f});
+        const auto sphere = Physics::SphereCast({{}, FORWARD}, 0.25f);
+        ASSERT_TRUE(ray && sphere);
+        EXPECT_NEAR(ray->distance, distance, 0.002f);
+        EXPECT_NEAR(sphere->distance, distance - 0.25f, 0.002f);
+        for (const RaycastHit& hit : {*ray, *sphere}) {
+            EXPECT_THAT(hit.point, IsNear(FORWARD * distance, 0.002f));
+            EXPECT_THAT(hit.normal, IsNear(-FORWARD, 0.01f));
+        }
+        EXPECT_FALSE(Physics::Linecast({}, FORWARD * (distance - 0.01f)));
+        EXPECT_THAT(Physics::OverlapSphere({}, distance - 0.01f), IsEmpty());
+        EXPECT_THAT(Physics::OverlapSphere({}, distance + 0.01f), ElementsAre(ray->collider));
+        DestroyNow(&thing);
+    }
+}
+
+TEST_F(QueryTest, TerrainCollidesWhereItIsDrawnAlsoAfterAShift) {
+    GameObject& land = PlaceTerrain("math.sin(x * 1.3) + math.cos(z * x)");
+    land.SetPosition({500, -20, 300});
+    const Terrain& terrain = *land.GetComponent<Terrain>();
+
+    RandomStream random;
+    for (int i = 0; i < 200; ++i) {
+        // Every other ray is upright and runs along the cells' edges.
+        Vec3 start(random.Range(520.0f, 540.0f), -10, random.Range(320.0f, 340.0f));
+        if (i % 2) start = glm::floor(start);
+        const Vec3 direction = i % 2 ? DOWN : DOWN + Flat(random.InsideUnitSphere());
+        const auto hit = Physics::Raycast({start, direction});
+        ASSERT_TRUE(hit) << i;
+        ASSERT_NEAR(hit->point.y, terrain.HeightAt(hit->point), 0.002f) << i;
+        ASSERT_GT(hit->normal.y, 0.0f);
+    }
+}
+
+TEST_F(QueryTest, MasksTriggersAndSwitchesDecideWhatIsMetWithinTheFrame) {
+    Collider* around = Place("BoxCollider {}").GetComponent<Collider>();
+    Collider* far = Place("position = { 0, 0, 9 }, layer = 'Enemy', SphereCollider {}").GetComponent<Collider>();
+    Collider* zone = Place("position = { 0, 0, 3 }, SphereCollider { trigger = true }").GetComponent<Collider>();
+    Collider* near = Place("position = { 0, 0, 6 }, SphereCollider {}").GetComponent<Collider>();
+    const auto first = [](LayerMask layers = Physics::ALL_LAYERS, Triggers triggers = Triggers::Ignore) {
+        const auto hit = Physics::Raycast({{}, FORWARD}, INFINITE, layers, triggers);
+        return hit ? hit->collider : nullptr;
+    };
+
+    EXPECT_EQ(first(), near);
+    EXPECT_EQ(first(Physics::ALL_LAYERS, Triggers::Include), zone);
+    EXPECT_EQ(first(LayerMask::Of(LayerByName("Enemy"))), far);
+    EXPECT_EQ(first({}), nullptr);
+    EXPECT_EQ(Physics::RaycastAll({{}, FORWARD}).size(), 2u);
+    EXPECT_FALSE(Physics::Raycast({{}, {}}));
+    EXPECT_THAT(Physics::OverlapCapsule({}, FORWARD * 6.0f, 0.1f), ElementsAre(around, near));
+    EXPECT_THAT(Physics::OverlapBox({3, 0, 9}, {0.1f, 0.1f, 3}, Euler(0, 90, 0)), ElementsAre(far));
+
+    near->SetEnabled(false);
+    EXPECT_EQ(first(), far);
+    zone->SetTrigger(false);
+    EXPECT_EQ(first(), zone);
+    zone->Owner().SetPosition({5, 0, 3});
+    EXPECT_EQ(first(), far);
+    far->Owner().SetLayer(0);
+    EXPECT_EQ(first(LayerMask::Of(0)), far);
+    far->Owner().SetActive(false);
+    EXPECT_EQ(first(), nullptr);
+}
+
+TEST_F(QueryTest, ASphereThatStartsInAColliderHitsItOnlyWhenHeadingIntoIt) {
+    Place("position = { 0, 0, 0.6 }, SphereCollider {}");
+    const auto inward = Physics::SphereCast({{}, FORWARD}, 0.3f);
+    ASSERT_TRUE(inward);
+    EXPECT_EQ(inward->distance, 0.0f);
+    EXPECT_FALSE(Physics::SphereCast({{}, -FORWARD}, 0.3f));
+}
+
+}
