@@ -4,11 +4,12 @@
 
 namespace Engine {
 class Avatar;
+class FigureGenerator;
 }
 
 namespace Velmorian {
 
-class AvatarRecipe;
+struct AvatarDesign;
 
 /// Shows a figure as its child "avatar".
 class AvatarGenerator : public Component {
@@ -22,6 +23,12 @@ public:
     Avatar* GetAvatar() const { return m_avatar; }
 
 protected:
+    /// Creates the figure if there is none, and builds it to the design.
+    void Show(const AvatarDesign& design, const FigureGenerator& generator);
+
+private:
+    void CreateAvatar(const AvatarDesign& design, const FigureGenerator& generator);
+
     Ref<Avatar> m_avatar;
 };
 

@@ -4,6 +4,8 @@
 
 namespace Velmorian {
 
+class AvatarRecipe;
+
 /// Builds the figure of a non-player character from a recipe when it starts.
 class RuntimeAvatarGenerator final : public AvatarGenerator {
 public:

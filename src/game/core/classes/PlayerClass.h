@@ -140,6 +140,7 @@ public:
     bool SetEquippedUsableItem(const UsableItem& item, PlayerEquipSlotType slot);
     void ClearEquippedItem(PlayerEquipSlotType slot);
     void ClearEquippedUsableItem(PlayerEquipSlotType slot);
+    static bool TakesEquipable(PlayerEquipSlotType slot);
 
     /// By exact name; none for an empty one.
     GameObject* FindWeaponSocket(std::string_view name) const;

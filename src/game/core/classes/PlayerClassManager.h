@@ -10,6 +10,7 @@ namespace Velmorian {
 
 class AsyncTask;
 class PlayerCharacter;
+class PlayerController;
 
 /// Owns the hero's three classes and decides which one is current.
 ///
@@ -68,6 +69,7 @@ private:
     Name m_changeClassSoundGroup;
     Ref<ParticleSystem> m_changeClassEffect;
 
+    Ref<PlayerController> m_playerController;
     Ref<PlayerCharacter> m_playerCharacter;
     PlayerClass* m_currentClass = nullptr;
 };

@@ -3,6 +3,10 @@
 #include "game/core/classes/ClassTypes.h"
 #include "game/core/items/ItemPage.h"
 
+namespace Engine {
+class BoxCollider;
+}
+
 namespace Velmorian {
 
 class ILeveledCharacter;
@@ -128,13 +132,14 @@ private:
     ItemPages& EditPages(ItemType itemType);
     PlayerClass& GetClass(PlayerClassType classType) const;
     bool MeetsRequirements(const ItemDefinition& item, PlayerClassType classType) const;
+    const EquipableItem* FindWearable(int id, PlayerClassType classType, PlayerEquipSlotType equipSlot) const;
     void RaiseSlotChangedEvent(ItemType itemType, SlotIndex index);
     void EmptySlot(ItemType itemType, SlotIndex index);
     int AddUsable(int id, int quantity, std::optional<SlotIndex> only);
     int Announce(ItemType itemType, const ItemPageUtils::Added& added);
     void ApplyEffect(const UsableItem& item, PlayerClass& playerClass);
     void RemoveAmount(ItemType itemType, int itemID, int quantity, bool mayEmptySlots);
-    Routine RaiseLootBagAsync(Ref<GameObject> bag);
+    Routine RaiseColliderAsync(Ref<BoxCollider> box);
 
     int m_startPageCount = 1;
     int m_maxSlotsPerPage = 0;

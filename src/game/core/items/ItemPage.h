@@ -39,11 +39,11 @@ public:
     static ItemStack* At(ItemPages& pages, SlotIndex index);
     static const ItemStack* At(const ItemPages& pages, SlotIndex index);
 
-    /// Calls `visit(index, stack)` page by page, slot by slot.
+    /// Calls `visit(index, stack)` page by page, slot by slot. The visitor may replace the pages.
     template <class Pages, class Visit>
     static void ForEach(Pages& pages, Visit visit) {
         for (int page = 0; page < int(pages.size()); ++page)
-            for (int slot = 0; slot < int(pages[page].items.size()); ++slot)
+            for (int slot = 0; page < int(pages.size()) && slot < int(pages[page].items.size()); ++slot)
                 visit(SlotIndex{page, slot}, pages[page].items[slot]);
     }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/render/DynamicRenderer.h"
 #include "game/Common.h"
 
 namespace Velmorian {
 
 /// An authoring aid: a box the size of a figure that is only built at run time, and an arrow for its facing.
-class CharacterMarker final : public Component {
+class CharacterMarker final : public DynamicRenderer {
 public:
     static void Describe(Type<CharacterMarker>& type);
 
@@ -18,7 +19,7 @@ public:
     Color ArrowColor() const { return m_arrowColor; }
 
 private:
-    void OnLateUpdate() override;
+    void Build(GeometryBatch& batch) const override;
 
     bool m_drawGizmo = true;
     Vec3 m_center{0.0f, 0.92f, 0.0f};
@@ -29,12 +30,12 @@ private:
 };
 
 /// An authoring aid: shows the box and the sphere trigger of its object.
-class TriggerMarker final : public Component {
+class TriggerMarker final : public DynamicRenderer {
 public:
     static void Describe(Type<TriggerMarker>& type);
 
 private:
-    void OnLateUpdate() override;
+    void Build(GeometryBatch& batch) const override;
 
     Color m_color = Color::FromBytes(229, 102, 223, 122);
     bool m_drawGizmo = true;

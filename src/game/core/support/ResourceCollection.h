@@ -8,9 +8,10 @@ namespace Velmorian {
 class ResourceCollection final : public Asset {
 public:
     struct Resource {
-        static void Describe(Type<Resource>& type);
+        /// `{ id = "name", asset = "path" }`. The path names an asset or a template.
+        static Resource FromContent(const Reader& reader);
 
-        Ref<Object> asset;
+        std::string asset;
         std::string id;
     };
 

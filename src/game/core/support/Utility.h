@@ -89,10 +89,6 @@ public:
     static void CrashProgram();
     static void CrashProgram(std::string_view message, const Object* context = nullptr);
 
-    /// Draws an arrow for one frame; its length is that of `direction`.
-    static void DebugDrawArrow(Vec3 position, Vec3 direction, Color color = {}, float arrowHeadLength = 0.25f,
-                               float arrowHeadAngle = 20.0f);
-
 private:
     static void LogBadEnumText(std::string_view value, const std::type_info& type);
 };

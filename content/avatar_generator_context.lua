@@ -1,0 +1,1 @@
+return object "Avatar Generator" { FigureGenerator {}, AvatarGeneratorContext { generator = ref "." } }
