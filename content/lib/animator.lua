@@ -13,9 +13,9 @@ end
 local function sort_into(node, entries)
   for _, entry in ipairs(entries) do
     local kind = kinds[entry]
-    if kind == "motion" or type(entry) == "string" then
+    if kind == "motion" or type(entry) == "string" or (entry and entry.__class == "AnimationClip") then
       node.motion = entry
-    elseif entry and not kind and getmetatable(entry) == nil and (entry[1] ~= nil or next(entry) == nil) then
+    elseif entry and not kind and not entry.__class then
       sort_into(node, entry)
     elseif entry then
       local list = LISTS[kind] or "behaviours"

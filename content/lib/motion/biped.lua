@@ -69,7 +69,8 @@ local function goals_of(line, stance, options)
   for _, goal in ipairs(stance.goals or {}) do
     if keys[goal.name] then
       goals[#goals + 1] = {
-        limb = goal.limb, effector = goal.effector, space = goal.space, weight = keys[goal.name],
+        limb = goal.limb, effector = goal.effector, space = goal.space, planted = goal.planted,
+        weight = keys[goal.name],
         position = still(goal.position or NONE), aim = still(goal.aim), edge = still(goal.edge), pole = still(goal.pole),
       }
     end

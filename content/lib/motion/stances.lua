@@ -34,6 +34,7 @@ stances.relaxed = { pose = biped.STANDING }
 stances.fists = {
   pose = V.merge(READY, { right = { 0.17, -0.13, 0.22 }, left = { -0.12, -0.09, 0.37 } }),
   arms = { right = STEADY, left = STEADY },
+  reach = 0.52,
 }
 
 stances.sword = {
@@ -68,6 +69,7 @@ stances.dual = {
             leftAim = { -0.25, 0.45, 0.85 } },
   arms = { right = LOOSE, left = LOOSE },
   reach = 0.52,
+  dual = true,
 }
 
 stances.great = {

@@ -88,26 +88,26 @@ function swing.advance(strokes, distance)
   return keys, steps
 end
 
--- A whole attack: `strokes`, each with a `step` forward, between two poses of the stance. `after` is the stroke that
--- it follows in a chain, and `keys` adds to what the strokes make.
+-- What biped.keyed takes for a whole attack: `strokes`, each with a `step` forward, between two poses of the stance.
+-- `after` is the stroke that it follows in a chain.
 function swing.attack(stance, spec)
   local travel, steps = swing.advance(spec.strokes, spec.step or 0.45)
   local parts = { travel }
   for _, stroke in ipairs(spec.strokes) do parts[#parts + 1] = swing.keys(stance, stroke) end
-  parts[#parts + 1] = spec.keys
-  return biped.keyed(stance, {
+  return {
     length = spec.length, parts = parts, steps = steps, curves = { AutoAimWeight = 1 },
     from = spec.after and swing.finish(stance, spec.after),
-  })
+  }
 end
 
--- attack_1, attack_2 and so on, each starting where the one before it ended.
-function swing.chain(stance, attacks)
+-- attack_1, attack_2 and so on: each a stroke with a `length` and a `step`. When `linked`, each starts where the one
+-- before it ended.
+function swing.clips(stance, attacks, linked)
   local clips = {}
   for i, attack in ipairs(attacks) do
-    clips["attack_" .. i] = swing.attack(stance, {
-      length = attack.length, step = attack.step, strokes = { attack }, after = attacks[i - 1],
-    })
+    clips["attack_" .. i] = biped.keyed(stance, swing.attack(stance, {
+      length = attack.length, step = attack.step, strokes = { attack }, after = linked and attacks[i - 1],
+    }))
   end
   return clips
 end

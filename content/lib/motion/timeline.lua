@@ -21,7 +21,7 @@ function timeline:set(channel, time, value)
 end
 
 function timeline:pose(time, pose)
-  for channel, value in pairs(pose) do
+  for channel, value in next, pose do
     if type(channel) == "string" then self:set(channel, time, value) end
   end
 end
@@ -63,7 +63,6 @@ function timeline:curves()
   for name, keys in pairs(self.channels) do
     if name:match "^%u" then curves[#curves + 1] = { name = name, keys = keys } end
   end
-  table.sort(curves, function(a, b) return a.name < b.name end)
   return curves
 end
 

@@ -39,7 +39,7 @@ end
 function V.merge(...)
   local merged = {}
   for i = 1, select("#", ...) do
-    for key, value in pairs(select(i, ...) or {}) do merged[key] = value end
+    for key, value in next, select(i, ...) or {} do merged[key] = value end
   end
   return merged
 end

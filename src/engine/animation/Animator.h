@@ -14,7 +14,7 @@ namespace Engine {
 class Animator;
 class AnimatorController;
 class CharacterMover;
-class Playback;
+class LayerPlayer;
 
 /// A component on an animator's own object that moves the body itself; the animator then moves nothing.
 class IRootMotionHandler {
@@ -106,12 +106,13 @@ public:
 private:
     friend class AnimationSystem;
 
+    struct Playback;
     struct PlayRequest {
         Name state;
         int layer = 0;
         float normalizedTime = 0.0f;
     };
-    struct LookAt {
+    struct Gaze {
         Vec3 position;
         float body = 0.0f;
         float head = 0.0f;
@@ -126,7 +127,11 @@ private:
     void WritePose();
 
     void Restart();
-    void RunIKPass();
+    void PlayRequested();
+    void RunIKPass(int layer);
+    float ClockDelta() const;
+    /// None while the layer has no state.
+    const LayerPlayer* PlayerOf(int layer) const;
 
     Ref<AnimatorController> m_controller;
     float m_speed = 1.0f;
@@ -142,8 +147,7 @@ private:
     bool m_wasDeactivated = false;
     int m_posedInFrame = -1;
 
-    /// The scaled seconds that this frame's root motion covers.
-    float m_deltaTime = 0.0f;
+    bool m_hasAdvanced = false;
     Vec3 m_deltaPosition;
     Quat m_deltaRotation;
     Ref<IRootMotionHandler> m_rootMotionHandler;
@@ -151,7 +155,7 @@ private:
 
     Ref<GameObject> m_head;
     std::array<LimbGoal, IK_GOAL_COUNT> m_goals;
-    LookAt m_lookAt;
+    Gaze m_lookAt;
 };
 
 }

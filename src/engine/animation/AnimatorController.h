@@ -19,6 +19,8 @@ public:
         std::vector<int> ancestors;
     };
     struct Layer {
+        static Layer FromContent(const Reader& reader) { return {StateGraph::FromContent(reader), {}, {}}; }
+
         StateGraph graph;
         /// Those that its clips animate and its mask lets through.
         std::vector<int> channels;
@@ -33,22 +35,14 @@ public:
     bool HasRootMotion() const { return m_hasRootMotion; }
 
 private:
-    /// Reads the layers straight from content, since a graph cannot be copied.
-    struct Source {
-        static Source FromContent(const Reader& reader);
-
-        std::shared_ptr<std::vector<StateGraph>> graphs;
-    };
-
     void OnLoaded() override;
-    void AddLayer(StateGraph graph);
+    void CollectChannels(Layer& layer);
     int IndexOf(const Channel& channel);
     void ApplyMask(Layer& layer) const;
 
     std::map<Name, float> m_defaults;
-    Source m_source;
-
     std::vector<Layer> m_layers;
+
     std::vector<Channel> m_channels;
     bool m_hasRootMotion = false;
 };

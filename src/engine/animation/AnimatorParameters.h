@@ -10,6 +10,7 @@ namespace Engine {
 /// An animator's values by name. All kinds are kept as floats, and a name that was never written reads 0.
 class AnimatorParameters {
 public:
+    bool Has(Name name) const { return Find(name) != nullptr; }
     float Get(Name name) const;
     void Set(Name name, float value);
     /// Gives the name a value unless it has been written.

@@ -29,7 +29,7 @@ struct Sight {
 /// target, but no further than `maxAngle`. It gives up on a target that moves round behind or very near.
 void PointAt(std::span<GameObject* const> bones, const Sight& sight, Vec3 target, float weight, float maxAngle);
 
-/// Turns the head's +Z toward the target, first by the two bones below the neck, then by neck and head.
+/// Turns the head's +Z toward the target, first by the bone that carries the neck, then by neck and head.
 void LookAt(GameObject& head, Vec3 target, float bodyWeight, float headWeight, float maxAngle);
 
 }

@@ -30,7 +30,8 @@ private:
     void Solve(GameObject& model) override;
     void FollowGround(Foot& foot, float floor) const;
 
-    LayerMask m_layers = LayerMask::Everything();
+    /// Scenery and ground, but no fighters.
+    LayerMask m_layers = LayerMask::Of(0, 8);
     /// How far above or below the figure's origin a foot may stand.
     float m_maxStep = 0.35f;
 

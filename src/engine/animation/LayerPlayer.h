@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class AnimatorParameters;
+
 /// Runs one layer's state machine for one animator: takes transitions, calls behaviours and sends clip events.
 class LayerPlayer {
 public:
@@ -27,6 +29,7 @@ public:
     };
 
     LayerPlayer(Animator& animator, AnimatorParameters& parameters, const StateGraph& graph, int layer);
+    LayerPlayer(LayerPlayer&&) = default;
 
     /// Cuts to a node of the graph.
     void Play(int node, float normalizedTime);
@@ -49,13 +52,17 @@ private:
     bool Holds(const Transition& transition) const;
     void UseTriggers(const Transition& transition);
     void Take(const Transition& transition);
-    void Leave(int target);
+    /// Gives the innermost machine that was not left, or -1.
+    int Leave(int target);
+    /// Enters the machines below `from` on the way to the target and on to a state, which it gives.
     int EnterMachines(int from, int target);
+    int ChooseEntry(int machine);
 
     float RateOf(const Visit& visit) const;
     void Pass(float seconds);
     void Fade(float seconds);
-    void SendEvents(const AnimationClip* clip, float from, float to, bool includeStart);
+    void SendEvents(float from, float to);
+    void SendOwedEvents();
 
     template <class Call>
     void Notify(int node, Call call);

@@ -45,7 +45,8 @@ struct StateNode {
     Motion motion;
     float speed = 1.0f;
     Name speedParameter;
-    std::vector<std::unique_ptr<StateBehaviour>> behaviours;
+    /// The originals, which each animator copies.
+    std::vector<std::shared_ptr<const StateBehaviour>> behaviours;
     /// In order of priority: the ways out of a state, or the ways into a machine.
     std::vector<Transition> transitions;
 };

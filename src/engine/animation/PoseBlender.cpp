@@ -1,0 +1,141 @@
+#include "engine/animation/PoseBlender.h"
+
+#include <algorithm>
+
+#include "engine/animation/AnimatorParameters.h"
+#include "engine/animation/IAnimatable.h"
+#include "engine/animation/PackedRotation.h"
+#include "engine/base/Log.h"
+#include "engine/object/GameObject.h"
+
+namespace Engine {
+
+namespace {
+
+using Kind = Channel::Kind;
+
+/// A weight this high leaves nothing of what lies below.
+constexpr float FULL_WEIGHT = 0.999f;
+
+Vec4 ValueOf(const GameObject& object, Kind kind) {
+    if (kind == Kind::Rotation) return Pack(object.LocalRotation());
+    return {kind == Kind::Position ? object.LocalPosition() : object.LocalScale(), 0.0f};
+}
+
+}
+
+PoseBlender::PoseBlender(const AnimatorController& controller, GameObject& root)
+    : m_sums(controller.Channels().size()) {
+    for (const Channel& channel : controller.Channels()) {
+        const int index = static_cast<int>(m_slots.size());
+        Slot& slot = m_slots.emplace_back();
+        slot.kind = channel.kind;
+        GameObject* object = channel.path.empty() ? &root : root.Find(channel.path);
+        if (channel.kind == Kind::Curve)
+            m_curves.push_back({index, channel.name, controller.DefaultOf(channel.name)});
+        else if (channel.kind != Kind::Property)
+            slot.object = object;
+        else if (object)
+            BindProperty(index, *object, channel.name.Text());
+    }
+}
+
+void PoseBlender::BindProperty(int channel, const GameObject& object, std::string_view name) {
+    const std::size_t dot = name.find('.');
+    for (Component* component : object.GetComponents<Component>()) {
+        auto* animatable = dynamic_cast<IAnimatable*>(component);
+        if (!animatable || component->ClassName() != name.substr(0, dot)) continue;
+        m_properties.push_back({channel, animatable, name.substr(dot + 1)});
+        return;
+    }
+    Log::Error(&object, "A clip drives {}, but no such component here can be animated.", name);
+}
+
+void PoseBlender::Clear() {
+    for (Slot& slot : m_slots) slot.hasValue = false;
+    for (const CurveSlot& curve : m_curves) m_slots[curve.channel] = {Kind::Curve, true, Vec4(curve.defaultValue), {}};
+}
+
+void PoseBlender::AddLayer(const AnimatorController::Layer& layer, const LayerPlayer& player, float weight) {
+    if (weight <= 0.0f) return;
+    std::ranges::fill(m_sums, Sum{});
+    float playing = 0.0f;
+    for (const LayerPlayer::Visit& visit : player.Visits()) {
+        for (const ClipMix::Part& part : visit.mix) {
+            Accumulate(*part.motion, visit.time, visit.weight * part.weight);
+            playing += visit.weight * part.weight;
+        }
+    }
+    if (playing <= 0.0f) return;
+
+    for (const CurveSlot& curve : m_curves) {
+        Sum& sum = m_sums[curve.channel];
+        sum = {sum.value + Vec4(curve.defaultValue * (playing - sum.weight)), playing};
+    }
+    for (const AnimatorController::MaskRoot& root : layer.maskRoots) KeepFacing(root);
+    for (const int channel : layer.channels) Override(m_slots[channel], m_sums[channel], weight);
+}
+
+void PoseBlender::Accumulate(const Motion& motion, float time, float weight) {
+    const AnimationClip& clip = *motion.clip;
+    const AnimationClip::Frames frames = clip.FramesAt(time);
+    const float afterWeight = weight * frames.fraction;
+    const float beforeWeight = weight - afterWeight;
+    for (int i = 0; i < std::ssize(motion.channels); ++i) {
+        Sum& sum = m_sums[motion.channels[i]];
+        const Vec4 value = frames.before[i] * beforeWeight + frames.after[i] * afterWeight;
+        sum.value += i < clip.RotationCount() && sum.weight > 0.0f ? NearestTo(sum.value, value) : value;
+        sum.weight += weight;
+    }
+}
+
+// An archer's chest faces as it does in the archer's clip, wherever the walk below turns the hips.
+void PoseBlender::KeepFacing(const AnimatorController::MaskRoot& root) {
+    Sum& top = m_sums[root.channel];
+    if (top.weight <= 0.0f) return;
+    Quat parentBelow;
+    Quat parentInLayer;
+    for (const int ancestor : root.ancestors) {
+        if (!m_slots[ancestor].hasValue || m_sums[ancestor].weight <= 0.0f) continue;
+        parentBelow *= UnpackRotation(m_slots[ancestor].value);
+        parentInLayer *= UnpackRotation(m_sums[ancestor].value);
+    }
+    top.value = Pack(Inverse(parentBelow) * parentInLayer * UnpackRotation(top.value)) * top.weight;
+}
+
+void PoseBlender::Override(Slot& slot, const Sum& sum, float layerWeight) const {
+    if (sum.weight <= 0.0f) return;
+    const float share = sum.weight * layerWeight;
+    Vec4 value = sum.value * (1.0f / sum.weight);
+    if (share < FULL_WEIGHT && (slot.hasValue || slot.object)) {
+        const Vec4 below = slot.hasValue ? slot.value : ValueOf(*slot.object, slot.kind);
+        value = Lerp(below, slot.kind == Kind::Rotation ? NearestTo(below, value) : value, share);
+    }
+    slot.value = value;
+    slot.hasValue = true;
+}
+
+void PoseBlender::WriteCurves(AnimatorParameters& parameters) const {
+    for (const CurveSlot& curve : m_curves) parameters.Set(curve.name, m_slots[curve.channel].value.x);
+}
+
+void PoseBlender::WritePose() {
+    for (const Slot& slot : m_slots) {
+        GameObject* object = slot.object;
+        if (!object || !slot.hasValue) continue;
+        if (slot.kind == Kind::Rotation)
+            object->SetLocalRotation(UnpackRotation(slot.value));
+        else if (slot.kind == Kind::Position)
+            object->SetLocalPosition(slot.value);
+        else
+            object->SetLocalScale(slot.value);
+    }
+    for (Property& property : m_properties) {
+        const Slot& slot = m_slots[property.channel];
+        if (!property.component || !slot.hasValue || property.component->Animate(property.name, slot.value)) continue;
+        Log::Error("A clip drives \"{}\", which its component cannot animate.", property.name);
+        property.component = nullptr;
+    }
+}
+
+}
