@@ -10,6 +10,8 @@ void BindSessionFunctions(Driver& driver);
 
 void BindInputFunctions(Driver& driver);
 
+void BindAIFunctions(Driver& driver);
+
 void BindWorldFunctions(Driver& driver);
 
 void BindPictureFunctions(Driver& driver);
@@ -17,6 +19,7 @@ void BindPictureFunctions(Driver& driver);
 inline void BindAllFunctions(Driver& driver) {
     BindSessionFunctions(driver);
     BindInputFunctions(driver);
+    BindAIFunctions(driver);
     BindWorldFunctions(driver);
     BindPictureFunctions(driver);
 }

@@ -1,0 +1,123 @@
+#include "Driver.h"
+#include "Functions.h"
+#include "engine/ai/AIRig.h"
+#include "engine/ai/Navigation.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/StateBehaviour.h"
+#include "engine/object/Scenes.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
+#include "game/combat/status/DamageOverTimeStatus.h"
+#include "game/combat/status/FreezeStatus.h"
+#include "game/combat/status/HinderingStatuses.h"
+#include "game/core/characters/Character.h"
+#include "game/player/root/PlayerController.h"
+
+namespace Velmorian {
+namespace {
+
+GameObject& Hero() {
+    GameObject* hero = PlayerController::GetGameObject();
+    if (!hero) throw std::runtime_error("there is no hero");
+    return *hero;
+}
+
+Data ToData(Vec3 point) {
+    return Data::FromFields({{"x", double(point.x)}, {"y", double(point.y)}, {"z", double(point.z)}});
+}
+
+/// An object becomes its name.
+Data ToData(const MemoryValue& value) {
+    if (value.Is<bool>()) return value.AsBool();
+    if (value.IsNumber()) return double(value.AsFloat());
+    if (value.Is<Name>()) return value.AsText().Text();
+    if (value.Is<Vec3>()) return ToData(value.AsVector());
+    return value.AsObject() ? Data(value.AsObject()->GetName()) : Data();
+}
+
+/// The corners of the hero's way to the ground at (x, z), or nothing where there is no navigation mesh.
+Data FindPath(float x, float z) {
+    const Vec3 from = Hero().Position();
+    const LayerMask ground = LayerMask::Of(0, LayerByName("Ground"));
+    // Of several floors above one another, the one nearest to the hero's is meant.
+    Vec3 goal(x, INFINITE, z);
+    for (const RaycastHit& hit : Physics::RaycastAll({{x, from.y + 200.0f, z}, DOWN}, INFINITE, ground))
+        if (std::abs(hit.point.y - from.y) < std::abs(goal.y - from.y)) goal = hit.point;
+    if (goal.y == INFINITE) return {};
+
+    const NavigationPath path = Navigation::FindPath(from, goal);
+    if (!path.IsValid()) return {};
+    Data::List corners;
+    for (const Vec3& corner : path.Corners()) corners.push_back(ToData(corner));
+    return Data(Data::Table{"", std::move(corners), {{"incomplete", path.isIncomplete}}});
+}
+
+Name StateOf(const GameObject& body) {
+    const Animator* animator = body.GetComponentInChildren<Animator>();
+    if (!animator) return {};
+    return (animator->IsInTransition() ? animator->NextState() : animator->CurrentState()).fullPath;
+}
+
+/// Every active agent's id, name, position and animator state, and what it remembers under the keys.
+Data ListAgents(const Data::List& keys) {
+    Data::List agents;
+    for (const AIRig* agent : Scenes::FindAll<AIRig>()) {
+        const GameObject& body = agent->Body();
+        Data::Fields fields = ToData(body.Position()).Named();
+        fields.insert(fields.end(),
+                      {{"id", body.InstanceId()}, {"name", body.GetName()}, {"state", StateOf(body).Text()}});
+        for (const Data& key : keys) fields.emplace_back(key.Text(), ToData(agent->Memory().Get(key.Text())));
+        agents.push_back(Data::FromFields(std::move(fields)));
+    }
+    return Data::FromList(std::move(agents));
+}
+
+Character& CharacterWithId(const Data& id) {
+    for (Character* character : Scenes::FindAll<Character>())
+        if (character->Owner().InstanceId() == id.Int()) return *character;
+    throw std::runtime_error("there is no such character");
+}
+
+/// As if by a skill of the hero's.
+void Afflict(Character& victim, const std::string& condition, float seconds) {
+    GameObject& body = victim.Owner();
+    Character* hero = Hero().GetComponent<Character>();
+    if (condition == "burn")
+        return body.GetOrAddComponent<BurnStatus>().OnApplyEffect(victim, hero, 3, seconds, nullptr);
+    if (condition == "poison")
+        return body.GetOrAddComponent<PoisonStatus>().OnApplyEffect(victim, hero, 3, seconds, nullptr);
+    if (condition == "freeze")
+        return body.GetOrAddComponent<FreezeStatus>().OnApplyEffect(Assets::Load<Material>("materials/ice"), seconds);
+    if (condition == "stun") return body.GetOrAddComponent<StunStatus>().OnApplyEffect(hero, nullptr, seconds);
+    if (condition == "slow") return body.GetOrAddComponent<SlowDownStatus>().OnApplyEffect(hero, seconds, 60);
+    if (condition == "knock down")
+        return body.GetOrAddComponent<KnockDownStatus>().OnApplyEffect(hero, seconds, Hero().Position());
+    throw std::runtime_error("there is no condition \"" + condition + "\"");
+}
+
+/// Adds the object that the Lua source returns, as a content file would, to the scene.
+void Stage(const std::string& source) {
+    const std::string path = fmt::format("staged/{}", std::hash<std::string>()(source));
+    if (!Assets::LoadObject(path)) Assets::AddSource(path, source);
+    Instantiate(*Ref(Assets::Load<GameObject>(path)));
+}
+
+}
+
+void BindAIFunctions(Driver& driver) {
+    driver.Bind("find_path",
+                [](const Data& arguments) { return FindPath(arguments[0].Float(), arguments[1].Float()); });
+    driver.Bind("agents", [](const Data& arguments) { return ListAgents(arguments.Items()); });
+    driver.BindAction("stage", [](const Data& arguments) { Stage(arguments[0].Text()); });
+
+    // These take the id of an agent.
+    driver.BindAction("wound", [](const Data& arguments) {
+        CharacterWithId(arguments[0]).TakeDamage(Hero().GetComponent<Character>(), arguments[1].Int());
+    });
+    driver.BindAction("afflict", [](const Data& arguments) {
+        Afflict(CharacterWithId(arguments[0]), arguments[1].Text(), arguments[2].Float());
+    });
+    driver.BindAction("destroy", [](const Data& arguments) { Destroy(CharacterWithId(arguments[0]).Owner()); });
+}
+
+}
