@@ -91,7 +91,7 @@ local function doorway(spec, look)
     position = spec.position, rotation = { 0, spec.yaw or 0, 0 }, layer = "Interactable",
     BoxCollider { center = { 0, 1, 0 }, size = { width + 0.6, 2, 4.4 }, trigger = true },
     Animator { controller = controller },
-    look.door,
+    with(look.door, { animator = ref ".", openSoundGroup = "door_open", closeSoundGroup = "door_close" }),
     GameObjectSerializer { id = assert(spec.id, "a door needs an id") },
     object "Frame" { static = true, MeshRenderer { mesh = S.mesh { pillars(width, height, thickness), look.crown } }, post(1), post(-1) },
     leaf("Left Leaf", 1),
@@ -102,7 +102,7 @@ end
 function doors.door(spec)
   return doorway(spec, {
     name = "Door", width = 2.4, height = 3, pillar = 0.5, leaf = planks,
-    door = DungeonDoor { animator = ref ".", requireKey = spec.key ~= nil, keyID = spec.key },
+    door = DungeonDoor { requireKey = spec.key ~= nil, keyID = spec.key },
     crown = S.group {
       S.box { position = { 0, 3.25, 0 }, size = { 3.6, 0.5, 0.8 }, color = P.shade(P.stone, 0.9), bevel = 0.05 },
       S.box { position = { 0, 3.27, 0 }, size = { 0.4, 0.66, 0.92 }, taper = { 1.5, 1 }, color = P.stone, bevel = 0.03 },
@@ -113,7 +113,7 @@ end
 function doors.gate(spec)
   return doorway(spec, {
     name = "Gate", width = 5, height = 3.4, pillar = 0.9, leaf = bars,
-    door = WorldMapGate { animator = ref ".", keyID = spec.key, tipMessage = spec.tip or "This gate opens only to its key." },
+    door = WorldMapGate { keyID = spec.key, tipMessage = spec.tip or "This gate opens only to its key." },
     crown = S.group {
       position = { 2.95, 3.4, 0 }, mirror = true,
       S.box { position = { 0, 0.1, 0 }, size = { 1.15, 0.2, 1.35 }, color = P.stone, bevel = 0.04 },

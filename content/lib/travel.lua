@@ -48,7 +48,8 @@ function travel.portal(spec)
   return object(spec.name or "Portal") {
     position = spec.position, rotation = { 0, spec.yaw or 0, 0 }, layer = "Interactable",
     BoxCollider { center = { 0, 1.5, 0 }, size = spec.size or { 3.2, 3, 3.6 }, trigger = true },
-    Portal { sceneName = spec.scene, spawnLocation = spec.spawn },
+    Portal { sceneName = spec.scene, spawnLocation = spec.spawn, soundGroup = "portal" },
+    object "Glow" { position = { 0, 0.1, 0 }, ParticleSystem { effect = "particles/portal" } },
     not spec.bare and object "Arch" {
       static = true, MeshRenderer { mesh = arch }, BoxCollider { center = { 0, 1.8, 0 }, size = { 4, 3.6, 0.6 } },
     },

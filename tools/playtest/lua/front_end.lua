@@ -1,12 +1,5 @@
 -- The ways from the first scene into the game, by the buttons that a player would press.
 
-function shows(wanted)
-  for _, text in ipairs(texts()) do
-    if text == wanted then return true end
-  end
-  return false
-end
-
 function main_menu()
   wait_for_scene()
   if scene() == "Intro" then
@@ -24,7 +17,7 @@ end
 function new_game()
   main_menu()
   click "New Game"
-  if shows "Yes" then click "Yes" end
+  if can_click "Yes" then click "Yes" end
   wait_for_scene()
   click "Mage"
   click "Begin"

@@ -5,7 +5,8 @@ namespace Velmorian {
 std::vector<SlotData> AvatarAssembly::Assemble(const AvatarTemplate& body, const AvatarLooks& looks,
                                                const AvatarOutfit& outfit, FaceOrder faceOrder) {
     AvatarAssembly figure;
-    figure.RegisterSkin(body.skin, looks.bodyType);
+    const bool hasOwnSkin = looks.bodyType && looks.bodyType->overlayAsset;
+    if (body.skin) figure.RegisterSkin(*body.skin, hasOwnSkin ? Overlays(&*looks.bodyType, 1) : body.skin->overlays);
 
     const std::pair<const AvatarSlot*, const AvatarSlot*> bareAndWorn[] = {
         {body.torso, outfit.torso}, {body.hands, outfit.hands}, {body.legs, outfit.legs}, {body.feet, outfit.feet}};
@@ -26,7 +27,7 @@ std::vector<SlotData> AvatarAssembly::Assemble(const AvatarTemplate& body, const
     figure.RegisterSlotData(outfit.shoulders);
     if (!outfit.torso || !outfit.legs) figure.RegisterSlotData(body.underwear);
     for (const AvatarSlot* accessory : outfit.accessories) figure.RegisterSlotData(accessory);
-    return std::move(figure.m_slots);
+    return figure.TakeSlots();
 }
 
 void AvatarAssembly::InstantiateOverlays(OverlayList& list, Overlays overlays) {
@@ -36,10 +37,8 @@ void AvatarAssembly::InstantiateOverlays(OverlayList& list, Overlays overlays) {
     }
 }
 
-void AvatarAssembly::RegisterSkin(const AvatarSlot* skin, const std::optional<AvatarOverlay>& replacement) {
-    if (!skin) return;
-    OverlayList& list = *(m_overlayLookup[skin] = std::make_shared<OverlayList>());
-    InstantiateOverlays(list, replacement && replacement->overlayAsset ? Overlays(&*replacement, 1) : skin->overlays);
+void AvatarAssembly::RegisterSkin(const AvatarSlot& skin, Overlays overlays) {
+    InstantiateOverlays(*(m_overlayLookup[&skin] = std::make_shared<OverlayList>()), overlays);
 }
 
 void AvatarAssembly::RegisterHair(const AvatarHair& hair, bool isCovered) {

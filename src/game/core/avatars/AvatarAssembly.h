@@ -13,14 +13,17 @@ public:
     static std::vector<SlotData> Assemble(const AvatarTemplate& body, const AvatarLooks& looks,
                                           const AvatarOutfit& outfit, FaceOrder faceOrder);
 
-private:
+    // The steps of Assemble, for a builder with an order of its own.
     using Overlays = std::span<const AvatarOverlay>;
-
-    static void InstantiateOverlays(OverlayList& list, Overlays overlays);
-
-    void RegisterSkin(const AvatarSlot* skin, const std::optional<AvatarOverlay>& replacement);
+    /// The skin is no part of the figure: it only lends these overlays to the slots that inherit from it.
+    void RegisterSkin(const AvatarSlot& skin, Overlays overlays);
     void RegisterSlotData(const AvatarSlot* slot, const std::optional<AvatarOverlay>& replacement = {});
     void RegisterHair(const AvatarHair& hair, bool isCovered);
+    std::vector<SlotData> TakeSlots() { return std::move(m_slots); }
+
+private:
+    static void InstantiateOverlays(OverlayList& list, Overlays overlays);
+
     std::shared_ptr<OverlayList> ChooseOverlayList(const AvatarSlot& slot);
 
     std::vector<SlotData> m_slots;

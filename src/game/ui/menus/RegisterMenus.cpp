@@ -10,12 +10,16 @@
 #include "game/ui/menus/UIPauseMenuHome.h"
 #include "game/ui/menus/UISaveGameMenu.h"
 #include "game/ui/menus/UISaveNamePopup.h"
+#include "game/ui/screens/creation/CharacterPreviewCamera.h"
+#include "game/ui/screens/creation/CharacterPreviewTouchPad.h"
+#include "game/ui/screens/creation/UICharacterCreationScreen.h"
 
 namespace Velmorian {
 
 void RegisterMenus() {
     RegisterClasses<UIIntroMenu, SceneSlide, UIMainMenuHome, UINewGameMenu, UIExtrasMenu, UICreditsMenu,
                     PlayPlaylistOnStart>();
+    RegisterClasses<UICharacterCreationScreen, CharacterPreviewCamera, CharacterPreviewTouchPad>();
     RegisterClasses<UIPauseMenuHome, UIGameOverMenu, UIOptionsMenu>();
     RegisterClasses<UILoadGameMenu, UISaveGameMenu, UISaveNamePopup, UISaveGameEntry>();
     RegisterClasses<ViewDistanceController, FOVController, ImageEffectsController, FXProController,

@@ -1,6 +1,7 @@
 #include "game/world/objects/Door.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
 #include "game/core/items/Inventory.h"
 #include "game/player/root/PlayerController.h"
 #include "game/ui/hud/UIInterface.h"
@@ -13,6 +14,8 @@ void Door::Describe(Type<Door>& type) {
     type.Field("animator", &Door::m_animator);
     type.Field("openParameter", &Door::m_openParameter);
     type.Field("closeParameter", &Door::m_closeParameter);
+    type.Field("openSoundGroup", &Door::m_openSoundGroup);
+    type.Field("closeSoundGroup", &Door::m_closeSoundGroup);
     type.Message("OnDoorOpened", &Door::OnDoorOpened);
     type.Message("OnDoorClosed", &Door::OnDoorClosed);
 }
@@ -39,15 +42,16 @@ void Door::HidePrompts() {
 
 void Door::Interact() {
     if (m_state == DoorState::Open) {
-        Swing(m_closeParameter, DoorState::Closing);
+        Swing(m_closeParameter, m_closeSoundGroup, DoorState::Closing);
     } else if (m_state == DoorState::Closed) {
         if (IsLocked() && DoesPlayerHaveTheKey() && UseKey()) m_isLocked = false;
-        if (!IsLocked()) Swing(m_openParameter, DoorState::Opening);
+        if (!IsLocked()) Swing(m_openParameter, m_openSoundGroup, DoorState::Opening);
     }
 }
 
-void Door::Swing(Name trigger, DoorState state) {
+void Door::Swing(Name trigger, Name soundGroup, DoorState state) {
     m_animator->SetTrigger(trigger);
+    Audio::PlayAt(soundGroup, Owner().Position());
     HidePrompts();
     m_state = state;
 }

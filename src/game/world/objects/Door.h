@@ -40,7 +40,7 @@ private:
     bool IsOfferedTo(const PlayerController& player) const override;
     std::string PromptText() const override;
 
-    void Swing(Name trigger, DoorState state);
+    void Swing(Name trigger, Name soundGroup, DoorState state);
     void Settle(DoorState state);
     void OnDoorOpened() { Settle(DoorState::Open); }
     void OnDoorClosed() { Settle(DoorState::Closed); }
@@ -48,6 +48,8 @@ private:
     Ref<Animator> m_animator;
     Name m_openParameter = "Open";
     Name m_closeParameter = "Close";
+    Name m_openSoundGroup;
+    Name m_closeSoundGroup;
 
     DoorState m_state = DoorState::Closed;
     /// Unset until a key or a save has had its say, either of which may come before the creation step.

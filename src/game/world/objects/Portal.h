@@ -18,6 +18,7 @@ private:
 
     std::string m_sceneName;
     std::string m_spawnLocation;
+    Name m_soundGroup;
 };
 
 }
