@@ -6,9 +6,9 @@ namespace Engine {
 
 namespace {
 
-/// The rate that covers the amount within the tick if the limit allows. A paused tick covers nothing at any rate.
+/// The rate that covers the amount within the tick if the limit allows. A paused tick keeps the wish to move.
 float RateFor(float amount, float limit, float deltaTime) {
-    return deltaTime > 0.0f ? Clamp(amount / deltaTime, -limit, limit) : 0.0f;
+    return amount == 0.0f ? 0.0f : std::abs(amount) < limit * deltaTime ? amount / deltaTime : Sign(amount) * limit;
 }
 
 }

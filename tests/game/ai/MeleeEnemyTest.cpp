@@ -1,0 +1,147 @@
+#include "AITest.h"
+
+#include "engine/ai/PerceptionEntity.h"
+#include "engine/physics/CharacterMover.h"
+#include "game/combat/status/IStatusEffectHandler.h"
+
+namespace Velmorian {
+namespace {
+
+class MeleeEnemyTest : public AITest {
+protected:
+    Fighter m_hero = Place("hero 'Hero'", {0, 5, 3});
+    Fighter m_bandit = Place("bandit('Bandit', { memory = { blockStaminaCost = 15 } })");
+
+    int FirstFreeSlot() const {
+        int slot = 0;
+        m_hero.Harness().OccupyAttackSlot(slot);
+        m_hero.Harness().VacateAttackSlot(slot);
+        return slot;
+    }
+};
+
+TEST_F(MeleeEnemyTest, EngagesOnSightAndStaysAlertAfterLosingItsTargetUntilTheSearchEnds) {
+    std::string events;
+    m_bandit.Combat().TargetChanged.Add(nullptr, [&] { events += "target "; });
+    m_bandit.Combat().CombatStarted.Add(nullptr, [&] { events += "start "; });
+    m_bandit.Combat().CombatEnded.Add(nullptr, [&] { events += "end "; });
+
+    m_bandit.Sees({Place("bandit 'Friend'"), m_hero});
+    Tick();
+    EXPECT_EQ(events, "target start ");
+    EXPECT_EQ(m_hero.Combat().CurrentTarget(), &m_bandit.GetCharacter());
+    EXPECT_FLOAT_EQ(m_bandit.Memory().GetFloat("distanceToOpponent"), 3.0f);
+    EXPECT_TRUE(m_bandit.GetAnimator().GetBool("EnterCombat"));
+    m_bandit.body.SendMessage("OnTakeWeaponFromMountSlot");
+
+    m_bandit.Sees({});
+    Tick();
+    EXPECT_EQ(m_hero.Combat().EnemyCount(), 0);
+    EXPECT_TRUE(m_bandit.Memory().GetBool("isInCombat"));
+    EXPECT_EQ(m_bandit.Memory().GetVector("lastKnownOpponentPosition"), m_hero.body.Position());
+    EXPECT_EQ(m_bandit.Memory().GetFloat("distanceToOpponent"), INFINITE);
+    EXPECT_FALSE(m_bandit.GetAnimator().GetBool("EnterCombat") || m_bandit.GetAnimator().GetBool("EnterExploration"));
+
+    events.clear();
+    m_bandit.Memory().Set("goToLastKnowPosition", false);
+    Tick();
+    EXPECT_EQ(events, "end ");
+    EXPECT_TRUE(m_bandit.GetAnimator().GetBool("EnterExploration"));
+}
+
+TEST_F(MeleeEnemyTest, IgnoresWhoeverIsTooFarFromItsAnchorInThreeDimensions) {
+    m_bandit.Memory().Set("wanderAnchor", &m_bandit.body);
+    m_bandit.Memory().Set("maxFollowDistance", 5);
+    m_bandit.Sees({m_hero});
+    EXPECT_FALSE(m_bandit.Combat().IsInCombat());
+    m_bandit.Memory().Set("maxFollowDistance", 6);
+    m_bandit.Sees({m_hero});
+    EXPECT_TRUE(m_bandit.Combat().IsInCombat());
+}
+
+TEST_F(MeleeEnemyTest, OnlyTheHerosTargetHoldsASlotAndOneWhoWaitsTurnsOnItsAttacker) {
+    const Fighter second = Place("bandit 'Second'");
+    m_bandit.Sees({m_hero});
+    second.Sees({m_hero});
+    Tick();
+    EXPECT_EQ(m_bandit.Memory().GetVector("opponentFront"), m_hero.Harness().GetAttackSlotPosition(0));
+    EXPECT_EQ(second.Memory().GetInt("opponentAttackSlot"), -1);
+    EXPECT_FALSE(second.Memory().GetBool("isActiveTarget"));
+
+    const Fighter companion = Place("hero 'Companion'");
+    m_bandit.IsHitBy(companion);
+    second.IsHitBy(companion);
+    EXPECT_EQ(m_bandit.Memory().GetObject("opponent"), &m_hero.body);
+    EXPECT_EQ(second.Memory().GetObject("opponent"), &companion.body);
+}
+
+TEST_F(MeleeEnemyTest, DeathAndDestructionGiveTheSlotBack) {
+    m_bandit.Sees({m_hero});
+    m_bandit.Dies();
+    EXPECT_EQ(FirstFreeSlot(), 0);
+    EXPECT_EQ(m_hero.Combat().EnemyCount(), 0);
+    EXPECT_EQ(m_bandit.Combat().EnemyCount(), 1);
+    EXPECT_FALSE(m_bandit.body.GetComponent<CharacterMover>()->IsEnabled());
+    EXPECT_FALSE(m_bandit.body.GetComponentInChildren<PerceptionEntity>()->IsEnabled());
+    EXPECT_TRUE(m_bandit.body.Layer() == 0 && m_bandit.body.HasTag("Untagged"));
+    m_bandit.Combat().RaiseTargetChangedEvent();
+    EXPECT_EQ(FirstFreeSlot(), 0) << "a corpse booked a slot";
+
+    const Fighter second = Place("bandit 'Second'");
+    second.Sees({m_hero});
+    second.body.SendMessage("OnSynchroniseWithOpponentAttack", "slash");
+    EXPECT_EQ(FirstFreeSlot(), 1);
+    DestroyNow(&second.Agent().Owner());
+    Tick(3);
+    EXPECT_EQ(FirstFreeSlot(), 0);
+}
+
+TEST_F(MeleeEnemyTest, TheStaggerFollowsTheAnnouncedAttackOrElseTheSideOfTheHit) {
+    Animator& animator = m_bandit.GetAnimator();
+    const auto reactionTo = [&](Vec3 from) {
+        animator.ResetTrigger("Hit");
+        m_hero.body.SetPosition(from);
+        m_bandit.IsHitBy(m_hero);
+        return animator.GetBool("Hit") ? animator.GetInteger("HitID") : -1;
+    };
+
+    EXPECT_EQ(reactionTo(RIGHT), 0) << "the very first is frontal";
+    EXPECT_EQ(reactionTo(RIGHT), 1);
+    EXPECT_EQ(reactionTo({-1, 9, 1}), 2);
+    EXPECT_EQ(reactionTo(FORWARD), 0);
+    EXPECT_EQ(reactionTo(-FORWARD), -1);
+    m_bandit.body.SendMessage("OnSynchroniseWithOpponentAttack", "slash");
+    EXPECT_EQ(reactionTo(-FORWARD), 7);
+    animator.SetBool("IsDodging", true);
+    EXPECT_EQ(reactionTo(FORWARD), -1);
+}
+
+TEST_F(MeleeEnemyTest, AnAnnouncedAttackOpensTwoFramesForABlockThatCostsEnergy) {
+    m_bandit.body.SendMessage("OnSynchroniseWithOpponentAttack", "unheard of");
+    EXPECT_EQ(m_bandit.Memory().GetInt("blockID"), -1);
+    Tick();
+    EXPECT_TRUE(m_bandit.Memory().GetBool("doBlock"));
+    Tick(2);
+    EXPECT_FALSE(m_bandit.Memory().GetBool("doBlock"));
+
+    for (const int left : {5, 0}) {
+        m_bandit.body.SendMessage("OnBlockingStart");
+        EXPECT_TRUE(m_bandit.GetCharacter().IsBlocking());
+        EXPECT_EQ(m_bandit.GetCharacter().Energy(), left);
+        m_bandit.body.SendMessage("OnBlockingEnd");
+        EXPECT_FALSE(m_bandit.GetCharacter().IsBlocking());
+    }
+}
+
+TEST_F(MeleeEnemyTest, TakesHitsAndConditionsWithoutAnAnimatorOrAnAttacker) {
+    DestroyNow(m_bandit.body.Find("Model"));
+    auto& handler = *m_bandit.body.GetComponent<IStatusEffectHandler>();
+    EXPECT_TRUE(handler.OnStunBegin(nullptr) && handler.OnSlowDownBegin(nullptr, 30) &&
+                handler.OnKnockDownBegin(nullptr, {}));
+    m_bandit.body.SendMessage("OnHitByAttack", AttackHitInfo{nullptr, {}, {}, {}, true, true});
+    Tick();
+    EXPECT_FALSE(m_bandit.Combat().IsInCombat());
+}
+
+}
+}

@@ -1,0 +1,86 @@
+#include "AITest.h"
+
+#include "game/ai/frame/RuntimeAvatarAnimator.h"
+
+namespace Velmorian {
+namespace {
+
+class MotorTest : public AITest {
+protected:
+    /// Walks to "goal", and then writes "arrived".
+    Fighter PlaceWalker(std::string_view motorFields, Vec3 goal) {
+        const Fighter walker = Place(fmt::format(R"(bandit("Walker", {{
+            motor = RuntimeAvatarMotor {{ {}, forwardedParameters = {{
+              {{ parameterName = "Sideways", motorField = "VelocityX" }},
+              {{ parameterName = "TurnFirst", motorField = "TurnBeforeMoveAngle" }} }} }},
+            tree = BehaviourTree {{ root = Sequence {{ MoveTo {{ target = "goal" }}, Assign {{ variable = "arrived", value = true }} }} }} }}))",
+                                                 motorFields));
+        walker.Memory().Set("goal", goal);
+        return walker;
+    }
+};
+
+TEST_F(MotorTest, WalksRoundAWallAndStopsAtTheGoalEvenInLongFrames) {
+    Spawn(R"(return object "Wall" { position = { 2, 1, 4 }, BoxCollider { size = { 12, 2, 0.5 } } })");
+    const Fighter walker = PlaceWalker("useRootMotion = false, speed = 6", {3, 0, 8});
+    RunFor(3.5f, 1.0f / 15.0f);
+    EXPECT_TRUE(walker.Memory().GetBool("arrived"));
+    EXPECT_LT(Distance(walker.body.Position(), {3, 0, 8}), 0.11f);
+}
+
+TEST_F(MotorTest, TurnsOnTheSpotUntilTheRestOfTheTurnIsSmall) {
+    const Fighter walker =
+        PlaceWalker("useRootMotion = false, rotationSpeed = 60, faceBeforeMoveAngle = 30", {-10, 0, 0});
+    Tick();
+    EXPECT_NEAR(walker.GetAnimator().GetFloat("TurnFirst"), -60.0f, 0.01f);
+    RunFor(0.9f);
+    EXPECT_EQ(Flat(walker.body.Position()), Vec3(0.0f));
+    RunFor(1.1f);
+    EXPECT_NEAR(walker.body.Position().x, -1.0f, 0.05f);
+    EXPECT_NEAR(YawOf(walker.body.Forward()), -90.0f, 0.1f);
+}
+
+TEST_F(MotorTest, UnderRootMotionItOnlyTellsTheAnimatorAndAPauseChangesNothing) {
+    const Fighter walker = PlaceWalker("speed = 2", {10, 0, 0});
+    Tick(5);
+    Time::SetScale(0.0f);
+    Tick(5);
+    EXPECT_NEAR(walker.GetAnimator().GetFloat("Sideways"), 2.0f, 0.001f);
+    EXPECT_EQ(Flat(walker.body.Position()), Vec3(0.0f));
+    EXPECT_EQ(walker.body.Forward(), FORWARD);
+}
+
+TEST_F(MotorTest, OffTheMeshItGoesStraightOnlyIfAllowed) {
+    const Fighter bound = PlaceWalker("useRootMotion = false, allowOffGraphMovement = false", {0, 0, 90});
+    const Fighter free = PlaceWalker("useRootMotion = false", {0, 0, 90});
+    free.body.SetPosition({0, 0, 2});
+    RunFor(1);
+    EXPECT_TRUE(bound.Memory().GetBool("arrived"));
+    EXPECT_NEAR(free.body.Position().z, 3.0f, 0.05f);
+}
+
+TEST_F(AITest, TheAgentsAnimatorKeepsOneNamedStateAndSwingsItsGazeAtItsTurnRate) {
+    const Fighter talker = Place(
+        R"(instance(bandit("Talker", { animator = RuntimeAvatarAnimator { animationStates = map({ "Talk", "Wave" },
+        function(name) return { stateName = name, startParameter = { parameter = name, value = true },
+                                stopParameter = { parameter = name, value = false } } end) } })) { object "Model" { object "Head" {} } })");
+    auto& states = dynamic_cast<RuntimeAvatarAnimator&>(*talker.Agent().GetAnimator());
+
+    EXPECT_TRUE(states.StartState("Talk") && states.StartState("Wave"));
+    EXPECT_FALSE(states.StartState("Dance"));
+    EXPECT_TRUE(!talker.GetAnimator().GetBool("Talk") && talker.GetAnimator().GetBool("Wave"));
+
+    IKLookAt gaze;
+    gaze.positionVector = {1, 0, 1};
+    EXPECT_FALSE(states.SetState("IKLeftHand", gaze));
+    EXPECT_TRUE(states.SetState("IKLookAt", gaze) && states.StartState("IKLookAt"));
+    Tick(1, 0.1f);
+    states.UpdateIK(0);
+    EXPECT_LT(Distance(Flat(states.UsedLookPoint()), {0.2f, 0, 1}), 0.005f);
+
+    states.SetAnimator(nullptr);
+    EXPECT_FALSE(states.StopState("Wave") || states.IsStatePlaying("IKLookAt"));
+}
+
+}
+}
