@@ -103,9 +103,11 @@ particles.crosses = builder { shape = "Cross", speed = { 0.7, 1.5 }, life = { 0.
 --- A ParticleEffect from a list of emitters, in which lists of emitters may stand for their members.
 function particles.effect(list)
   local emitters = {}
-  for _, entry in ipairs(list) do
-    for _, emitter in ipairs(entry.shape and { entry } or entry) do emitters[#emitters + 1] = emitter end
+  local function collect(entry)
+    if entry.shape then emitters[#emitters + 1] = entry end
+    for _, member in ipairs(entry) do collect(member) end
   end
+  collect(list)
   return ParticleEffect { emitters = emitters }
 end
 

@@ -64,7 +64,7 @@ void RegisterCombat() {
                     DamagePopupManager, DisolveBodyEffect, DisolveBodyOnCharacterDeath, Ragdoll, RagdollLimb,
                     ResurectOnCharacterDeath>();
     RegisterClasses<AS_ActionCamera, AP_BulletFollowPreset, AP_FastHit, AP_HitSlowPreset, AP_SlowHitPreset,
-                    AS_BulletHiter, AS_Bullet, DeadlyShotProjectile>();
+                    AS_BulletHiter, AS_Bullet, AS_SoundOnHit, DeadlyShotProjectile>();
     // Skills, and the parts of their shots and effects
     RegisterClasses<SkillDatabase, SkillDatabaseAsset, SkillManager, RemoveListenersProjectiles,
                     OverrideSkillEffects>();
