@@ -21,6 +21,12 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     return true;
 }
 
+bool CanvasGroup::Animate(Name property, const Vec4& value) {
+    if (property != "alpha") return false;
+    SetAlpha(value.x);
+    return true;
+}
+
 void CanvasGroup::Modify(UIContext& context) const {
     context.groupAlpha = m_alpha * (m_ignoreParentGroups ? 1.0f : context.groupAlpha);
     context.takesHits = m_blocksRaycasts && (m_ignoreParentGroups || context.takesHits);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/animation/IAnimatable.h"
 #include "engine/ui/UIElement.h"
 
 namespace Engine {
 
 /// Fades, or locks the controls of, its object and all below it.
-class CanvasGroup final : public UIElement {
+class CanvasGroup final : public UIElement, public IAnimatable {
 public:
     static void Describe(Type<CanvasGroup>& type);
 
@@ -22,6 +23,8 @@ public:
     void SetBlocksRaycasts(bool blocks) { m_blocksRaycasts = blocks; }
 
     void Modify(UIContext& context) const override;
+    /// "alpha".
+    bool Animate(Name property, const Vec4& value) override;
 
 private:
     float m_alpha = 1.0f;

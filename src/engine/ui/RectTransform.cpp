@@ -74,6 +74,12 @@ void RectTransform::SetScreenPosition(Vec2 screen) {
     m_position += parent.ToLocal(screen) - parent.rect.min - RectWithin(parent.rect.Size()).At(m_pivot);
 }
 
+bool RectTransform::Animate(Name property, const Vec4& value) {
+    if (property != "anchoredPosition") return false;
+    m_position = value;
+    return true;
+}
+
 void RectTransform::Drive(Axis axis, std::optional<float> start, float length) {
     if (start) m_driven[axis].start = start;
     m_driven[axis].length = length;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "engine/animation/IAnimatable.h"
 #include "engine/math/Rect.h"
 
 namespace Engine {
@@ -16,7 +17,7 @@ enum Axis : int { AXIS_X, AXIS_Y };
 ///
 /// The anchors are two points of the parent's rectangle, in 0..1; `size` is added to the distance between them. The
 /// object's local scale and roll apply about the pivot; its local position plays no part.
-class RectTransform final : public Component {
+class RectTransform final : public Component, public IAnimatable {
 public:
     static void Describe(Type<RectTransform>& type);
 
@@ -44,6 +45,9 @@ public:
     Rect ScreenRect() const;
     /// Moves the pivot to the point.
     void SetScreenPosition(Vec2 screen);
+
+    /// "anchoredPosition".
+    bool Animate(Name property, const Vec4& value) override;
 
     /// Overrides the anchors on one axis until the next layout; for layout components. Without a `start`, measured like
     /// RectInParent, it stays where its group or its anchors put it.

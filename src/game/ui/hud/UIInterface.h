@@ -44,6 +44,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
+    Routine RemindOfUnspentPointsAsync();
     void HandleBuffsChanged(Character& character);
     BuffIcon& BuffIconAt(std::size_t index);
 

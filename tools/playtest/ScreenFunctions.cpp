@@ -1,0 +1,93 @@
+#include <ranges>
+
+#include "Driver.h"
+#include "Functions.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/UI.h"
+
+namespace Velmorian {
+
+namespace {
+
+constexpr float LEAST_VISIBLE_ALPHA = 0.02f;
+constexpr float LEAST_TOUCH_HEIGHT = 1.0f / 12.0f;
+
+const Text* VisibleText(const UI::ShownGraphic& shown) {
+    const auto* text = dynamic_cast<const Text*>(shown.graphic);
+    return text && !text->GetText().empty() && shown.alpha >= LEAST_VISIBLE_ALPHA ? text : nullptr;
+}
+
+/// The nearest object, from this one upwards, that answers to pointers.
+const GameObject* ControlOf(const GameObject* object) {
+    while (object && !object->GetComponent<IPressHandler>() && !object->GetComponent<IClickHandler>() &&
+           !object->GetComponent<IDragHandler>() && !object->GetComponent<IDropHandler>())
+        object = object->Parent();
+    return object;
+}
+
+/// Whether the graphic shows the label, or its object has that name.
+bool Bears(const UI::ShownGraphic& shown, const std::string& label) {
+    const Text* text = VisibleText(shown);
+    const GameObject& object = shown.graphic->Owner();
+    return object.GetName() == label || (text && text->GetText() == label);
+}
+
+/// The middle of the topmost control with that text or name, in 0..1 from the top left.
+Data Locate(const std::string& label) {
+    const std::vector<UI::ShownGraphic> graphics = UI::ShownGraphics();
+    std::string problem = "is not on the screen";
+    for (const UI::ShownGraphic& shown : graphics | std::views::reverse) {
+        if (!Bears(shown, label)) continue;
+        const GameObject* control = ControlOf(&shown.graphic->Owner());
+        const GameObject* hit = UI::HitTest(shown.visibleRect.Center());
+        if (control && hit && hit->IsDescendantOf(*control)) {
+            const Vec2 point = shown.visibleRect.Center() / Vec2(Screen::Size());
+            const Vec2 size = shown.visibleRect.Size() / Vec2(Screen::Size());
+            return Data::FromFields({{"height", size.y}, {"width", size.x}, {"x", point.x}, {"y", 1.0f - point.y}});
+        }
+        problem = control && hit ? "is covered by " + hit->ToString() : "is no control";
+    }
+    return "'" + label + "' " + problem;
+}
+
+Data Texts() {
+    Data::List texts;
+    for (const UI::ShownGraphic& shown : UI::ShownGraphics())
+        if (const Text* text = VisibleText(shown))
+            texts.emplace_back(text->Typeset().IsCut() ? text->GetText() : text->Typeset().Shown());
+    return Data::FromList(std::move(texts));
+}
+
+Data LayoutFaults() {
+    Data::List faults;
+    const Rect screen = Rect{{}, Screen::Size()}.Grown(Vec2(1.0f));
+    for (const UI::ShownGraphic& shown : UI::ShownGraphics()) {
+        const GameObject& object = shown.graphic->Owner();
+        const Rect rect = shown.graphic->GetRect().ScreenRect();
+        const Text* text = VisibleText(shown);
+        const bool isControl = shown.graphic->IsRaycastTarget() && ControlOf(&object) == &object;
+
+        if (text && text->Typeset().IsCut()) faults.emplace_back(object.ToString() + " is cut short");
+        if ((text || isControl) && !object.GetComponentInParent<RectMask>() && rect.Intersection(screen) != rect)
+            faults.emplace_back(object.ToString() + " leaves the screen");
+        if (isControl && Runtime::Options().touch && rect.Height() + 0.5f < LEAST_TOUCH_HEIGHT * Screen::Height())
+            faults.emplace_back(object.ToString() + " is too small for a finger");
+    }
+    return Data::FromList(std::move(faults));
+}
+
+}
+
+void BindScreenFunctions(Driver& driver) {
+    driver.Bind("find_control", [](const Data& arguments) { return Locate(arguments[0].Text()); });
+    driver.Bind("texts", [](const Data&) { return Texts(); });
+    driver.Bind("layout_faults", [](const Data&) { return LayoutFaults(); });
+    driver.Bind("pointer_device", [](const Data&) -> Data {
+        return Runtime::Options().touch ? "finger" : Screen::IsCursorLocked() ? "captured mouse" : "mouse";
+    });
+}
+
+}
