@@ -16,12 +16,15 @@ void BindWorldFunctions(Driver& driver);
 
 void BindPictureFunctions(Driver& driver);
 
+void BindScreenFunctions(Driver& driver);
+
 inline void BindAllFunctions(Driver& driver) {
     BindSessionFunctions(driver);
     BindInputFunctions(driver);
     BindAIFunctions(driver);
     BindWorldFunctions(driver);
     BindPictureFunctions(driver);
+    BindScreenFunctions(driver);
 }
 
 }

@@ -47,7 +47,7 @@ local function rectangle(spec)
       maxSize = (spec.maxWidth or spec.maxHeight) and { spec.maxWidth or 1e6, spec.maxHeight or 1e6 },
     },
     (spec.flex or spec.free) and LayoutElement { flexible = spec.flex, ignoreLayout = spec.free } or false,
-    spec.fit and ContentSizeFitter { horizontal = fitsWidth, vertical = fitsHeight } or false,
+    spec.fit and ContentSizeFitter { horizontal = fitsWidth, vertical = fitsHeight, maxWidth = spec.maxWidth } or false,
   }
 end
 
@@ -91,11 +91,9 @@ local function padding(value)
   return value
 end
 
-local function backdrop(sprite) return sprite and Image { sprite = sprite } or false end
-
 local function line(name, Group)
-  return ui.builder("spacing padding align stretch sprite", function(own, rest)
-    return ui.make({ name = name, backdrop(own.sprite), Group {
+  return ui.builder("spacing padding align stretch sprite blocks", function(own, rest)
+    return ui.make({ name = name, own.sprite and Image { sprite = own.sprite, raycastTarget = own.blocks } or false, Group {
       spacing = own.spacing or theme.gap, padding = padding(own.padding), alignment = own.align, stretch = own.stretch,
     } }, rest)
   end)

@@ -78,6 +78,7 @@ theme.sprites = {
   button = theme.box { top = raised, bottom = sunk, edge = line },
   primary = theme.box { top = warm, bottom = ember, edge = P.gold },
   round = disc(P.alpha(raised, 0.8), P.alpha(night, 0.8), line, 1.5),
+  portrait = disc(raised, night, P.gold, 2),
   tab = theme.box { top = P.alpha(sunk, 0.8), edge = faintLine, width = 1 },
   tabSelected = theme.box { top = warm, bottom = ember, edge = P.gold },
   row = theme.box { top = P.alpha(raised, 0.45), edge = P.alpha(P.gold, 0.12), width = 1, radius = 6 },

@@ -1,5 +1,7 @@
 #include "engine/Services.h"
 
+#include "engine/content/TextAsset.h"
+#include "engine/dialogue/ActorName.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,6 +20,7 @@ void InstallUI(Runtime& runtime) {
     RegisterClasses<Canvas, CanvasGroup, RectTransform, RectMask, Image, Text>();
     RegisterClasses<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, LayoutElement, ContentSizeFitter>();
     RegisterClasses<Button, Toggle, Slider, Scrollbar, ScrollRect, InputField, Dropdown, PressTrigger>();
+    RegisterClasses<TextAsset, ActorName>();
     runtime.Install<UISystem>(runtime);
 }
 

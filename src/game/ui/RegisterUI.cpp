@@ -7,7 +7,23 @@
 #include "game/ui/framework/UIQuantityPopup.h"
 #include "game/ui/framework/UIScrollingText.h"
 #include "game/ui/framework/Widgets.h"
+#include "game/ui/hud/AimReticle.h"
+#include "game/ui/hud/Bars.h"
+#include "game/ui/hud/BuffIcon.h"
+#include "game/ui/hud/ClassBadge.h"
+#include "game/ui/hud/NotificationPopup.h"
+#include "game/ui/hud/QuickSlotReadouts.h"
+#include "game/ui/hud/UIBreathMeter.h"
+#include "game/ui/hud/UIInterface.h"
+#include "game/ui/screens/InventorySlots.h"
 #include "game/ui/screens/PlayerClassTab.h"
+#include "game/ui/screens/StatFields.h"
+#include "game/ui/screens/UIInventoryScreen.h"
+#include "game/ui/screens/UIItemContainerScreen.h"
+#include "game/ui/screens/UIItemDetails.h"
+#include "game/ui/screens/UISkillScreen.h"
+#include "game/ui/screens/UISkillSlot.h"
+#include "game/ui/screens/UIStatsScreen.h"
 
 namespace Velmorian {
 
@@ -16,7 +32,14 @@ void RegisterUI() {
     RegisterClasses<AutoHideScrollbar, GraphicIgnoreRaycast, IncrementScrollViewPosition, KeyLabel, PlaySoundOnClick,
                     ShowForDevice, UIScrollingText, UISetPositionAction>();
     RegisterClasses<LTFadeIn, LTFadeOut, LTMoveBy, LTMoveByUI, LTRotateBy, LTScaleBy>();
-    RegisterClasses<PlayerClassTab>();
+
+    RegisterClasses<UIInterface, AimReticle, BuffIcon, NotificationPopup, UIBreathMeter>();
+    RegisterClasses<HealthBar, EnergyBar, XPBar, EnemyHealthBar, ClassBadge, PotionCountLabel, SkillCooldownDial>();
+
+    RegisterClasses<UIInventoryScreen, UIInventoryDropSlot, UIInventoryEquipSlot, UIInventoryItemSlot,
+                    UIInventoryItemTab, UIInventoryStatField, UIItemDetails>();
+    RegisterClasses<UIItemContainerScreen, UIItemContainerSlot, UIItemContainerTab>();
+    RegisterClasses<UISkillScreen, UISkillSlot, UIStatsScreen, AttributeField, StatField, PlayerClassTab>();
 }
 
 }

@@ -1,0 +1,53 @@
+-- What the inventory and the trade windows have in common.
+
+local P, ui = require "lib/palette", require "lib/ui"
+
+local theme, icons = ui.theme, ui.icons
+
+local parts = { CELL = 68, GAP = 6, COLUMNS = 5 }
+parts.GRID_WIDTH = parts.COLUMNS * (parts.CELL + parts.GAP) - parts.GAP
+
+--- The panel "Details", which shows `hint` while nothing is selected.
+parts.details = ui.builder("hint", function(own, rest)
+  return ui.well(with({
+    name = "Details",
+    UIItemDetails {
+      content = ref "Item", placeholder = ref "Hint", itemIcon = ref "Picture", itemName = ref "Name", itemLevel = ref "Level",
+      itemDescription = ref "Description", itemStats = ref "Effects",
+    },
+    ui.text "Hint" { inset = 28, text = own.hint, fontSize = 20, color = theme.dim, align = "Center" },
+    ui.column "Item" {
+      inset = 14, spacing = 6, active = false,
+      ui.node {
+        height = 84,
+        ui.image "Glow" { size = 120, sprite = theme.sprites.glow, color = P.alpha(P.gold, 0.16) },
+        ui.icon "Picture" { size = 84, color = P.white },
+      },
+      ui.text "Name" { fontSize = 26, bold = true, align = "Center", lineSpacing = 0.9 },
+      ui.text "Level" { fontSize = 19, bold = true, align = "Center", wrap = false },
+      ui.rule {},
+      ui.text "Effects" { fontSize = 20, rich = true, color = theme.good, align = "Top" },
+      ui.text "Description" { fontSize = 19, color = theme.dim, align = "Top" },
+    },
+  }, rest))
+end)
+
+function parts.count()
+  return ui.text "Count" { left = 2, right = 3, bottom = 0, height = 22, fontSize = 18, bold = true, shadow = true, wrap = false, align = "Right" }
+end
+
+function parts.grid(spec)
+  return ui.grid(with({ columns = parts.COLUMNS, cell = { parts.CELL, parts.CELL }, spacing = parts.GAP }, spec))
+end
+
+--- Two arrows that send `previous` and `next` to the screen, around the text "Page".
+function parts.pager(screen, previous, next)
+  return ui.row "Pager" {
+    height = theme.touch, align = "Center",
+    ui.button "Previous Page" { icon = icons.left, onClick = call(screen, previous) },
+    ui.text "Page" { width = 90, fontSize = 24, bold = true, align = "Center", wrap = false },
+    ui.button "Next Page" { icon = icons.right, onClick = call(screen, next) },
+  }
+end
+
+return parts
