@@ -4,10 +4,10 @@ return bundle {
   attributes = TextAsset { text = [[
 <Attributes>
   <Attribute type="Strength" name="Strength" tooltip="Harder weapon blows"/>
-  <Attribute type="Magic" name="Magic" tooltip="Stronger spells, more energy"/>
+  <Attribute type="Magic" name="Magic" tooltip="Stronger spells"/>
   <Attribute type="Dexterity" name="Dexterity" tooltip="More and deeper critical hits"/>
   <Attribute type="Defence" name="Defence" tooltip="Less damage taken"/>
-  <Attribute type="Vitality" name="Vitality" tooltip="More health"/>
+  <Attribute type="Vitality" name="Vitality" tooltip="More health and energy"/>
   <Attribute type="Recovery" name="Recovery" tooltip="Faster healing and energy"/>
 </Attributes>]] },
 

@@ -75,6 +75,21 @@ ui.toggle = N.builder("text on onValueChanged interactable", function(own, rest)
   }, rest)
 end)
 
+--- Its list unfolds below it, and so must not lie under later siblings.
+ui.dropdown = N.builder("options value onValueChanged", function(own, rest)
+  return N.make({
+    name = "Dropdown", height = theme.touch,
+    Image { sprite = sprites.button, raycastTarget = true },
+    Dropdown(with(own, { caption = ref "Label", list = ref "Options", rowTemplate = ref "Option" })),
+    N.text { left = 14, right = 44, wrap = false },
+    N.icon { right = 14, size = 24, sprite = icons.down },
+    N.column "Options" {
+      anchor = { 0.5, 0 }, pivot = { 0.5, 1 }, fit = "height", spacing = 0, active = false,
+      ui.button "Option" { text = "", active = false },
+    },
+  }, rest)
+end)
+
 --- A line with a `text` on the left and the controls listed in it sharing the rest.
 ui.labelled = N.builder("text labelWidth", function(own, rest)
   return N.row(with({

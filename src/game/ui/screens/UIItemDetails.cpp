@@ -8,8 +8,6 @@
 namespace Velmorian {
 namespace {
 
-using Viewer = std::optional<UIItemDetails::Viewer>;
-
 struct Description {
     Color nameColor;
     Color levelColor;
@@ -17,14 +15,14 @@ struct Description {
     std::string stats;
 };
 
-Description DescribeItem(const UsableItem& item, Viewer viewer) {
+Description DescribeItem(const UsableItem& item, std::optional<UIItemDetails::Viewer> viewer) {
     return {UITextUtils::GetItemNameColor(item),
             viewer ? UITextUtils::GetItemLevelColor(item, viewer->level) : UITextUtils::GetItemLevelColor(item),
             item.CanRequireLevel() ? fmt::format("Level {0}", item.requiredLevel) : "",
             UITextUtils::RenderItemStats(item)};
 }
 
-Description DescribeItem(const EquipableItem& item, Viewer viewer) {
+Description DescribeItem(const EquipableItem& item, std::optional<UIItemDetails::Viewer> viewer) {
     return {viewer ? UITextUtils::GetItemNameColor(item, viewer->playerClass) : UITextUtils::GetItemNameColor(item),
             viewer ? UITextUtils::GetItemLevelColor(item, viewer->playerClass, viewer->level)
                    : UITextUtils::GetItemLevelColor(item),
@@ -48,7 +46,7 @@ void UIItemDetails::Describe(Type<UIItemDetails>& type) {
     type.Field("itemStats", &UIItemDetails::m_itemStats);
 }
 
-void UIItemDetails::Show(ItemType kind, int id, Viewer viewer) {
+void UIItemDetails::Show(ItemType kind, int id, std::optional<Viewer> viewer) {
     const ItemDefinition* item = FindItemDefinition(kind, id);
     SetShown(item != nullptr);
     if (!item) return;
