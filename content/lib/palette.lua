@@ -9,10 +9,10 @@ local palette = {
   grass = rgb(0x79a648), meadow = rgb(0xa2b853), leaf = rgb(0x56923f), pine = rgb(0x2f6b4c),
   moss = rgb(0x587a42), autumn = rgb(0xde8f35), straw = rgb(0xd8b460),
   -- Earth
-  sand = rgb(0xdec994), path = rgb(0xc7a26b), soil = rgb(0x7a5a3c), rock = rgb(0x8e8a88),
+  sand = rgb(0xdec994), path = rgb(0xc4a676), soil = rgb(0x7a5a3c), rock = rgb(0x8e8a88),
   stone = rgb(0xb0a898), slate = rgb(0x596379), snow = rgb(0xf2f5fa),
   -- Building and craft
-  bark = rgb(0x5f4330), wood = rgb(0x9a6b40), plaster = rgb(0xefe0bd), tile = rgb(0xb9553a),
+  bark = rgb(0x684c38), wood = rgb(0x9a6b40), plaster = rgb(0xefe0bd), tile = rgb(0xb95c42),
   leather = rgb(0x80502f), iron = rgb(0x565b66), steel = rgb(0xbcc6d2), gold = rgb(0xe8b84a),
   bone = rgb(0xe6dcc3),
   -- Dyes

@@ -57,6 +57,8 @@ local barrow_mouth = prop.new("Barrow Mouth", {
     slab({ 4.2, 5.1, 0.1 }, { 0, 0, -0.65 }, P.ink, { glow = 1 }),
     slab({ 12, 8, 9 }, { 0, -0.4, -5.35 }, P.rock),
     S.extrusion { position = { 0, 7.6, -1 }, outline = { { -6.8, 0 }, { -6.8, 0.6 }, { 0, 3.4 }, { 6.8, 0.6 }, { 6.8, 0 } }, depth = 3.4, color = P.stone },
+    S.extrusion { position = { 0, 8.1, 0.7 }, outline = { { -5, 0 }, { 0, 2.2 }, { 5, 0 } }, depth = 0.06, color = P.shade(P.rock, 0.75) },
+    S.beam { from = { 7.2, 8.15, 0.7 }, to = { 0, 11.1, 0.7 }, radius = 0.4, color = P.mix(P.stone, P.moss, 0.3), mirror = true },
     S.box { position = { 0, 8.9, 0.7 }, rotation = { 0, 0, 45 }, size = { 0.9, 0.9, 0.2 }, color = P.ice, glow = 1 },
     S.group { position = { 5.2, 0, 0.1 }, mirror = true, masonry.column(random, 7.6, P.stone) },
     slab({ 9, 0.5, 5 }, { 0, -0.4, 1.5 }, P.rock),
@@ -78,7 +80,7 @@ return bundle {
   standing_stone = prop.new("Standing Stone", {
     shapes = {
       slab({ 1.5, 4.2, 0.9 }, { 0, -0.4, 0 }, P.mix(P.rock, P.slate, 0.3), { taper = { 0.7, 0.7 }, bevel = 0.22, rough = 0.07, vary = 0.07 }),
-      S.box { position = { 0, 2.3, 0 }, rotation = { 0, 0, 45 }, size = { 0.3, 0.3, 0.86 }, color = P.ice, glow = 0.9 },
+      S.box { position = { 0, 2.3, 0 }, rotation = { 0, 0, 45 }, size = { 0.3, 0.3, 0.84 }, color = P.ice, glow = 0.9 },
     },
     prop.block { 1.4, 3.8, 0.9 },
   }),

@@ -28,6 +28,7 @@ local PLAN = {
 local TORCHES = {
   { 5, 16, "west" }, { 7, 16, "east" }, { 6, 13, "north" }, { 10, 13, "east" }, { 8, 12, "north" },
   { 5, 7, "north" }, { 9, 7, "north" }, { 6, 10, "south" }, { 1, 9, "west" }, { 11, 9, "south" },
+  { 4, 8, "west" }, { 4, 10, "west" }, { 9, 11, "east" }, { 2, 8, "north" },
   { 7, 6, "west" }, { 5, 3, "west" }, { 9, 3, "east" },
 }
 
@@ -75,7 +76,7 @@ return {
   object "Gloom" {
     rotation = { 76, 35, 0 },
     Environment {
-      skyLight = { 0.25, 0.27, 0.38, 1 }, groundLight = { 0.2, 0.19, 0.27, 1 },
+      skyLight = { 0.29, 0.33, 0.45, 1 }, groundLight = { 0.2, 0.21, 0.31, 1 },
       fogColor = { 0.04, 0.04, 0.08, 1 }, fogStart = 10, fogEnd = 52, mistTop = 2.5,
     },
     Light { kind = "Directional", color = { 0.8, 0.8, 1, 1 }, intensity = 0.14 },

@@ -25,8 +25,8 @@ end)
 return object "Daylight" {
   Environment {
     skybox = Skybox { zenith = P.sky, glare = { 0.17, 0.09, -0.04, 1 }, clouds = S.mesh { clouds } },
-    skyLight = { 0.53, 0.6, 0.76, 1 }, groundLight = { 0.52, 0.5, 0.5, 1 },
+    skyLight = { 0.6, 0.67, 0.82, 1 }, groundLight = { 0.58, 0.56, 0.54, 1 },
     fogColor = P.haze, fogStart = 25, fogEnd = 600, mistTop = 7,
   },
-  object "Sun" { rotation = { 34, 48, 0 }, Light { kind = "Directional", color = { 1, 0.8, 0.44, 1 }, intensity = 0.6 } },
+  object "Sun" { rotation = { 34, 48, 0 }, Light { kind = "Directional", color = { 1, 0.78, 0.4, 1 }, intensity = 0.53 } },
 }

@@ -10,7 +10,7 @@ local function along(land, places, length, build)
   local random, objects = rng(math.floor(math.abs(places[1][1] * 31 + places[1][2] * 7))), {}
   for i = 1, #places - 1 do
     local yaw, total = landscape.heading(places[i], places[i + 1]), landscape.distance(places[i], places[i + 1])
-    local count = math.ceil(total / length)
+    local count = math.max(math.ceil(total / length), 1)
     for n = 1, count do
       local from, to = landscape.toward(places[i], yaw, total * (n - 1) / count), landscape.toward(places[i], yaw, total * n / count)
       local is_last = i == #places - 1 and n == count
@@ -58,12 +58,38 @@ function fences.palisade(land, places)
   end)
 end
 
+--- Two tall poles with a sagging string of pennants between them.
+function fences.bunting(land, from, to)
+  local HEIGHT, DYES = 5.4, { P.red, P.parchment, P.blue, P.gold }
+  return along(land, { from, to }, math.huge, function(run, climb)
+    local count = math.floor(run / 0.55)
+    local function knot(i, drop)
+      local part = i / count
+      return { 0, HEIGHT + climb * part - 2.8 * part * (1 - part) - (drop or 0), run * part }
+    end
+    return prop.new("Bunting", {
+      shapes = {
+        S.beam { from = { 0, -0.2, 0 }, to = knot(0, -0.3), radius = 0.09, sides = 5, color = P.bark },
+        S.beam { from = { 0, climb - 0.2, run }, to = knot(count, -0.3), radius = 0.09, sides = 5, color = P.bark },
+        S.each(count, function(i)
+          return S.polygon { path = { knot(i - 1), knot(i), knot(i - 0.5, 0.6) }, twoSided = true, color = DYES[i % #DYES + 1], glow = 0.2 }
+        end),
+      },
+      prop.post(0.12, HEIGHT), prop.post(0.12, HEIGHT, { 0, 0, run }),
+    })
+  end)
+end
+
 local CROPS = {
   wheat = function(position, random)
-    return S.cylinder {
-      position = position, rotation = { random(-8, 8), random(0, 90), random(-8, 8) }, radius = 0.2, top = 0.42, height = random(0.8, 1.05),
-      sides = 4, rough = 0.08, seed = prop.seed(random), color = P.mix(P.straw, P.gold, random()), sway = 0.1,
-    }
+    return S.each(3, function(i)
+      local height = random(0.9, 1.25)
+      return S.polygon {
+        position = { position[1] + (i - 2) * 0.5, position[2], position[3] + random(-0.2, 0.2) },
+        rotation = { random(0, 14), random(0, 360), 0 }, twoSided = true, sway = 0.12, glow = 0.25,
+        path = { { -0.02, 0, 0 }, { 0, height, 0 }, { 0.22, 0, 0 } }, color = P.mix(P.straw, P.gold, random()), vary = 0.1,
+      }
+    end)
   end,
   cabbage = function(position, random)
     return S.blob { position = position, radius = random(0.28, 0.38), detail = 0, rough = 0.04, color = P.mix(P.leaf, P.meadow, random()) }
@@ -78,10 +104,10 @@ local CROPS = {
 
 --- A strip of tilled soil with "wheat", "cabbage" or "pumpkin" on it.
 function fences.crop_row(land, from, to, crop)
-  land.paint({ from, to }, 2.2, P.soil)
+  land.paint({ from, to }, 2.2, crop == "wheat" and P.shade(P.straw, 0.88) or P.soil)
   return along(land, { from, to }, 7, function(run, climb, random)
-    local count = math.floor(run / (crop == "wheat" and 0.62 or 1.15))
-    return prop.new("Crops", { small = crop ~= "wheat", shapes = {
+    local count = math.floor(run / (crop == "wheat" and 0.25 or 1.15))
+    return prop.new("Crops", { small = true, shapes = {
       S.each(count, function(i)
         return CROPS[crop]({ random(-0.15, 0.15), climb * (i - 0.5) / count, run * (i - 0.5) / count }, random)
       end),

@@ -129,7 +129,7 @@ function landscape.new(side, cell, height)
   --- Paints a line of bare ground, or with one place a disc.
   function land.paint(places, width, color)
     paths[#paths + 1] = stroke(places, width, color)
-    for _, at in ipairs(places) do land.reserve(at, width / 2 + 1.8) end
+    for _, at in ipairs(places) do land.reserve(at, width / 2 + 2.6) end
   end
 
   --- Shades the grass of a disc; the colour's alpha is its strength.

@@ -16,7 +16,7 @@ function masonry.face(random, width, height, block, color)
       path = { { right, bottom, out() }, { right, top, out() }, { left, top, out() }, { left, bottom, out() } }, color = tint, vary = 0,
     }
   end
-  quad(-width / 2, width / 2, 0, height, function() return 0 end, P.shade(color, 0.45))
+  quad(-width / 2, width / 2, 0, height, function() return 0 end, P.shade(color, 0.56))
   for row = 1, rows do
     for column = row % 2, columns do
       local left = (column - 1 + (1 - row % 2) / 2) * width / columns - width / 2

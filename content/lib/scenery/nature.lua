@@ -5,21 +5,21 @@ local P, S, prop = require "lib/palette", require "lib/shapes", require "lib/sce
 local nature = {}
 
 local function pine(random)
-  local height, girth = random(8, 12), random(2.1, 2.7)
-  local color = P.mix(P.pine, P.leaf, random(0, 0.35))
+  local height, girth = random(9, 13), random(2, 2.6)
+  local color = P.mix(P.pine, P.leaf, random(0.1, 0.5))
   local function tiers(count, sides)
     return S.each(count, function(i)
       local up = (i - 1) / count
       return S.cone {
-        position = { 0, 2.2 + (height - 2.2) * up * 0.88, 0 }, rotation = { random(-3, 3), random(0, 90), random(-3, 3) },
-        radius = girth * (1 - up * 0.8), height = (height - 2.2) * (0.16 + 1 / count), sides = sides,
+        position = { 0, 3 + (height - 3) * up * 0.88, 0 }, rotation = { random(-3, 3), random(0, 90), random(-3, 3) },
+        radius = girth * (1 - up * 0.8), height = (height - 3) * (0.16 + 1 / count), sides = sides,
         color = P.shade(color, 0.9 + 0.3 * up), rough = 0.16, seed = prop.seed(random), vary = 0.06,
       }
     end)
   end
   return prop.new("Pine", {
     shapes = {
-      S.cylinder { position = { 0, -0.4, 0 }, radius = 0.4, top = 0.22, height = 3.4, sides = 5, color = P.bark },
+      S.cylinder { position = { 0, -0.4, 0 }, radius = 0.4, top = 0.22, height = 4.2, sides = 5, color = P.bark },
       S.group { sway = 0.12, tiers(4, 7) },
     },
     far = { S.cone { radius = 0.45, height = 6, sides = 3, color = P.bark }, tiers(3, 5) },
@@ -27,14 +27,15 @@ local function pine(random)
   })
 end
 
---- A tree with a trunk that forks into a crown of leaf balls. `kind` has name, bark, leaves, height, girth and spread.
+--- A tree with a trunk that forks into a crown of leaf balls. `kind` has name, bark, leaves, height, girth and spread,
+--- and for a landmark, which looks the same from afar, the number of `boughs`.
 local function broadleaf(random, kind)
   local fork = { random(-0.3, 0.3), kind.height * 0.42, random(-0.3, 0.3) }
   local top = { fork[1] * 1.5, kind.height * 0.76, fork[3] * 1.5 }
   local function leaves(position, radius, detail, shade)
     return S.blob {
       position = position, size = { radius * 2, radius * 1.65, radius * 2 }, rotation = { random(-12, 12), random(0, 90), 0 },
-      detail = detail, rough = radius * 0.1, seed = prop.seed(random), color = P.shade(kind.leaves, shade), vary = 0.06,
+      detail = detail, rough = radius * 0.1, seed = prop.seed(random), color = P.shade(kind.leaves, shade), vary = 0.06, glow = 0.2,
     }
   end
   local wood = {
@@ -44,15 +45,16 @@ local function broadleaf(random, kind)
     },
   }
   local crown, turn = { leaves(top, kind.spread * 0.85, 1, 1.08) }, random(0, 6.3)
-  for i = 1, 3 do
-    local angle, reach = turn + i * 2.1 + random(-0.3, 0.3), kind.spread * random(0.65, 0.85)
+  local boughs = kind.boughs or 3
+  for i = 1, boughs do
+    local angle, reach = turn + i * 6.3 / boughs + random(-0.3, 0.3), kind.spread * random(0.65, 0.7 + boughs * 0.05)
     local tip = { math.sin(angle) * reach, kind.height * random(0.54, 0.68), math.cos(angle) * reach }
     wood[i + 1] = S.tube { path = { fork, tip }, radii = { kind.girth * 0.55, 0 }, sides = 4, color = kind.bark }
-    crown[i + 1] = leaves(tip, kind.spread * random(0.55, 0.7), 0, random(0.88, 1))
+    crown[i + 1] = leaves(tip, kind.spread * random(0.5, 0.68), boughs > 3 and 1 or 0, random(0.88, 1))
   end
   return prop.new(kind.name, {
     shapes = { S.group(wood), S.group { sway = 0.14, S.group(crown) } },
-    far = {
+    far = not kind.boughs and {
       S.cone { radius = kind.girth * 1.5, height = kind.height, sides = 3, color = kind.bark },
       leaves(top, kind.spread * 0.95, 0, 1.08), leaves({ 0, kind.height * 0.6, 0 }, kind.spread * 1.15, 0, 0.96),
     },
@@ -192,8 +194,12 @@ end
 function nature.meadow_cover()
   local random = rng(10)
   local function tuft(height, brightness) return S.mesh { blades(random, 4, height, 0.055, P.shade(P.white, brightness)) } end
+  local function pebble(radius, color)
+    return S.mesh { S.cone { radius = radius, height = radius * 0.55, sides = 4, rough = radius * 0.2, seed = prop.seed(random), color = color, vary = 0.16 } }
+  end
   return {
-    { meshes = { tuft(0.36, 0.9), tuft(0.42, 0.72), tuft(0.5, 0.86) }, density = 0.8, patchiness = 0.36, tinted = true },
+    { meshes = { pebble(0.09, P.stone), pebble(0.14, P.shade(P.path, 0.82)), pebble(0.1, P.sand) }, density = 0.7, patchiness = 0.3, onPaths = true },
+    { meshes = { tuft(0.36, 0.9), tuft(0.42, 0.72), tuft(0.5, 0.86) }, density = 1.1, patchiness = 0.3, tinted = true },
     { meshes = { flower(random, P.white), flower(random, P.flame) }, density = 0.3, patchiness = 0.7 },
     { meshes = { flower(random, P.rose), flower(random, P.lightning) }, density = 0.3, patchiness = 0.78 },
   }

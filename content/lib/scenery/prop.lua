@@ -6,7 +6,7 @@ local prop = {}
 
 --- `fields` has `shapes`, perhaps `far` (simpler shapes) or `small`, and as its list part colliders and children.
 function prop.new(name, fields)
-  local renderer = MeshRenderer { mesh = S.mesh(fields.shapes), farMesh = fields.far and S.mesh(fields.far), small = fields.small }
+  local renderer = MeshRenderer { mesh = S.mesh(fields.shapes), farMesh = fields.far and S.mesh(fields.far) or nil, small = fields.small }
   return object(name) { static = true, renderer, { table.unpack(fields) } }
 end
 

@@ -18,7 +18,7 @@ local floor_cell = prop.variants(50, 5, function(random)
     return S.polygon { path = { corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1) }, color = color, vary = 0 }
   end
   return prop.new("Floor", { shapes = {
-    flagstone(0, 0, CELL, 0, P.shade(STONE, 0.4)),
+    flagstone(0, 0, CELL, 0, P.shade(STONE, 0.5)),
     S.each(16, function(i)
       local color = P.shade(P.mix(STONE, random() < 0.1 and P.moss or P.slate, random(0, 0.35)), random(0.82, 1))
       return flagstone((i - 1) % 4 - 1.5, math.floor((i - 1) / 4) - 1.5, 0.94, 0.03, color)

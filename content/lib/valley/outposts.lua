@@ -58,7 +58,7 @@ local function stone_circle(land)
 end
 
 local function great_tree(land, place, leaves, height)
-  local kind = { name = "Great Tree", bark = P.bark, leaves = leaves, height = height, girth = height / 17, spread = height * 0.4 }
+  local kind = { name = "Great Tree", bark = P.bark, leaves = leaves, height = height, girth = height / 17, spread = height * 0.36, boughs = 6 }
   return land.place(nature.broadleaf(rng(height), kind), place, 0, height * 0.6)
 end
 
@@ -66,6 +66,7 @@ return function(land)
   land.paint({ at.crossroads }, 10, P.path)
   land.reserve(at.crossroads, 10)
   land.reserve(at.cliff, 17)
+  land.reserve(at.start, 14)
   return {
     camp(land), barrow(land), den(land), stone_circle(land),
     land.place("props/goods/plundered_cart", at.ambush, 25, 9),

@@ -30,13 +30,16 @@ local function square(land)
   local function around(path, heading, distance, turn)
     return land.place(path, toward(at.village, heading, distance), heading + (turn or 180), 2.5)
   end
-  land.paint({ at.village }, 21, P.path)
+  land.paint({ at.village }, 18, P.path)
   land.reserve(at.village, 17)
   return {
     around("props/village/well", 290, 3.2, 60), around("props/village/cobbles", 290, 3.2),
-    around("props/village/fruit_stall", 52, 10.5), around("props/village/cloth_stall", 300, 11),
-    around("props/goods/table", 14, 13.5, 20), around("props/goods/hay_cart", 228, 12.5, 100),
-    map({ 88, 160, 192, 270, 342 }, function(heading) return around("props/village/lamp", heading, 11.5) end),
+    around("props/village/fruit_stall", 120, 10.5), around("props/village/cloth_stall", 300, 11),
+    around("props/goods/table", 30, 12, 0), around("props/goods/hay_cart", 231, 13.5, 100),
+    map({ 78, 145, 215, 272, 328 }, function(heading) return around("props/village/lamp", heading, 11.5) end),
+    map({ { 160, 192 }, { 342, 16 } }, function(between)
+      return fences.bunting(land, toward(at.village, between[1], 14), toward(at.village, between[2], 14))
+    end),
   }
 end
 

@@ -108,6 +108,7 @@ void GroundCover::Describe(Type<GroundCover>& type) {
     type.Field("meshes", &GroundCover::meshes);
     type.Field("density", &GroundCover::density);
     type.Field("patchiness", &GroundCover::patchiness);
+    type.Field("onPaths", &GroundCover::onPaths);
     type.Field("tinted", &GroundCover::tinted);
 }
 

@@ -17,13 +17,14 @@ struct GroundStroke {
     Color color;
 };
 
-/// Small plants or stones, strewn over all grass that has no path on it.
+/// Small plants or stones, strewn over the ground.
 struct GroundCover {
     static void Describe(Type<GroundCover>& type);
 
     std::vector<Ref<Mesh>> meshes;
     float density = 0.1f;     ///< For each square metre, where it grows at all.
     float patchiness = 0.0f;  ///< 0 grows everywhere, towards 1 in ever fewer patches.
+    bool onPaths = false;     ///< On paths and sand, and not on the grass.
     bool tinted = false;      ///< Takes on the colour of the ground, exactly so where the mesh is 80% grey.
 };
 

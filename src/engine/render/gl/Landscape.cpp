@@ -72,19 +72,22 @@ public:
     }
 
 private:
-    bool IsFree(Vec2 point) const {
-        constexpr uint8_t VERGE = 110;
+    bool Suits(const GroundCover& cover, Vec2 point) const {
+        constexpr uint8_t CLEAR_OF_THE_VERGE = 100, WELL_ON_THE_PATH = 140;
         const IVec2 texel(point / m_side * float(m_paths.Width()));
-        return texel.x < m_paths.Width() && texel.y < m_paths.Height() && m_paths.At(texel.x, texel.y).a < VERGE;
+        if (texel.x >= m_paths.Width() || texel.y >= m_paths.Height()) return false;
+        const uint8_t paint = m_paths.At(texel.x, texel.y).a;
+        return cover.onPaths ? paint > WELL_ON_THE_PATH : paint < CLEAR_OF_THE_VERGE;
     }
 
     void Plant(const GroundCover& cover, Vec2 point, std::vector<GpuVertex>& vertices) {
+        if (!Suits(cover, point)) return;
         const Vec3 origin = m_terrain.Owner().Position();
         Vec3 place(point.x, 0.0f, point.y);
         const Vec3 normal = m_terrain.NormalAt(origin + place);
         place.y = m_terrain.HeightAt(origin + place) - origin.y;
         const Mesh* mesh = cover.meshes[m_random.Range(0, int(cover.meshes.size()))];
-        if (!mesh || !IsFree(point) || !m_terrain.Look().IsGrass(place, normal)) return;
+        if (!mesh || !m_terrain.Look().IsGrass(place, normal)) return;
 
         const Pose pose{place, Euler(0.0f, m_random.Range(0.0f, 360.0f), 0.0f), Vec3(m_random.Range(0.7f, 1.3f))};
         const Color tint = cover.tinted ? m_terrain.Look().ColorAt(place, normal) * TINT_GAIN : Color{};

@@ -11,6 +11,8 @@ void PostEffects::Draw(const Camera& camera, WorldPass& world, const GpuTarget& 
     const auto* bloom = EnabledEffect<Bloom>(camera);
     const auto* vignette = EnabledEffect<Vignette>(camera);
     const auto* grading = EnabledEffect<PostEffectsStack>(camera);
+    // Under water, the murk hides what the depth buffer still holds.
+    if (EnabledEffect<UnderwaterEffect>(camera)) occlusion = nullptr;
     if (grading && !grading->IsInitialized()) grading = nullptr;
 
     if (!occlusion && !bloom && !vignette && !grading) {
@@ -24,8 +26,8 @@ void PostEffects::Draw(const Camera& camera, WorldPass& world, const GpuTarget& 
     if (bloom) DrawBloom(*bloom);
 
     std::array<char, 48> options{};
-    fmt::format_to(options.data(), "{} {} {} {}", occlusion ? "OCCLUSION" : "", bloom ? "BLOOM" : "", vignette ? "VIGNETTE" : "",
-                   grading ? "GRADING" : "");
+    fmt::format_to(options.data(), "{} {} {} {}", occlusion ? "OCCLUSION" : "", bloom ? "BLOOM" : "",
+                   vignette ? "VIGNETTE" : "", grading ? "GRADING" : "");
     output.Bind();
     m_device.Use(COMPOSITE_SHADER, std::string_view(options.data()));
     m_device.Set("lens", Vec4(bloom ? bloom->strength : 0.0f, vignette ? vignette->strength : 0.0f,
@@ -60,7 +62,8 @@ void PostEffects::DrawBloom(const Bloom& effect) {
     Blur(m_bloom[0].ColorTexture(), m_bloom, effect.Spread() * 1.5f, std::nullopt);
 }
 
-void PostEffects::Blur(const GpuTexture& source, std::array<GpuTarget, 2>& buffers, Vec2 spread, std::optional<float> threshold) {
+void PostEffects::Blur(const GpuTexture& source, std::array<GpuTarget, 2>& buffers, Vec2 spread,
+                       std::optional<float> threshold) {
     const Vec2 size = m_scene.Size();
     buffers[1].Bind();
     m_device.Use(BLUR_SHADER, threshold ? Name("BRIGHT_PARTS") : Name());

@@ -78,7 +78,7 @@ vec4 Fog(vec3 position) {
 out vec3 sceneryShadowPoint;
 out vec3 actorShadowPoint;
 void PlaceInShadowMaps(vec3 position, vec3 normal) {
-    sceneryShadowPoint = (toSceneryShadow * vec4(position + normal * 0.14, 1.0)).xyz;
+    sceneryShadowPoint = (toSceneryShadow * vec4(position + normal * 0.17, 1.0)).xyz;
     actorShadowPoint = (toActorShadow * vec4(position + normal * 0.06, 1.0)).xyz;
 }
 #endif
@@ -90,7 +90,14 @@ uniform sampler2DShadow sceneryShadow;
 uniform sampler2DShadow actorShadow;
 in vec3 sceneryShadowPoint;
 in vec3 actorShadowPoint;
-float Sunshine() { return texture(sceneryShadow, sceneryShadowPoint) * texture(actorShadow, actorShadowPoint); }
+// The scenery's map is coarse; three spread lookups hide its steps.
+float Sunshine() {
+    vec3 texel = vec3(1.0 / vec2(textureSize(sceneryShadow, 0)), 0.0);
+    float scenery = texture(sceneryShadow, sceneryShadowPoint + texel * vec3(0.65, 0.2, 0.0)) +
+                    texture(sceneryShadow, sceneryShadowPoint + texel * vec3(-0.5, 0.45, 0.0)) +
+                    texture(sceneryShadow, sceneryShadowPoint + texel * vec3(-0.15, -0.65, 0.0));
+    return smoothstep(0.15, 2.85, scenery) * texture(actorShadow, actorShadowPoint);
+}
 #endif
 #endif
 )";
@@ -220,14 +227,14 @@ void main() {
     float sunk = 1.0 - exp(-max(depth, 0.0) * 0.42);
     vec3 light = skyLight + sunLight * toSun.y;
     vec3 color = mix(mix(tint.rgb, deepTint.rgb, sunk) * light, HazeColor(ray) * vec3(0.72, 0.86, 0.98), grazing * 0.55);
-    float opacity = mix(0.35 + 0.55 * sunk, 1.0, grazing * 0.6);
+    float opacity = mix(0.45 + 0.47 * sunk, 1.0, grazing * 0.6);
     if (ray.y > 0.0) {
         color = mix(tint.rgb * 1.5, tint.rgb * 0.8, grazing);
         opacity = 0.6 + 0.4 * grazing;
     }
     vec4 fog = Fog(position);
     float glint = pow(max(dot(reflect(ray, normal), toSun), 0.0), 24.0);
-    facet = (sunLight * glint * 0.7 + dot(normal.xz, vec2(0.13, 0.1))) * (1.0 - fog.a);
+    facet = (sunLight * glint * 0.5 + dot(normal.xz, vec2(0.24, 0.18))) * (1.0 - fog.a);
     body = vec4(mix(color, fog.rgb, fog.a), max(opacity, fog.a));
     shore = vec3(depth + wave * amount, 1.0 - fog.a, fract(time * 0.16));
     gl_Position = viewProjection * vec4(position, 1.0);

@@ -1,0 +1,28 @@
+-- The barrow behind the bandits' camp. The key to the chief's chamber lies in the crypt.
+
+local doors, travel, loot, items = require "lib/doors", require "lib/travel", require "lib/loot", require "lib/items"
+local at = require("lib/scenery/vaults").at
+
+return scene "Level_Barrow" {
+  require "lib/game_scene" { id = "barrow", spawns = { Entrance = { position = at(6, 15.7) } }, spawn = "Entrance" },
+  require "lib/barrow/scenery",
+  object "No Horses" {
+    position = at(8, 9), layer = "Interactable", BoxCollider { size = { 80, 20, 80 }, trigger = true }, DisableHorseInArea {},
+  },
+
+  travel.portal { name = "Valley Portal", position = at(6, 17.35), scene = "Level_Rerod_Map", spawn = "Barrow" },
+  travel.checkpoint { name = "Hall Waystone", position = at(7.3, 6.1), radius = 3, cooldown = 0 },
+  doors.door { id = "chief_door", name = "Chief's Door", position = at(7, 5.4), key = items.id.crypt_key },
+  loot.pickup { id = "crypt_key", position = at(14, 6), item = "crypt_key" },
+
+  loot.chest {
+    id = "store_chest", name = "Store Chest", position = at(0.8, 8.4), yaw = 90,
+    items = { { "health_potion", 3 }, { "energy_potion", 2 }, "stoneskin_draught", "steel_shoulders" },
+  },
+  loot.chest {
+    id = "chief_chest", name = "Chief's Chest", position = at(5.2, 0.9), yaw = 170, grand = true,
+    items = { "knights_sword", "steel_helmet", "steel_torso", "hunter_torso", "adept_torso", "sealed_letter", { "gold", 300 } },
+  },
+  loot.gold { id = "hoard", position = at(8.7, 1.35), min = 80, max = 140 },
+
+}
