@@ -1,0 +1,126 @@
+-- The bodies of four-legged beasts. Each gives the SkinnedMeshRenderer for the object that holds the skeleton's bones.
+
+local P, S, skeletons = require "lib/palette", require "lib/shapes", require "lib/skeletons/quadruped"
+
+--- Modelling on one skeleton. Points are { height, forward }, as in the skeleton.
+local function sculptor(skeleton)
+  local index, tools = {}, {}
+  for i, bone in ipairs(skeleton.bones) do index[bone.name] = i - 1 end
+
+  function tools.on(bone, shapes) return S.group(with(shapes, { bone = index[bone] })) end
+
+  --- Ovals { bone, height, forward, width, depth } strung from back to front; `tilt` pitches them all.
+  function tools.barrel(rings, fields, tilt)
+    local c, s = math.cos(math.rad(tilt or 0)), math.sin(math.rad(tilt or 0))
+    return S.loft(with({
+      sides = 8, rotation = { tilt or 0, 0, 0 },
+      sections = map(rings, function(r) return { at = { 0, r[2] * c + r[3] * s, r[3] * c - r[2] * s }, size = { r[4], r[5] } } end),
+      bones = map(rings, function(r) return index[r[1]] end),
+    }, fields))
+  end
+
+  --- A pair of legs. Each ring is { part, height, forward, width, depth }, from the top down.
+  function tools.legs(pair, rings, colors)
+    return S.each(2, function(i)
+      local leg = (i == 1 and "Left" or "Right") .. pair
+      local upright = map(rings, function(r) return { leg .. r[1], r[2], r[3], r[4], r[5] } end)
+      return tools.barrel(upright, { sides = 6, colors = colors, position = { skeleton:at(leg .. "Foot")[1], 0, 0 } }, 90)
+    end)
+  end
+
+  function tools.renderer(shapes)
+    return SkinnedMeshRenderer {
+      mesh = S.mesh(shapes), rootBone = ref "Hips", bones = map(skeleton.bones, function(bone) return ref(bone.name) end),
+    }
+  end
+
+  return tools
+end
+
+local beasts = {}
+
+--- `look` has `coat`, `mane`, `socks` and `blanket`; without it the horse is a bay.
+function beasts.horse(look)
+  look = with({ coat = P.mix(P.wood, P.tile, 0.3), mane = P.mix(P.ink, P.bark, 0.4), socks = P.plaster, blanket = P.blue }, look)
+  local T, coat = sculptor(skeletons.horse), look.coat
+  local leg_colors = { coat, coat, coat, P.shade(coat, 0.75), look.socks, look.socks, P.iron }
+  return T.renderer {
+    T.barrel({
+      { "Hips", 1.28, -0.9, 0.2, 0.26 }, { "Hips", 1.22, -0.76, 0.48, 0.52 }, { "Hips", 1.2, -0.48, 0.6, 0.64 }, { "Spine", 1.16, -0.08, 0.56, 0.62 },
+      { "Chest", 1.16, 0.3, 0.56, 0.68 }, { "Chest", 1.2, 0.6, 0.5, 0.62 }, { "Chest", 1.2, 0.78, 0.26, 0.34 },
+    }, { color = coat, sides = 10 }),
+    T.barrel({
+      { "Chest", 1.2, 0.48, 0.4, 0.56 }, { "Neck", 1.46, 0.72, 0.29, 0.44 }, { "UpperNeck", 1.7, 0.92, 0.21, 0.31 }, { "Head", 1.93, 1.1, 0.17, 0.22 },
+    }, { color = coat }, -50),
+    T.barrel({
+      { "Head", 1.97, 1.06, 0.13, 0.14 }, { "Head", 1.85, 1.17, 0.23, 0.3 }, { "Head", 1.7, 1.35, 0.16, 0.2 }, { "Head", 1.6, 1.47, 0.155, 0.18 }, { "Head", 1.55, 1.54, 0.1, 0.11 },
+    }, { colors = { coat, coat, coat, P.shade(look.mane, 1.5) } }, 42),
+    T.barrel({
+      { "Chest", 1.5, 0.36, 0.03, 0.06 }, { "Neck", 1.63, 0.56, 0.09, 0.2 }, { "UpperNeck", 1.84, 0.8, 0.09, 0.2 }, { "Head", 2.02, 1.03, 0.08, 0.15 }, { "Head", 2.0, 1.2, 0.03, 0.04 },
+    }, { color = look.mane, sides = 4, vary = 0.12 }, -40),
+    T.barrel({
+      { "Hips", 1.44, -0.82, 0.07, 0.08 }, { "Tail2", 1.27, -1.01, 0.15, 0.17 }, { "Tail3", 0.94, -1.08, 0.18, 0.2 }, { "Tail3", 0.58, -1.08, 0.03, 0.04 },
+    }, { color = look.mane, sides = 6, vary = 0.12 }, 110),
+    T.legs("Front", {
+      { "UpperLeg", 1.3, 0.56, 0.16, 0.3 }, { "LowerLeg", 0.9, 0.46, 0.19, 0.24 }, { "LowerLeg", 0.54, 0.5, 0.1, 0.11 }, { "Cannon", 0.45, 0.505, 0.115, 0.125 },
+      { "Cannon", 0.32, 0.5, 0.08, 0.085 }, { "Foot", 0.14, 0.5, 0.11, 0.115 }, { "Foot", 0.08, 0.52, 0.12, 0.13 }, { "Foot", 0, 0.53, 0.15, 0.165 },
+    }, leg_colors),
+    T.legs("Hind", {
+      { "UpperLeg", 1.34, -0.58, 0.18, 0.4 }, { "LowerLeg", 0.94, -0.52, 0.23, 0.37 }, { "LowerLeg", 0.62, -0.66, 0.11, 0.15 }, { "Cannon", 0.52, -0.71, 0.115, 0.14 },
+      { "Cannon", 0.34, -0.68, 0.08, 0.09 }, { "Foot", 0.14, -0.66, 0.11, 0.115 }, { "Foot", 0.08, -0.64, 0.12, 0.13 }, { "Foot", 0, -0.63, 0.15, 0.165 },
+    }, leg_colors),
+    T.on("Head", {
+      S.cone { position = { 0.06, 1.97, 1.08 }, rotation = { 8, 0, -14 }, radius = 0.04, height = 0.16, sides = 4, color = coat, mirror = true },
+      S.blob { position = { 0.092, 1.865, 1.235 }, radius = 0.022, detail = 0, color = P.ink, mirror = true },
+      S.blob { position = { 0, 1.825, 1.355 }, rotation = { 47, 0, 0 }, size = { 0.06, 0.04, 0.34 }, detail = 0, color = look.socks },
+      S.torus { position = { 0, 1.665, 1.39 }, rotation = { 132, 0, 0 }, scale = { 0.85, 1, 1 }, radius = 0.098, thickness = 0.026, color = P.bark },
+      S.beam { from = { 0.084, 1.66, 1.39 }, to = { 0.112, 1.92, 1.09 }, radius = 0.012, color = P.bark, mirror = true },
+    }),
+    T.barrel({
+      { "Spine", 1.27, -0.3, 0.6, 0.47 }, { "Spine", 1.25, -0.24, 0.615, 0.5 }, { "Spine", 1.25, 0.26, 0.615, 0.52 }, { "Spine", 1.27, 0.32, 0.59, 0.5 },
+    }, { colors = { P.gold, look.blanket, P.gold }, sides = 10, vary = 0.02 }),
+    T.barrel({
+      { "Spine", 1.53, -0.22, 0.24, 0.16 }, { "Spine", 1.43, -0.1, 0.44, 0.2 }, { "Spine", 1.42, 0.14, 0.44, 0.2 }, { "Spine", 1.53, 0.28, 0.14, 0.16 },
+    }, { color = P.leather }),
+    T.on("Spine", { S.torus { position = { 0, 1.17, 0.1 }, rotation = { 90, 0, 0 }, scale = { 0.95, 1.6, 1.02 }, radius = 0.315, thickness = 0.04, sides = 10, color = P.bark } }),
+  }
+end
+
+--- `look` has `coat`, `belly` and `eyes`; without it the wolf is grey.
+function beasts.wolf(look)
+  look = with({ coat = P.mix(P.rock, P.slate, 0.5), belly = P.mix(P.stone, P.snow, 0.4), eyes = P.flame }, look)
+  local T, coat, back = sculptor(skeletons.wolf), look.coat, P.shade(look.coat, 0.68)
+  local leg_colors = { coat, coat, look.belly }
+  return T.renderer {
+    T.barrel({
+      { "Hips", 0.66, -0.5, 0.1, 0.12 }, { "Hips", 0.63, -0.36, 0.26, 0.27 }, { "Spine", 0.64, -0.1, 0.23, 0.24 }, { "Chest", 0.59, 0.16, 0.31, 0.38 }, { "Chest", 0.6, 0.38, 0.26, 0.33 },
+    }, { color = coat, vary = 0.07 }),
+    T.barrel({
+      { "Hips", 0.73, -0.44, 0.05, 0.04 }, { "Spine", 0.735, -0.1, 0.15, 0.08 }, { "Chest", 0.77, 0.2, 0.2, 0.12 }, { "Neck", 0.83, 0.42, 0.08, 0.08 },
+    }, { color = back, sides = 4, vary = 0.1 }),
+    T.barrel({
+      { "Chest", 0.62, 0.28, 0.28, 0.3 }, { "Neck", 0.67, 0.39, 0.37, 0.42 }, { "UpperNeck", 0.76, 0.52, 0.25, 0.28 }, { "Head", 0.81, 0.6, 0.18, 0.18 },
+    }, { colors = { coat, P.mix(coat, look.belly, 0.55), coat }, rough = 0.012, vary = 0.1 }, -25),
+    T.barrel({
+      { "Head", 0.82, 0.54, 0.14, 0.14 }, { "Head", 0.82, 0.63, 0.235, 0.2 }, { "Head", 0.805, 0.73, 0.125, 0.125 }, { "Head", 0.785, 0.88, 0.07, 0.06 },
+    }, { colors = { coat, coat, P.mix(coat, look.belly, 0.5) } }),
+    T.barrel({ { "Jaw", 0.745, 0.64, 0.12, 0.06 }, { "Jaw", 0.742, 0.86, 0.05, 0.028 } }, { color = look.belly, sides = 6 }),
+    T.barrel({
+      { "Hips", 0.7, -0.44, 0.06, 0.06 }, { "Tail2", 0.62, -0.61, 0.13, 0.13 }, { "Tail3", 0.5, -0.73, 0.14, 0.14 }, { "Tail3", 0.35, -0.84, 0.01, 0.01 },
+    }, { colors = { back, coat, look.belly }, sides = 5 }, 140),
+    T.legs("Front", {
+      { "UpperLeg", 0.68, 0.31, 0.1, 0.17 }, { "LowerLeg", 0.42, 0.23, 0.1, 0.12 }, { "Cannon", 0.17, 0.28, 0.06, 0.065 }, { "Foot", 0.05, 0.295, 0.062, 0.07 }, { "Foot", 0, 0.32, 0.085, 0.125 },
+    }, leg_colors),
+    T.legs("Hind", {
+      { "UpperLeg", 0.7, -0.35, 0.1, 0.2 }, { "LowerLeg", 0.44, -0.27, 0.115, 0.18 }, { "Cannon", 0.22, -0.42, 0.058, 0.07 }, { "Foot", 0.05, -0.395, 0.06, 0.066 }, { "Foot", 0, -0.37, 0.085, 0.125 },
+    }, leg_colors),
+    T.on("Head", {
+      S.cone { position = { 0.065, 0.88, 0.59 }, rotation = { -8, 0, -14 }, radius = 0.052, height = 0.125, sides = 3, color = back, mirror = true },
+      S.box { position = { 0.056, 0.848, 0.698 }, rotation = { 0, 35, 18 }, size = { 0.034, 0.016, 0.02 }, color = look.eyes, glow = 0.8, mirror = true },
+      S.box { position = { 0, 0.797, 0.885 }, size = { 0.045, 0.035, 0.035 }, color = P.ink },
+      S.cone { position = { 0.025, 0.765, 0.84 }, rotation = { 180, 0, 0 }, radius = 0.009, height = 0.035, sides = 3, color = P.snow, mirror = true },
+    }),
+  }
+end
+
+return beasts
