@@ -17,8 +17,8 @@ local buttons = {
 local axes = {
   Horizontal = { negative = { "A", "Left" }, positive = { "D", "Right" } },
   Vertical = { negative = { "S", "Down" }, positive = { "W", "Up" } },
-  ["Mouse X"] = { mouse = "X", scale = 0.1 },
-  ["Mouse Y"] = { mouse = "Y", scale = 0.1 },
+  ["Mouse X"] = { mouse = "X", scale = 0.05 },
+  ["Mouse Y"] = { mouse = "Y", scale = 0.05 },
   ["Mouse ScrollWheel"] = { mouse = "Wheel", scale = 0.1 },
 }
 

@@ -30,6 +30,7 @@ return function(spec)
     },
     require "lib/core_scene",
     require "lib/combat_scene",
+    require "lib/player/scene",
     require("lib/appliers").scene,
     object "Navigation" { NavigationMesh {} },
     object "Snapshot Camera" { Camera {}, UnderwaterEffect { enabled = false }, SaveSnapshotCamera { camera = ref "." } },

@@ -290,7 +290,8 @@ void HorseController::SteerCamera() {
 }
 
 void HorseController::OnJump() {
-    m_landMotor->Jump();
+    // The horse has no falling state to keep it from jumping again in mid-air.
+    if (m_landMotor->IsGrounded()) m_landMotor->Jump();
 }
 
 void HorseController::OnSpawn(const Vec3& position) {

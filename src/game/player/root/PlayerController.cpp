@@ -50,11 +50,12 @@ GameObject* WeaponModel(const PlayerClass& playerClass, int index) {
     return index >= 0 && index < std::ssize(playerClass.weaponModels) ? playerClass.weaponModels[index] : nullptr;
 }
 
+template <class Status>
 void SetSwordsArmed(const PlayerClass& playerClass, int sword, bool armed) {
     if (sword == SwordStatus::SWORD_RIGHT || sword == SwordStatus::SWORD_BOTH)
-        SetArmed<SwordStatus>(WeaponModel(playerClass, 0), armed);
+        SetArmed<Status>(WeaponModel(playerClass, 0), armed);
     if (sword == SwordStatus::SWORD_LEFT || sword == SwordStatus::SWORD_BOTH)
-        SetArmed<SwordStatus>(WeaponModel(playerClass, 1), armed);
+        SetArmed<Status>(WeaponModel(playerClass, 1), armed);
 }
 
 void PlaceWeapon(const PlayerClass& playerClass, bool inHand) {
@@ -399,11 +400,12 @@ void PlayerController::OnPutWeaponInMountSlot() {
 }
 
 void PlayerController::OnEnableSwordCollision(int sword) {
-    SetSwordsArmed(*m_currentClass, sword, true);
+    SetSwordsArmed<SwordStatus>(*m_currentClass, sword, true);
 }
 
 void PlayerController::OnDisableSwordCollision(int sword) {
-    SetSwordsArmed(*m_currentClass, sword, false);
+    // Fists too: this is also how a state that is cut short disarms whatever it armed.
+    SetSwordsArmed<MeleeStatus>(*m_currentClass, sword, false);
 }
 
 void PlayerController::OnEnableShieldCollision() {
