@@ -14,6 +14,8 @@ void BindAIFunctions(Driver& driver);
 
 void BindWorldFunctions(Driver& driver);
 
+void BindHeroFunctions(Driver& driver);
+
 void BindPictureFunctions(Driver& driver);
 
 void BindScreenFunctions(Driver& driver);
@@ -23,6 +25,7 @@ inline void BindAllFunctions(Driver& driver) {
     BindInputFunctions(driver);
     BindAIFunctions(driver);
     BindWorldFunctions(driver);
+    BindHeroFunctions(driver);
     BindPictureFunctions(driver);
     BindScreenFunctions(driver);
 }
