@@ -1,6 +1,5 @@
 #include "Driver.h"
 #include "Functions.h"
-#include "engine/ai/Navigation.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Physics.h"
@@ -29,13 +28,9 @@ LayerMask Scenery() {
     return LayerMask::Of(LayerByName("Default"), LayerByName("Ground"));
 }
 
-Data::Fields PlaceFields(Vec3 place) {
-    return {{"x", place.x}, {"y", place.y}, {"z", place.z}};
-}
-
 Data WithPose(const GameObject& object, const Data::Fields& more) {
-    Data::Fields fields = PlaceFields(object.Position());
-    fields.emplace_back("yaw", YawOf(object.Forward()));
+    const Vec3 place = object.Position();
+    Data::Fields fields{{"x", place.x}, {"y", place.y}, {"z", place.z}, {"yaw", YawOf(object.Forward())}};
     fields.insert(fields.end(), more.begin(), more.end());
     return Data::FromFields(std::move(fields));
 }
@@ -54,24 +49,35 @@ Data DescribeHero() {
     const int armsLayer = playerClass.Type() == PlayerClassType::Warrior ? 2 : 1;
     const GameObject* weapon = playerClass.weaponModels.empty() ? nullptr : playerClass.weaponModels.front().Get();
     return WithPose(hero.Owner(), {
-        {"class", EnumName(playerClass.Type())}, {"state", EnumName(motion.State())}, {"level", character.Level()},
-        {"experience", character.Experience()}, {"health", character.Health()},
-        {"max_health", character.Stats().MaxHealth()}, {"energy", character.Energy()},
-        {"gold", hero.GetInventory().Gold()}, {"in_combat", hero.IsInCombat()},
-        {"controllable", hero.IsControllable()}, {"dead", hero.IsDead()}, {"grounded", motion.IsGrounded()},
-        {"underwater", motion.IsUnderWater()}, {"wet", hero.GetWaterVolume() != nullptr},
-        {"air", hero.GetComponent<PlayerBreathController>()->GetAirSupply()}, {"can_save", hero.CanGameBeSaved()},
-        {"weapon", playerClass.weapon->name},
-        {"weapon_socket", weapon && weapon->Parent() ? weapon->Parent()->GetName() : ""},
-        {"shield_up", motion.GetAnimator()->GetFloat("Block") > 0.5f},
-        {"body", PlayingState(*motion.GetAnimator(), 0)}, {"arms", PlayingState(*motion.GetAnimator(), armsLayer)},
-    });
+                                      {"class", EnumName(playerClass.Type())},
+                                      {"state", EnumName(motion.State())},
+                                      {"level", character.Level()},
+                                      {"experience", character.Experience()},
+                                      {"health", character.Health()},
+                                      {"max_health", character.Stats().MaxHealth()},
+                                      {"energy", character.Energy()},
+                                      {"gold", hero.GetInventory().Gold()},
+                                      {"in_combat", hero.IsInCombat()},
+                                      {"controllable", hero.IsControllable()},
+                                      {"dead", hero.IsDead()},
+                                      {"grounded", motion.IsGrounded()},
+                                      {"underwater", motion.IsUnderWater()},
+                                      {"wet", hero.GetWaterVolume() != nullptr},
+                                      {"air", hero.GetComponent<PlayerBreathController>()->GetAirSupply()},
+                                      {"can_save", hero.CanGameBeSaved()},
+                                      {"weapon", playerClass.weapon->name},
+                                      {"weapon_socket", weapon && weapon->Parent() ? weapon->Parent()->GetName() : ""},
+                                      {"shield_up", motion.GetAnimator()->GetFloat("Block") > 0.5f},
+                                      {"body", PlayingState(*motion.GetAnimator(), 0)},
+                                      {"arms", PlayingState(*motion.GetAnimator(), armsLayer)},
+                                  });
 }
 
 Data DescribeHorse() {
     const HorseController* horse = HorseManager::LoadedHorse();
     if (!horse || !horse->IsActive()) return {};
-    const Data rider = horse->IsCarryingPlayer() ? Data(Distance(Hero().Owner().Position(), horse->RiderLink().Position())) : Data();
+    const Data rider =
+        horse->IsCarryingPlayer() ? Data(Distance(Hero().Owner().Position(), horse->RiderLink().Position())) : Data();
     return WithPose(horse->RootTransform(), {{"state", EnumName(horse->State())},
                                              {"side", EnumName(horse->MountingDirection())},
                                              {"body", PlayingState(horse->GetAnimator(), 0)},
@@ -85,8 +91,10 @@ Data DescribeView() {
     const Vec3 lens = camera.Owner().Position();
     const bool isClear = Physics::OverlapSphere(lens, LENS_RADIUS, Scenery()).empty() &&
                          !Physics::Linecast(camera.target->Position(), lens, Scenery());
-    return WithPose(camera.Owner(), {{"pitch", camera.InputRotation().y}, {"distance", camera.distance},
-                                     {"sensitivity", camera.sensitivity}, {"clear", isClear}});
+    return WithPose(camera.Owner(), {{"pitch", camera.InputRotation().y},
+                                     {"distance", camera.distance},
+                                     {"sensitivity", camera.sensitivity},
+                                     {"clear", isClear}});
 }
 
 /// The terrain or floor there, else the highest thing to stand on: a roof or a tree top is rarely what is meant.
@@ -97,7 +105,8 @@ Vec3 GroundAt(float x, float z) {
     if (!hit) throw std::runtime_error(fmt::format("there is no ground at {}, {}", x, z));
     // A pier or a paving may lie on top of it.
     const Ray fromAbove{hit->point + UP * 8.0f, DOWN};
-    if (const auto cover = Physics::Raycast(fromAbove, INFINITE, Scenery()); cover && !Physics::OverlapSphere(hit->point + UP, 0.3f, Scenery()).empty())
+    if (const auto cover = Physics::Raycast(fromAbove, INFINITE, Scenery());
+        cover && !Physics::OverlapSphere(hit->point + UP, 0.3f, Scenery()).empty())
         return cover->point;
     return hit->point;
 }
@@ -112,34 +121,12 @@ void Teleport(Driver& driver, const Data& arguments) {
     driver.RunFrames(2);
 }
 
-/// Empty where the navigation mesh knows no way.
-Data PathTo(float x, float z) {
-    Data::List corners;
-    const NavigationPath path = Navigation::FindPath(Hero().Owner().Root().Position(), GroundAt(x, z));
-    for (const Vec3& corner : path.Corners()) corners.push_back(Data::FromFields(PlaceFields(corner)));
-    return Data::FromList(std::move(corners));
-}
-
 void BindKeepAlive(Driver& driver) {
-    // Healing inside the hit keeps even a single blow from killing.
     const auto keptAlive = std::make_shared<bool>(false);
-    const auto watched = std::make_shared<Ref<PlayerCharacter>>();
-    const auto heal = [=] {
-        PlayerCharacter* character = *watched;
-        if (*keptAlive && character && !Hero().IsDead()) character->SetHealth(character->Stats().MaxHealth());
-    };
-    const auto watch = [=] {
-        if (!*keptAlive || !PlayerController::Exists()) return;
-        if (*watched != &Hero().GetCharacter()) {
-            *watched = Hero().GetCharacter();
-            (*watched)->HealthChanged.Add(watched->Get(), [=] { if ((*watched)->Health() <= 0) heal(); });
-        }
-        heal();
-    };
-    driver.GetRuntime().On(Phase::EndOfFrame, watch);
-    driver.BindAction("keep_alive", [=](const Data& arguments) {
-        *keptAlive = arguments[0].IsNil() || arguments[0].Bool();
-        watch();
+    driver.BindAction("keep_alive", [keptAlive](const Data& arguments) { *keptAlive = arguments[0].Bool(); });
+    driver.GetRuntime().On(Phase::EndOfFrame, [keptAlive] {
+        if (!*keptAlive || !PlayerController::Exists() || Hero().IsDead()) return;
+        Hero().GetCharacter().SetHealth(Hero().GetCharacter().Stats().MaxHealth());
     });
 }
 
@@ -149,10 +136,11 @@ void BindHeroFunctions(Driver& driver) {
     driver.Bind("hero", [](const Data&) { return DescribeHero(); });
     driver.Bind("horse", [](const Data&) { return DescribeHorse(); });
     driver.Bind("view", [](const Data&) { return DescribeView(); });
-    driver.Bind("path_to", [](const Data& arguments) { return PathTo(arguments[0].Float(), arguments[1].Float()); });
-    driver.Bind("ground_height", [](const Data& arguments) -> Data { return GroundAt(arguments[0].Float(), arguments[1].Float()).y; });
+    driver.Bind("ground_height",
+                [](const Data& arguments) -> Data { return GroundAt(arguments[0].Float(), arguments[1].Float()).y; });
     driver.BindAction("teleport", [&driver](const Data& arguments) { Teleport(driver, arguments); });
-    driver.BindAction("hurt_hero", [](const Data& arguments) { Hero().GetCharacter().TakeDamage(nullptr, arguments[0].Int()); });
+    driver.BindAction("hurt_hero",
+                      [](const Data& arguments) { Hero().GetCharacter().TakeDamage(nullptr, arguments[0].Int()); });
     BindKeepAlive(driver);
 }
 

@@ -8,7 +8,7 @@ local function mountTrigger(side, x)
   return object(side .. " Mount Trigger") {
     position = { x, 1, 0 }, layer = "Interactable",
     BoxCollider { size = { 1.3, 2, 3.4 }, trigger = true, forwardTo = ref ".." },
-    RedirectTriggerEvent { enter = call("..", "SetMountingDirection", side == "Left" and 0 or 1) },
+    RedirectTriggerEvent { onTriggerEnter = call("..", "SetMountingDirection", side == "Left" and 0 or 1) },
   }
 end
 
@@ -45,6 +45,6 @@ return function(spec)
     object "Flanks" { layer = "Companion", BoxCollider { center = { 0, 0.95, 0.1 }, size = { 0.6, 1.5, 2.1 } } },
     object "Look At" { position = { 0, 2.15, 0 } },
     object "Agent" { with(require "lib/ai/horse", { enabled = false }) },
-    mountTrigger("Left", -1.05), mountTrigger("Right", 1.05),
+    mountTrigger("Left", -1.3), mountTrigger("Right", 1.3),
   }
 end

@@ -1,9 +1,9 @@
 -- Playing the hero with ordinary input: keys and mouse, or fingers on the on-screen controls with --touch.
 
-local MOVE_FINGER, LOOK_FINGER, BUTTON_FINGER = 7, 8, 9
+local MOVE_FINGER, LOOK_FINGER, BUTTON_FINGER = 6, 7, 8
 
--- Of the screen's height: how far from the pad's middle a thumb rests.
-local PAD_REACH = 0.11
+-- Of the pad's size: how far from its middle a thumb rests.
+local PAD_REACH = 0.35
 -- What one unit of the look axes takes: pixels of the mouse, and heights of the screen under a finger.
 local MOUSE_PIXELS, FINGER_TRAVEL = { 20, 20 }, { 1 / 0.08 / 720, 1 / 0.06 / 720 }
 
@@ -21,8 +21,6 @@ function distance_between(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^
 
 local function heading(from, to) return math.deg(math.atan2(to.x - from.x, to.z - from.z)) end
 
-local function control(name) return find_control(name) end
-
 local moving = { x = 0, y = 0 }
 
 -- Holds the movement keys or the pad: `x` to the right and `y` forward, each -1, 0 or 1. move() lets go.
@@ -37,9 +35,9 @@ function move(x, y)
   elseif x == 0 and y == 0 then
     touch_up(MOVE_FINGER)
   else
-    local pad = control "Move Pad"
+    local pad = locate "Move Pad"
     local touch = moving.x == 0 and moving.y == 0 and touch_down or touch_move
-    touch(MOVE_FINGER, pad.x + x * PAD_REACH / ASPECT, pad.y - y * PAD_REACH)
+    touch(MOVE_FINGER, pad.x + x * PAD_REACH * pad.width, pad.y - y * PAD_REACH * pad.height)
   end
   moving = { x = x, y = y }
 end
@@ -52,9 +50,11 @@ function look(right, down)
     return wait_frames(1)
   end
   local function travel(axis) return math.max(-0.3, math.min(0.3, units[axis] * FINGER_TRAVEL[axis])) end
+  local pad = locate "Move Pad"
+  local aspect = pad.height / pad.width
   touch_down(LOOK_FINGER, 0.5, 0.4)
   wait_frames(1)
-  touch_move(LOOK_FINGER, 0.5 + travel(1) / ASPECT, 0.4 + travel(2))
+  touch_move(LOOK_FINGER, 0.5 + travel(1) / aspect, 0.4 + travel(2))
   wait_frames(1)
   touch_up(LOOK_FINGER)
   wait_frames(1)
@@ -64,7 +64,7 @@ end
 function button_down(action)
   if not TOUCH then return hold(action) end
   if action == "SummonHorse" then click "More" end
-  local button = control(assert(CONTROLS[action], "no on-screen control does " .. action))
+  local button = locate(assert(CONTROLS[action], "no on-screen control does " .. action))
   touch_down(BUTTON_FINGER, button.x, button.y)
 end
 
@@ -109,7 +109,7 @@ function walk_to(x, z, reach)
   local goal, stride = { x = x, z = z }, 5 / FPS
   reach = math.max(reach or 0.5, stride)
   for _ = 1, 50 do
-    local corners, start = path_to(x, z), hero()
+    local corners, start = find_path(x, z) or {}, hero()
     for _, corner in ipairs(corners) do
       if distance_between(corner, goal) <= reach then break end
       steer_to(corner, math.max(0.35, stride), goal)
