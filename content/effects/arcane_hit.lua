@@ -1,4 +1,4 @@
 -- A bolt of arcane magic bursts.
 local effects, p = require "lib/effects", require "lib/particles"
 
-return effects.pooled("Arcane Hit", { duration = 0.7, p.magic_burst(p.arcane) })
+return effects.pooled("Arcane Hit", { duration = 0.7, sound = "magic", p.magic_burst(p.arcane) })

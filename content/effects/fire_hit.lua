@@ -1,4 +1,4 @@
 -- A bolt of fire magic bursts.
 local effects, p = require "lib/effects", require "lib/particles"
 
-return effects.pooled("Fire Hit", { duration = 0.7, p.magic_burst(p.fire) })
+return effects.pooled("Fire Hit", { duration = 0.7, sound = "flames", p.magic_burst(p.fire) })

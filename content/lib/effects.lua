@@ -1,23 +1,27 @@
 -- Builders for pooled visual effects: a holder whose pool plays copies of one particle system.
 
 local particles, wire = require "lib/particles", require "lib/wire"
+local sounds = require "lib/impact_sounds"
 
 local effects = {}
 
 --- The holder of an effect. `spec` is a list of emitters with
 ---   duration           seconds until a copy returns to the pool; without it, it plays until it is stopped
+---   sound              its name in lib/impact_sounds
 ---   components, layer  of each copy
 ---   onPlay             a further message for those components
 function effects.pooled(name, spec)
+  local sound = spec.sound and assert(sounds[spec.sound], spec.sound)
   local copy = object(name .. " Particles") {
     layer = spec.layer,
     ParticleSystem { effect = particles.effect(spec), playOnEnable = false },
     PooledParticleEffect {
       duration = spec.duration,
       autoExpire = spec.duration ~= nil,
-      onPlay = wire { "ParticleSystem.Play", spec.onPlay },
+      onPlay = wire(concat({ "ParticleSystem.Play" }, { sound and "AudioSource.Play" }, { spec.onPlay })),
       onStop = wire { "ParticleSystem.Stop" },
     },
+    sound and AudioSource { clip = sound, range = 45 } or false,
     spec.components,
   }
   return object(name) { CombatVisualEffect { particleEffectTemplate = copy } }

@@ -8,14 +8,14 @@ local particles = {}
 particles.GROUND = { "Default", "Ground" }
 
 --- Starts pale and ends dark.
-local function ramp(color, last) return { P.mix(color, P.white, 0.6), color, last or P.shade(color, 0.7) } end
+local function ramp(color, last) return { P.mix(color, P.white, 0.3), color, last or P.shade(color, 0.7) } end
 
 particles.fire = { P.flame, P.fire, P.mix(P.fire, P.red, 0.7) }
 particles.hellfire = { P.mix(P.rose, P.flame, 0.4), P.shade(P.red, 1.25), P.shade(P.purple, 0.6) }
 particles.spirit = { P.ice, P.shade(P.sky, 1.15), P.blue }
 particles.ice = ramp(P.ice, P.sky)
 particles.lightning = ramp(P.lightning, P.shade(P.purple, 1.4))
-particles.poison = { P.shade(P.poison, 1.15), P.poison, P.green }
+particles.poison = { P.shade(P.poison, 1.15), P.mix(P.poison, P.purple, 0.5), P.purple }
 particles.arcane = ramp(P.shade(P.purple, 1.55), P.purple)
 particles.holy = ramp(P.flame, P.gold)
 particles.life = ramp(P.shade(P.green, 1.8))
@@ -44,20 +44,20 @@ end
 local FADE, HOLD, SWELL = { 1, 0.7, 0 }, { 1, 1, 1, 0 }, { 0, 1, 1, 0.6, 0 }
 
 --- One short blaze of light.
-particles.flash = builder { shape = "Glow", burst = 1, life = 0.2, size = 1.2, glow = 0.6, sizes = { 0.6, 1, 1 }, alphas = FADE }
+particles.flash = builder { shape = "Glow", burst = 1, life = 0.2, size = 1.2, glow = 0.35, sizes = { 0.6, 1, 1 }, alphas = FADE }
 --- A steady halo that stays on its object.
 particles.halo = builder {
   shape = "Glow", burst = 1, rate = 10, life = 0.3, size = 0.6, glow = 0.5, attached = true, alphas = { 0.7, 0.8, 0 },
 }
 --- The four-pointed glint of an impact.
-particles.glint = builder { shape = "Star", burst = 1, life = 0.18, size = 0.9, tilt = 40, glow = 0.3, sizes = { 0.5, 1, 0.2 } }
+particles.glint = builder { shape = "Star", burst = 1, life = 0.18, size = 0.9, tilt = 40, glow = 0.1, sizes = { 0.5, 1, 0.2 } }
 particles.sparks = builder {
   shape = "Spark", facing = "Motion", spread = 180, speed = { 3, 7 }, drag = 3, gravity = 6,
-  life = { 0.2, 0.45 }, size = { 0.04, 0.07 }, stretch = 6, glow = 0.3, sizes = { 1, 0.9, 0.3 },
+  life = { 0.2, 0.45 }, size = { 0.04, 0.07 }, stretch = 6, glow = 0.1, sizes = { 1, 0.9, 0.3 },
 }
 particles.flames = builder {
   shape = "Flame", speed = { 0.6, 1.3 }, spread = 12, life = { 0.35, 0.6 }, size = { 0.25, 0.42 }, tilt = 18,
-  glow = 0.25, sizes = { 0.6, 1, 0.7, 0.1 }, alphas = { 0.9, 0.9, 0.6 },
+  glow = 0.1, sizes = { 0.6, 1, 0.7, 0.1 }, alphas = { 0.9, 0.9, 0.6 },
 }
 particles.smoke = builder {
   shape = "Puff", speed = { 0.4, 1 }, spread = 30, life = { 0.6, 1.1 }, size = { 0.35, 0.6 }, tilt = 25, spin = 40,
@@ -74,11 +74,11 @@ particles.shards = builder {
 }
 --- Twinkles that drift upward.
 particles.motes = builder {
-  shape = "Star", speed = { 0.6, 1.6 }, life = { 0.6, 1.1 }, size = { 0.14, 0.26 }, spin = 90, glow = 0.3,
+  shape = "Star", speed = { 0.6, 1.6 }, life = { 0.6, 1.1 }, size = { 0.14, 0.26 }, spin = 90, glow = 0.1,
   sizes = { 0.2, 1, 0.8, 0 },
 }
 local RING = {
-  shape = "Ring", facing = "Ground", burst = 1, life = 0.55, size = 4, glow = 0.25,
+  shape = "Ring", facing = "Ground", burst = 1, life = 0.55, size = 4, glow = 0.1,
   sizes = { 0.1, 0.6, 0.88, 1 }, alphas = { 1, 0.9, 0 },
 }
 --- A ring that spreads over the ground, one that spreads level wherever it is, and one that faces the camera.
@@ -92,9 +92,9 @@ particles.spikes = builder {
 }
 particles.beams = builder {
   shape = "Beam", facing = "Upright", volume = "Circle", life = { 0.5, 0.8 }, size = { 0.14, 0.26 }, stretch = 10,
-  glow = 0.4, alphas = SWELL,
+  glow = 0.1, alphas = SWELL,
 }
-particles.bolts = builder { shape = "Bolt", facing = "Upright", life = { 0.08, 0.16 }, size = 1, stretch = 8, glow = 0.3, alphas = HOLD }
+particles.bolts = builder { shape = "Bolt", facing = "Upright", life = { 0.08, 0.16 }, size = 1, stretch = 8, glow = 0, alphas = HOLD }
 particles.bubbles = builder {
   shape = "Hoop", speed = { 0.5, 1 }, spread = 20, life = { 0.7, 1.2 }, size = { 0.05, 0.13 }, alphas = HOLD,
 }
@@ -158,8 +158,8 @@ end
 function particles.ablaze(element)
   return {
     particles.smoke(particles.soot, { rate = 4, radius = 0.2, offset = { 0, 1.7, 0 }, alphas = { 0, 0.4, 0 } }),
-    particles.flames(element, { rate = 16, radius = 0.35, offset = { 0, 0.5, 0 } }),
-    particles.flames(element, { rate = 22, radius = 0.38, offset = { 0, 1.2, 0 }, size = { 0.3, 0.55 } }),
+    particles.flames(element, { rate = 20, radius = 0.38, offset = { 0, 0.5, 0 }, size = { 0.3, 0.5 } }),
+    particles.flames(element, { rate = 28, radius = 0.42, offset = { 0, 1.2, 0 }, size = { 0.35, 0.62 } }),
   }
 end
 

@@ -10,6 +10,8 @@ void BindSessionFunctions(Driver& driver);
 
 void BindInputFunctions(Driver& driver);
 
+void BindCombatFunctions(Driver& driver);
+
 void BindAIFunctions(Driver& driver);
 
 void BindWorldFunctions(Driver& driver);
@@ -23,6 +25,7 @@ void BindScreenFunctions(Driver& driver);
 inline void BindAllFunctions(Driver& driver) {
     BindSessionFunctions(driver);
     BindInputFunctions(driver);
+    BindCombatFunctions(driver);
     BindAIFunctions(driver);
     BindWorldFunctions(driver);
     BindHeroFunctions(driver);

@@ -9,7 +9,7 @@ local function band(height)
 end
 
 return effects.pooled("Shackled", {
-  duration = 3,
+  duration = 3, sound = "clang",
   band(0.35), band(0.85), band(1.3),
   p.motes(p.arcane, { rate = 8, volume = "Circle", radius = 0.55, offset = { 0, 0.4, 0 }, orbit = 200 }),
 })

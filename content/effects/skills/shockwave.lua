@@ -2,7 +2,7 @@
 local effects, p = require "lib/effects", require "lib/particles"
 
 return effects.pooled("Shockwave", {
-  duration = 1.2,
+  duration = 1.2, sound = "boom",
   p.ring(p.arcane, { size = 11 }),
   p.level_ring(p.arcane, { size = 10, delay = 0.08, offset = { 0, 0.9, 0 } }),
   p.dust_wave(4.5),

@@ -7,4 +7,4 @@ local function cut(x, y, delay)
   })
 end
 
-return effects.pooled("Slasher Hit", { duration = 0.6, p.impact(p.wind, 1.3), cut(1, 1, 0), cut(-1, 1, 0.04), cut(1, 0, 0.08) })
+return effects.pooled("Slasher Hit", { duration = 0.6, sound = "flesh", p.impact(p.wind, 1.3), cut(1, 1, 0), cut(-1, 1, 0.04), cut(1, 0, 0.08) })

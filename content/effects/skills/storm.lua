@@ -4,7 +4,7 @@ local effects, p = require "lib/effects", require "lib/particles"
 local RADIUS = 4.5
 
 return effects.pooled("Storm", {
-  duration = 12,
+  duration = 12, sound = "wind",
   p.ring(p.ice, { rate = 1, size = 2 * RADIUS, life = 1.6, sizes = { 0.9, 1, 1 }, alphas = { 0, 0.8, 0 } }),
   p.smoke(p.water, { rate = 16, volume = "Circle", radius = 0.8 * RADIUS, offset = { 0, 0.3, 0 }, orbit = 130, size = { 0.9, 1.5 }, alphas = { 0, 0.5, 0 } }),
   p.spikes(p.ice, { rate = 8, radius = RADIUS, size = { 0.15, 0.3 } }),

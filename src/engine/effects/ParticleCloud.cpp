@@ -27,7 +27,8 @@ T Sample(const std::vector<T>& keys, float progress, T absent) {
 
 void SettleOnGround(Particle& particle) {
     const ParticleEmitter& emitter = *particle.emitter;
-    const auto ground = Physics::Raycast({particle.position + UP * GROUND_SEARCH, DOWN}, 2.0f * GROUND_SEARCH, emitter.groundMask);
+    const auto ground =
+        Physics::Raycast({particle.position + UP * GROUND_SEARCH, DOWN}, 2.0f * GROUND_SEARCH, emitter.groundMask);
     if (!ground) return;
     particle.position.y = ground->point.y + emitter.offset.y;
     particle.groundNormal = ground->normal;
@@ -78,6 +79,14 @@ std::pair<Vec3, Vec3> AxesOf(const Particle& particle, const View& view) {
     return {view.right, view.up};
 }
 
+/// The share of its way to the camera that a particle is moved, which changes only what hides it: light must not be
+/// cut off by the body or the ground that it comes from.
+float NearnessOf(const Particle& particle, float width, const View& view) {
+    const ParticleShape shape = particle.emitter->shape;
+    if (shape != ParticleShape::Glow && shape != ParticleShape::Star) return 0.0f;
+    return std::min(0.5f, 0.5f * width / Distance(particle.position, view.position));
+}
+
 Color Lit(Color color, const ShapeVertex& vertex) {
     const float target = vertex.light > 0.0f ? 1.0f : 0.0f;
     return Lerp(color, Color{target, target, target, 1.0f}, std::abs(vertex.light)).WithAlpha(color.a * vertex.alpha);
@@ -98,8 +107,11 @@ void BuildParticle(const Particle& particle, GeometryBatch& batch) {
     const Vec3 y = (up * cosine - right * sine) * length;
     Color color = Sample(emitter.colors, progress, Color{});
     color.a *= Sample(emitter.alphas, progress, 1.0f);
-    for (const ShapeVertex& vertex : ShapeTriangles(emitter.shape, particle.variant))
-        batch.AddCorner(particle.position + x * vertex.x + y * vertex.y, Lit(color, vertex), emitter.glow);
+    const float nearness = NearnessOf(particle, width, view);
+    for (const ShapeVertex& vertex : ShapeTriangles(emitter.shape, particle.variant)) {
+        const Vec3 corner = particle.position + x * vertex.x + y * vertex.y;
+        batch.AddCorner(Lerp(corner, view.position, nearness), Lit(color, vertex), emitter.glow);
+    }
 }
 
 }

@@ -46,7 +46,7 @@ Triangles Puff(RandomStream& random) {
 
 /// A kite with a lit and a shaded half.
 Triangles Crystal(float bottom, float waist, float top, float lean) {
-    return {{0.0f, bottom, 1.0f, 0.1f},  {-0.5f, waist, 1.0f, 0.2f},  {lean, top, 1.0f, 0.5f},
+    return {{0.0f, bottom, 1.0f, 0.1f},  {-0.5f, waist, 1.0f, 0.2f}, {lean, top, 1.0f, 0.5f},
             {0.0f, bottom, 1.0f, -0.4f}, {0.5f, waist, 1.0f, -0.3f}, {lean, top, 1.0f, 0.0f}};
 }
 
@@ -89,7 +89,7 @@ void AddStroke(Triangles& mesh, ShapeVertex from, ShapeVertex to, float halfWidt
 
 Triangles Beam() {
     Triangles mesh;
-    AddStroke(mesh, {0.0f, 0.0f, 1.0f, 0.5f}, {0.0f, 1.0f, 0.0f, 0.2f}, 0.5f);
+    AddStroke(mesh, {0.0f, 0.0f, 1.0f, 0.2f}, {0.0f, 1.0f, 0.0f}, 0.5f);
     return mesh;
 }
 
@@ -101,7 +101,8 @@ Triangles Bolt(RandomStream& random) {
         const float side = i % 2 == 0 ? 1.0f : -1.0f;
         const ShapeVertex to{side * random.Range(-0.1f, 0.5f), (float(i) + random.Range(-0.3f, 0.3f)) / KINKS,
                              i == KINKS ? 0.0f : 1.0f, 0.9f};
-        AddStroke(mesh, from, to, 0.2f);
+        AddStroke(mesh, {from.x, from.y, from.alpha}, {to.x, to.y, to.alpha}, 0.3f);
+        AddStroke(mesh, from, to, 0.09f);
         from = to;
     }
     return mesh;
@@ -112,7 +113,8 @@ Triangles Build(ParticleShape shape, RandomStream& random) {
     case ParticleShape::Glow: return Glow();
     case ParticleShape::Puff: return Puff(random);
     case ParticleShape::Shard: return Crystal(-0.5f, random.Range(-0.25f, 0.1f), 0.5f, random.Range(-0.2f, 0.2f));
-    case ParticleShape::Spark: return Fan({0.0f, 0.25f, 1.0f, 0.6f}, {{0, 0.5f}, {0.5f, 0.25f}, {0, -0.5f, 0}, {-0.5f, 0.25f}});
+    case ParticleShape::Spark:
+        return Fan({0.0f, 0.25f, 1.0f, 0.6f}, {{0, 0.5f}, {0.5f, 0.25f}, {0, -0.5f, 0}, {-0.5f, 0.25f}});
     case ParticleShape::Star: return Star();
     case ParticleShape::Flame: return Flame(random);
     case ParticleShape::Ring: return Band(24, 0.38f, 0.0f);

@@ -1,0 +1,162 @@
+#include "Driver.h"
+#include "Functions.h"
+#include "engine/ai/AIRig.h"
+#include "engine/object/Scenes.h"
+#include "game/combat/feedback/CombatVisualEffect.h"
+#include "game/combat/hits/ShieldStatus.h"
+#include "game/combat/hits/SwordStatus.h"
+#include "game/combat/projectiles/CombatProjectile.h"
+#include "game/combat/projectiles/CombatUtils.h"
+#include "game/combat/skills/SkillDatabase.h"
+#include "game/combat/skills/SkillManager.h"
+#include "game/combat/status/DamageOverTimeStatus.h"
+#include "game/combat/status/FreezeStatus.h"
+#include "game/combat/status/HinderingStatuses.h"
+#include "game/core/characters/Buffs.h"
+#include "game/core/characters/GenericCharacter.h"
+#include "game/core/characters/PlayerCharacter.h"
+#include "game/core/classes/PlayerClassManager.h"
+#include "game/player/root/PlayerController.h"
+
+namespace Velmorian {
+namespace {
+
+/// Counts the blows that its character takes, and may keep its mind switched off.
+class SparringPartner final : public Component {
+public:
+    int blows = 0;
+    bool standsStill = false;
+
+private:
+    void OnCreate() override {
+        GetComponent<Character>()->DamageTaken.Add(this, [this] { ++blows; });
+    }
+    void OnUpdate() override {
+        if (auto* mind = GetComponentInChildren<AIRig>(); mind && standsStill) mind->SetEnabled(false);
+    }
+};
+
+PlayerController& Player() {
+    return *Ref(PlayerController::GetInstance());
+}
+
+Skill& FindSkill(const Data& name) {
+    for (const PlayerClassType type : PLAYER_CLASS_TYPES)
+        for (Skill& skill : SkillDatabase::Skills(type))
+            if (skill.GetName() == name.Text()) return skill;
+    throw std::runtime_error("there is no skill \"" + name.Text() + "\"");
+}
+
+/// learn(name, rank): grants that rank, counted from 1, and puts the skill in the first slot.
+void Learn(const Data& arguments) {
+    Skill& skill = FindSkill(arguments[0]);
+    skill.SetCurrentRankIndex(arguments[1].Int() - 1);
+    Player().GetSkillManager().EquipSkill(skill.GetPlayerClass(), skill.ID(), 0);
+}
+
+Data DescribeSkill(const Skill& skill) {
+    const Skill::Rank& rank = skill.CurrentRank() ? *skill.CurrentRank() : *skill.GetRank(0);
+    return Data::FromFields({{"cooldown", skill.Cooldown()},
+                             {"full_cooldown", rank.Cooldown()},
+                             {"cost", rank.EnergyCost()},
+                             {"busy", skill.IsBusy()}});
+}
+
+/// spar{health, still}: makes sparring partners of the fighters that are none yet, with that much more health.
+void Spar(const Data& options) {
+    for (GenericCharacter* character : Scenes::FindAll<GenericCharacter>()) {
+        if (character->GetComponent<SparringPartner>()) continue;
+        character->Owner().AddComponent<SparringPartner>().standsStill = !options["still"].IsNil();
+        const auto vigour = std::make_shared<StatBuff<CharacterStatID::MaxHealth>>();
+        vigour->SetAmount(options["health"].Int());
+        character->AddBuff(vigour);
+        character->Heal(vigour->Amount());
+    }
+}
+
+template <class Status>
+bool Suffers(const Character& character) {
+    const auto* status = character.GetComponent<Status>();
+    return status && status->IsActive();
+}
+
+Data ListPartners() {
+    Data::List list;
+    for (const SparringPartner* partner : Scenes::FindAll<SparringPartner>()) {
+        const Character& character = *partner->GetComponent<Character>();
+        list.push_back(Data::FromFields({{"blows", partner->blows},
+                                         {"lost", character.Stats().MaxHealth() - character.Health()},
+                                         {"burning", Suffers<BurnStatus>(character)},
+                                         {"poisoned", Suffers<PoisonStatus>(character)},
+                                         {"frozen", Suffers<FreezeStatus>(character)},
+                                         {"stunned", Suffers<StunStatus>(character)},
+                                         {"slowed", Suffers<SlowDownStatus>(character)},
+                                         {"down", Suffers<KnockDownStatus>(character)}}));
+    }
+    return Data::FromList(std::move(list));
+}
+
+template <class Status>
+bool IsHooked(const GameObject* model) {
+    const Status* status = model ? model->GetComponent<Status>() : nullptr;
+    return status &&
+           (status->IsArmed() || status->CustomDamageSolver.HasListeners() || status->OverrideCharacterHitEffect());
+}
+
+/// What a cast that is over has left on any of the three classes; nil when nothing.
+Data FindLeftovers() {
+    if (Player().ProjectileFired.HasListeners()) return "a listener for shots";
+    for (const PlayerClassType type : PLAYER_CLASS_TYPES) {
+        const PlayerClass& playerClass = Player().ClassManager().GetPlayerClass(type);
+        if (playerClass.castingSkill || playerClass.castingSkillInstance) return "a cast on record";
+        if (playerClass.overrideProjectile) return "a skill's shot";
+        if (playerClass.Stats().DamageMultiplier() > 1.001f) return "raised damage";
+        if (std::ranges::any_of(playerClass.weaponModels, &IsHooked<SwordStatus>)) return "a hook on a sword";
+        if (IsHooked<ShieldStatus>(playerClass.shieldModel)) return "a hook on the shield";
+    }
+    return {};
+}
+
+int CountPooledObjects() {
+    const auto isPooled = [](const GameObject* root) { return root->GetName().starts_with("[POOLED"); };
+    return int(std::ranges::count_if(Player().Owner().GetScene()->Roots(), isPooled));
+}
+
+/// play_effect(path, position): plays an effect's holder or fires a projectile's, along +Z.
+void PlayEffect(const Data& arguments) {
+    const GameObject* prefab = Assets::Load<GameObject>(arguments[0].Text());
+    const auto position = Reader(arguments[1], "position").As<Vec3>();
+    if (auto* effect = CombatUtils::InstantiateVisualEffect(prefab))
+        effect->Play(position);
+    else if (auto* shots = CombatUtils::InstantiateProjectile(prefab))
+        shots->SpawnAndFire(nullptr, position);
+    else
+        throw std::runtime_error("there is no effect \"" + arguments[0].Text() + "\"");
+}
+
+}
+
+void BindCombatFunctions(Driver& driver) {
+    driver.BindAction("learn", Learn);
+    driver.Bind("skill", [](const Data& arguments) { return DescribeSkill(FindSkill(arguments[0])); });
+    driver.Bind("cast_leftovers", [](const Data&) { return FindLeftovers(); });
+    driver.Bind("hero_stat", [](const Data& arguments) {
+        return Player().GetCharacter().Stats().Get(Reader(arguments[0], "statistic").As<CharacterStatID>());
+    });
+    driver.BindAction("set_hero_health", [](const Data& arguments) {
+        Character& hero = Player().GetCharacter();
+        hero.TakeDamage(hero.Health() - arguments[0].Int());
+    });
+    driver.BindAction("refill_energy", [](const Data&) { Player().GetCharacter().RestoreEnergy(1000); });
+
+    driver.BindAction("spar", [](const Data& arguments) { Spar(arguments[0]); });
+    driver.Bind("partners", [](const Data&) { return ListPartners(); });
+    driver.BindAction("dismiss_partners", [](const Data&) {
+        for (const SparringPartner* partner : Scenes::FindAll<SparringPartner>()) DestroyNow(&partner->Owner());
+    });
+
+    driver.Bind("pooled_objects", [](const Data&) { return CountPooledObjects(); });
+    driver.BindAction("play_effect", PlayEffect);
+}
+
+}
