@@ -39,6 +39,7 @@ Driver::Driver(DriverOptions options)
     RegisterGame();
 
     m_script.Set("FPS", m_options.framesPerSecond);
+    m_script.Set("SEED", m_options.seed);
     m_script.Set("TOUCH", m_options.touch);
     if (!m_options.stage.empty()) m_script.Set("STAGE", m_options.stage);
     Bind("work_ms", [](const Data&) { return WorkMilliseconds(); });

@@ -59,11 +59,19 @@ local function skill(slot)
   return round("Skill " .. slot + 1) {
     at = { 120 - 160 * math.cos(angle), 120 + 160 * math.sin(angle) }, size = 74, onClick = own "UseSkill",
     SkillButton { slotID = slot, image = ref "Icon", button = ref "." },
+    ui.image "Cooldown" {
+      inset = 4, sprite = theme.sprites.disc, color = P.alpha(P.ink, 0.9), fillMethod = "Radial", fill = 0, SkillCooldownDial { slotID = slot },
+    },
   }
 end
 
 local function potion(name, left, primary)
-  return round(name) { left = left, bottom = 290, onClick = own "Use", PotionButton { primary = primary, image = ref "Icon" } }
+  return round(name) {
+    left = left, bottom = 290, onClick = own "Use", PotionButton { primary = primary, image = ref "Icon" },
+    ui.text "Count" {
+      right = 0, bottom = 0, width = 40, height = 24, bold = true, shadow = true, align = "Right", PotionCountLabel { primary = primary },
+    },
+  }
 end
 
 local UPPER, LOWER = { 362, 170 }, { 370, 80 }

@@ -11,7 +11,7 @@ local CONTROLS = {
   Attack = "Attack", Block = "Attack", JumpDodgeKick = "Jump", SheatheWeapon = "Draw Weapon",
   QuickSwapWeapons = "Swap Weapons", SwimUp = "Swim Up", Dive = "Dive", HorseSpeedToggle = "Change Gait",
   DismountHorse = "Dismount", SummonHorse = "Summon Horse", CycleClass = "Portrait",
-  Interact = "Interact Prompt", Climb = "Climb Prompt", QuickItem_0 = "Health Potion", QuickItem_1 = "Energy Potion",
+  Interact = "Interact", Climb = "Climb", QuickItem_0 = "Health Potion", QuickItem_1 = "Energy Potion",
   Skill_0 = "Skill 1", Skill_1 = "Skill 2", Skill_2 = "Skill 3", Skill_3 = "Skill 4",
 }
 
@@ -61,6 +61,10 @@ function look(right, down)
 end
 
 -- The buttons of named actions, on either device.
+function has_button(action)
+  return not TOUCH or can_click(action == "SummonHorse" and "More" or CONTROLS[action])
+end
+
 function button_down(action)
   if not TOUCH then return hold(action) end
   if action == "SummonHorse" then click "More" end
