@@ -1,6 +1,6 @@
 -- What lives for the whole run. The first scene holds it.
 return object "Services" {
-  SaveSystem { maxAutoSaves = 3, maxQuickSaves = 3 },
+  SaveSystem { globalResources = "data/global_resources", maxAutoSaves = 3, maxQuickSaves = 3 },
   SceneManager { sceneLoaderPrefab = "boot/scene_loader", dontDestroyOnLoad = true },
   TimeManager { sfxBusName = "SFX", dontDestroyOnLoad = true },
   TaskManager { dontDestroyOnLoad = true },

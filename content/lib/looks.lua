@@ -32,15 +32,16 @@ local function look_set(brows, hair, beards)
   return {
     bodyTypes = overlays("body", { "even", "lean", "strong" }, P.skin),
     faceTypes = overlays("face", { "oval", "round", "sharp" }, P.skin),
-    faceMarkings = overlays("marking", { "none", "freckles", "scar", "woad", "sun" }),
+    faceMarkings = overlays("marking", { "woad", "scar", "freckles", "none", "sun" }),
     eyebrows = overlays("brows", brows, P.shade(P.bark, 0.7)),
     hairTypes = growths("hair", hair), beardTypes = growths("beard", beards),
     bodyTones = looks.TONES, hairColors = looks.HAIR_COLORS, beardColors = looks.HAIR_COLORS,
   }
 end
 
-looks.male = look_set({ "level", "stern", "kind", "fine" }, { "short", "wild", "long", "tail", "knot", "none" }, { "none", "short", "goatee", "full" })
-looks.female = look_set({ "fine", "level", "kind", "stern" }, { "tail", "long", "bob", "braids", "knot", "short" }, {})
+-- A new hero starts with the third brows, the fourth marking, the fifth hair and the second beard.
+looks.male = look_set({ "fine", "kind", "level", "stern" }, { "none", "knot", "long", "tail", "short", "wild" }, { "none", "short", "goatee", "full" })
+looks.female = look_set({ "kind", "level", "fine", "stern" }, { "short", "bob", "knot", "braids", "tail", "long" }, {})
 
 --- An AvatarRecipe from short words:
 ---   looks.recipe { gender = "female", suit = "bandit", without = { "helmet" }, hair = "tail", beard = "full",

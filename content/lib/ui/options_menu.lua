@@ -43,7 +43,7 @@ local body = ui.row "Sections" {
 return ui.screen(ID) {
   state = UIOptionsMenu { sliders = sliders, toggles = toggles, sfxBusNames = appliers.buses, onGoBack = ui.pop() },
   ui.window {
-    title = "Options", onClose = call(ID, "GoBack"), closeKey = "Escape",
+    title = "Options", height = 620, onClose = call(ID, "GoBack"), closeKey = "Escape",
     body,
     ui.row "Footer" {
       bottom = 0, height = ui.theme.touch, left = 8, right = 0, spacing = 12,

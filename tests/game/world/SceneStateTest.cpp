@@ -63,7 +63,7 @@ TEST_F(SceneStateTest, AChangeRaisesItsEventsOnceAndInOrder) {
     change->AboutToStart.Add(nullptr, [&] { events += "about:" + Scenes::ActiveName(); });
     change->Started.Add(nullptr, [&] { events += " started:" + Scenes::ActiveName(); });
     change->Finished.Add(nullptr, [&] { events += " finished:" + Scenes::ActiveName(); });
-    Tick();
+    Tick(2);
     EXPECT_EQ(events, "about:Field");
     Settle();
     EXPECT_EQ(events, "about:Field started:Loading finished:Yard");
