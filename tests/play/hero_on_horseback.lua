@@ -1,0 +1,121 @@
+-- The horse is summoned, comes, is mounted from either side, walks, trots, gallops, jumps, swims and is left.
+-- run: --fps 60
+-- run: --fps 15
+-- run: --fps 144
+-- run: --fps 60 --touch
+-- run: --fps 15 --touch
+-- run: --fps 144 --touch
+local arena = require "support/arena"
+local await, between = arena.await, arena.between
+
+local function await_horse(state, seconds)
+  wait_until(function() return horse() and horse().state == state end, seconds or 3, "the horse's state " .. state)
+end
+
+--- The point so far to the horse's right.
+local function beside(metres)
+  local yaw = math.rad(horse().yaw)
+  return horse().x + metres * math.cos(yaw), horse().z - metres * math.sin(yaw)
+end
+
+local function mount(side)
+  local sign = side == "Left" and -1 or 1
+  teleport(beside(4 * sign))
+  walk_to(beside(1.5 * sign))
+  assert(shows "Mount" and horse().side == side)
+  use "Interact"
+  await_horse "Mounting"
+  await_horse "Exploration"
+  assert(hero().state == "HorseRiding" and horse().rider_offset < 0.01, "the hero sits in the saddle")
+end
+
+local function dismount()
+  move()
+  wait(1)
+  use "DismountHorse"
+  await("state", "Exploration")
+  wait(0.5)
+  assert(hero().grounded and horse().state == "Idle" and not horse().rider_offset)
+  between(0.6, distance_between(hero(), horse()), 1.2, "the distance from the horse")
+end
+
+arena.enter()
+arena.stand(-45, -45)
+use "SummonHorse"
+wait(1)
+assert(not horse(), "no horse comes into the stall")
+
+arena.stand(-45, -40)
+arena.stand(10, -30)
+use "SummonHorse"
+await_horse "FollowPlayer"
+assert(horse().z < view().z, "the horse appears behind the camera")
+await_horse("Idle", 8)
+between(1, distance_between(hero(), horse()), 4, "the distance at which the horse stops")
+
+mount "Right"
+dismount()
+
+-- A drawn weapon is put away first.
+use "SheatheWeapon"
+await("state", "Combat")
+mount "Left"
+assert(hero().weapon_socket:find "Holster")
+
+local function head(yaw)
+  for _ = 1, 10 * FPS do
+    local turn = angle_between(horse().yaw, yaw)
+    if math.abs(turn) < 8 then break end
+    move(math.abs(turn) > 25 and (turn > 0 and 1 or -1) or 0, 0)
+    if math.abs(turn) <= 25 then
+      wait(0.6)
+      if math.abs(angle_between(horse().yaw, yaw)) < 25 then break end
+    end
+    wait_frames(1)
+  end
+  move()
+  wait(1)
+end
+
+head(0)
+teleport(-10, -55)
+move(0, 1)
+for _, gait in ipairs { { "walking", 2 }, { "trotting", 5 }, { "galloping", 10 } } do
+  wait(1.8)
+  between(gait[2] * 0.9, arena.speed(horse, 0.6), gait[2] * 1.1, "the " .. gait[1] .. " speed")
+  assert(horse().rider_offset < 0.01 and hero().body:find "Seated.Forward")
+  if gait[2] < 10 then use "HorseSpeedToggle" end
+  teleport(-15, -20)
+end
+button_down "JumpDodgeKick"
+between(1, arena.rise(horse, 1), 1.5, "the height of the horse's jump")
+button_up "JumpDodgeKick"
+move()
+wait(1)
+
+head(90)
+teleport(16, -30)
+move(0, 1)
+await_horse("Swimming", 12)
+wait(1.5)
+between(-1.95, horse().y, -1.85, "a swimming horse's height")
+await("body", "Seated.Swim")
+if TOUCH then assert(not can_click "Dismount") else use "DismountHorse" end
+wait(1)
+assert(hero().state == "HorseRiding", "nobody dismounts in deep water")
+
+head(-90)
+move(0, 1)
+await_horse("Exploration", 12)
+wait(0.5)
+
+-- Left in the shallows, the hero is in the water, though it was the horse that went in.
+dismount()
+assert(hero().wet)
+
+teleport(-50, 50)
+wait(15)
+assert(horse(), "the horse waits a while")
+wait_until(function() return not horse() end, 10, "the horse to leave")
+use "SummonHorse"
+await_horse "FollowPlayer"
