@@ -3,6 +3,10 @@
 local doors, travel, loot, items = require "lib/doors", require "lib/travel", require "lib/loot", require "lib/items"
 local at = require("lib/scenery/vaults").at
 
+local function guard(template, name, column, row, yaw)
+  return instance("characters/" .. template) { name = name, position = at(column, row), rotation = { 0, yaw, 0 } }
+end
+
 return scene "Level_Barrow" {
   require "lib/game_scene" { id = "barrow", spawns = { Entrance = { position = at(6, 15.7) } }, spawn = "Entrance" },
   require "lib/barrow/scenery",
@@ -25,4 +29,9 @@ return scene "Level_Barrow" {
   },
   loot.gold { id = "hoard", position = at(8.7, 1.35), min = 80, max = 140 },
 
+  guard("bandit", "Doorkeeper", 9, 13, 270), guard("bandit", "Dicer", 9, 14, 90),
+  guard("bandit", "Hall Guard", 6.4, 8.6, 100), guard("bandit_cutthroat", "Hall Lurker", 5.2, 7.3, 130),
+  guard("bandit", "Quartermaster", 1.4, 9, 90),
+  guard("bandit", "Grave Robber", 14.4, 8, 90), guard("bandit_brute", "Grave Breaker", 14, 6.7, 190),
+  guard("bandit_chief", "Chief", 7, 1.7, 180),
 }

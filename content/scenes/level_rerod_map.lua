@@ -31,4 +31,5 @@ return scene "Level_Rerod_Map" {
   },
 
   require "lib/valley/finds",
+  require "lib/valley/inhabitants",
 }
