@@ -143,10 +143,6 @@ void BindCombatFunctions(Driver& driver) {
     driver.Bind("hero_stat", [](const Data& arguments) {
         return Player().GetCharacter().Stats().Get(Reader(arguments[0], "statistic").As<CharacterStatID>());
     });
-    driver.BindAction("set_hero_health", [](const Data& arguments) {
-        Character& hero = Player().GetCharacter();
-        hero.TakeDamage(hero.Health() - arguments[0].Int());
-    });
     driver.BindAction("refill_energy", [](const Data&) { Player().GetCharacter().RestoreEnergy(1000); });
 
     driver.BindAction("spar", [](const Data& arguments) { Spar(arguments[0]); });

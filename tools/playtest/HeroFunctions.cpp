@@ -121,6 +121,15 @@ void Teleport(Driver& driver, const Data& arguments) {
     driver.RunFrames(2);
 }
 
+/// spawn(template, x, z): on the ground, facing the hero.
+void Spawn(const Data& arguments) {
+    const GameObject* original = Assets::Load<GameObject>(arguments[0].Text());
+    if (!original) throw std::runtime_error("there is no template \"" + arguments[0].Text() + "\"");
+    const Vec3 place = GroundAt(arguments[1].Float(), arguments[2].Float());
+    const GameObject* hero = PlayerController::GetGameObject();
+    Instantiate(*original, place, hero ? LookRotation(Flat(hero->Position() - place)) : Quat());
+}
+
 void BindKeepAlive(Driver& driver) {
     const auto keptAlive = std::make_shared<bool>(false);
     driver.BindAction("keep_alive", [keptAlive](const Data& arguments) { *keptAlive = arguments[0].Bool(); });
@@ -139,6 +148,7 @@ void BindHeroFunctions(Driver& driver) {
     driver.Bind("ground_height",
                 [](const Data& arguments) -> Data { return GroundAt(arguments[0].Float(), arguments[1].Float()).y; });
     driver.BindAction("teleport", [&driver](const Data& arguments) { Teleport(driver, arguments); });
+    driver.BindAction("spawn", Spawn);
     driver.BindAction("hurt_hero",
                       [](const Data& arguments) { Hero().GetCharacter().TakeDamage(nullptr, arguments[0].Int()); });
     BindKeepAlive(driver);

@@ -149,7 +149,7 @@ return {
   quiver(60, "hide_quiver", "Hide Quiver", 1, "Common", "There always seems to be one more arrow in it.",
     { style = "plain", hide = P.leather, feathers = P.snow }),
   quiver(61, "fletchers_quiver", "Fletcher's Quiver", 9, "Rare", "Goose feathers, all from the same wing.",
-    { style = "fine", hide = P.bark, feathers = P.red }, { attackPower = 3, attackSpeed = 10 }),
+    { style = "fine", hide = P.bark, feathers = P.red }, { attackPower = 3, attackSpeed = 10, projectilePrefabPath = "projectiles/marksman_arrow" }),
   quiver(62, "cinder_quiver", "Cinder Quiver", 20, "Unique", "Warm against the back on a long watch.",
     { style = "ember", hide = P.shade(P.red, 0.6), feathers = P.flame, glow = 0.6 }, { fireDamage = 14, attackSpeed = 15 }),
 
