@@ -40,7 +40,7 @@ local CUTS = {
   },
 }
 
-local RANKS = { [0] = { 1, "Common" }, { 8, "Rare" }, { 16, "Unique" }, { 24, "Legendary" } }
+local RANKS = { [0] = { 1, "Common" }, { 4, "Rare" }, { 14, "Unique" }, { 24, "Legendary" } }
 
 local items = {}
 
@@ -91,7 +91,7 @@ local ring, necklace = jewel("ring", "Ring"), jewel("necklace", "Neckless")
 
 ring(400, "copper_ring", "Copper Ring", 1, "Common", "Turns the finger green and the luck a little better.",
   P.tile, P.teal, { criticalChance = 3 })
-ring(401, "garnet_ring", "Garnet Ring", 6, "Rare", "It beats, faintly, in time with your heart.",
+ring(401, "garnet_ring", "Garnet Ring", 3, "Rare", "It beats, faintly, in time with your heart.",
   P.steel, P.red, { healthBonus = 35, healthRegeneration = 2 })
 ring(402, "duelists_signet", "Duelist's Signet", 15, "Unique", "It has changed hands eleven times, never by sale.",
   P.gold, P.purple, { criticalChance = 8, criticalDamage = 25 })

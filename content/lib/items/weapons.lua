@@ -98,9 +98,9 @@ return {
   }),
 
   sword(1, "short_sword", "Militia Sword", 1, "Common", "Handed to anyone who asks, and to a few who did not.", { style = "plain" }),
-  sword(2, "bandit_sabre", "Bandit's Sabre", 3, "Common", "Notched from being used on locks.",
+  sword(2, "bandit_sabre", "Bandit's Sabre", 2, "Common", "Notched from being used on locks.",
     { style = "plain", blade = "curved" }, { criticalChance = 3 }),
-  sword(3, "knights_sword", "Knight's Sword", 8, "Rare", "Balanced on a fingertip by a smith who cared.",
+  sword(3, "knights_sword", "Knight's Sword", 4, "Rare", "Balanced on a fingertip by a smith who cared.",
     { style = "fine" }, { attackPower = 3 }),
   sword(4, "winterleaf", "Winterleaf", 16, "Unique", "Frost gathers on the scabbard even in summer.",
     { style = "frost", blade = "leaf", width = 0.1, glow = 0.25 }, { iceDamage = 12, iceResistance = 10 }),
@@ -108,7 +108,7 @@ return {
     { style = "ember", blade = "flame", width = 0.1, glow = 0.5 }, { fireDamage = 25, lifeOnHit = 8, attackPower = 8 }),
 
   greatsword(10, "iron_greatsword", "Iron Greatsword", 1, "Common", "Subtlety was left out to save weight. It did not help.", { style = "plain" }),
-  greatsword(11, "wardens_claymore", "Warden's Claymore", 10, "Rare", "It held the bridge at Rerod for a day and a night.",
+  greatsword(11, "wardens_claymore", "Warden's Claymore", 9, "Rare", "It held the bridge at Rerod for a day and a night.",
     { style = "fine" }, { staggerResistance = 20 }),
   greatsword(12, "thunderfall", "Thunderfall", 19, "Unique", "Count the seconds between the swing and the sound.",
     { style = "storm", blade = "leaf", glow = 0.25 }, { lightningDamage = 22, criticalDamage = 20 }),
@@ -123,7 +123,7 @@ return {
 
   shield(30, "wooden_shield", "Wooden Shield", 1, "Common", "Painted in the village colours, over several dents.",
     { style = "plain", shape = "round", radius = 0.28, paint = P.red, device = P.parchment }, { blockReduction = 45, armor = 15 }),
-  shield(31, "heater_shield", "Knight's Shield", 8, "Rare", "Limewood faced with steel.",
+  shield(31, "heater_shield", "Knight's Shield", 4, "Rare", "Limewood faced with steel.",
     { style = "fine", shape = "heater", paint = P.blue, device = P.snow }, { blockReduction = 55, armor = 50 }),
   shield(32, "oakheart", "Oakheart", 16, "Unique", "Cut from a living tree. It still heals over its scars.",
     { style = "grove", shape = "kite", paint = P.green, device = P.gold }, { blockReduction = 65, armor = 100, healthRegeneration = 4 }),
@@ -131,7 +131,7 @@ return {
     { style = "ember", shape = "horned", paint = P.shade(P.red, 0.7), device = P.ink }, { blockReduction = 75, armor = 170, fireResistance = 25 }),
 
   bow(40, "hunting_bow", "Hunting Bow", 1, "Common", "Ash wood and gut. It needs a quiver.", { style = "plain" }),
-  bow(41, "yew_recurve", "Yew Recurve", 7, "Rare", "Stiff to draw and quick to forgive.",
+  bow(41, "yew_recurve", "Yew Recurve", 4, "Rare", "Stiff to draw and quick to forgive.",
     { style = "fine", recurve = true }, { criticalChance = 5 }),
   bow(42, "greensong", "Greensong", 16, "Unique", "It puts out a leaf or two each spring.",
     { style = "grove", recurve = true, length = 1.35 }, { earthDamage = 14, criticalChance = 8 }),
@@ -155,7 +155,7 @@ return {
 
   staff(70, "apprentice_staff", "Apprentice's Staff", 1, "Common", "Mostly a walking stick.",
     { style = "plain", head = "crook", gem = P.lightning }),
-  staff(71, "ember_staff", "Ember Staff", 7, "Rare", "Also lights pipes, fires and arguments.",
+  staff(71, "ember_staff", "Ember Staff", 4, "Rare", "Also lights pipes, fires and arguments.",
     { style = "fine", head = "claw", gem = P.fire }, { fireDamage = 5, projectilePrefabPath = FIRE_BOLT }),
   staff(72, "rimecaller", "Rimecaller", 16, "Unique", "Lakes fall silent when it is carried past.",
     { style = "frost", head = "claw", gem = P.ice }, { iceDamage = 14, spellPower = 5, projectilePrefabPath = FROST_BOLT }),
