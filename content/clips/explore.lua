@@ -54,7 +54,7 @@ local FLAT_ON_BACK = {
   hips = { 0, -0.85, -0.55 }, pelvis = { -88, 0, 0 }, chest = { -89, 0, 0 }, head = { -84, -12, 14 },
   right = { 0.62, -0.06, 0.26 }, rightAim = { 0.8, 0.05, 0.2 }, rightElbow = { 0.4, -0.1, -0.6 },
   left = { -0.7, -0.06, -0.08 }, leftAim = { -0.2, 0.1, -0.3 }, leftElbow = { 0, -0.1, 0.8 },
-  rightFoot = { 0.27, 0.16, 0.33 }, rightAnkle = { -62, 28, 0 }, leftFoot = { -0.2, 0.03, 0.2 }, leftAnkle = { -12, -14, 0 },
+  rightFoot = { 0.29, 0.16, 0.41 }, rightAnkle = { -62, 28, 0 }, leftFoot = { -0.2, 0.05, 0.36 }, leftAnkle = { -12, -14, 0 },
 }
 
 -- The legs give way, the seat lands at `impact`, and the back and head follow.

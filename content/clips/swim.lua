@@ -13,7 +13,7 @@ local function stretched(pitch, height, hands, kick)
   local pose = { hips = V.add(hips, { 0, -0.98, 0 }), pelvis = { pitch, 0, 0 }, chest = { pitch - 8, 0, 0 },
                  head = { 0.55 * pitch - 22, 0, 0 } }
   for side, x in pairs { right = 1, left = -1 } do
-    pose[side .. "Foot"] = V.add(hips, V.pitched({ 0.12 * x, -0.99 + 0.03 * math.abs(kick), 0.17 * kick * x - 0.04 }, pitch))
+    pose[side .. "Foot"] = V.add(hips, V.pitched({ 0.12 * x, -1.04 + 0.04 * math.abs(kick), 0.17 * kick * x - 0.04 }, pitch))
     pose[side .. "Ankle"] = { pitch + 55 - 16 * kick * x, 0, 0 }
     pose[side] = V.pitched(hands[side], pitch - 8)
     pose[side .. "Elbow"] = V.pitched({ 0.6 * x, 0, -0.25 }, pitch)

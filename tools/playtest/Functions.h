@@ -22,6 +22,8 @@ void BindPictureFunctions(Driver& driver);
 
 void BindScreenFunctions(Driver& driver);
 
+void BindPoseFunctions(Driver& driver);
+
 inline void BindAllFunctions(Driver& driver) {
     BindSessionFunctions(driver);
     BindInputFunctions(driver);
@@ -31,6 +33,7 @@ inline void BindAllFunctions(Driver& driver) {
     BindHeroFunctions(driver);
     BindPictureFunctions(driver);
     BindScreenFunctions(driver);
+    BindPoseFunctions(driver);
 }
 
 }

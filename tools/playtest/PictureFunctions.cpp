@@ -44,6 +44,7 @@ void PlacePhotoCamera(const Data& arguments) {
     camera.SetName(PHOTO_CAMERA);
     camera.SetPosition(Reader(arguments[0], "from").As<Vec3>());
     camera.LookAt(Reader(arguments[1], "at").As<Vec3>());
+    if (arguments[2].IsNumber()) camera.GetComponent<Camera>()->SetFieldOfView(arguments[2].Float());
     camera.GetComponent<PostEffectsStack>()->Initialize();
 }
 

@@ -29,7 +29,7 @@ end
 
 local function add_leg(self, line, leg, bones, goals)
   local home, height = self.skeleton:at(leg .. "Foot"), self.skeleton:at(leg .. "UpperLeg")[2]
-  local fold = leg:match "Front" and 85 or -22
+  local fold = leg:match "Front" and 88 or -8
   bones[#bones + 1] = { bone = leg .. "UpperLeg", offset = line:map(leg, function(_, _, z) return 0, 0, SLIDE * z end) }
   bones[#bones + 1] = { bone = leg .. "Foot", space = "Position",
                         rotation = line:map(leg, function(_, _, z, folded) return folded * (80 - 60 * z / height) end) }

@@ -24,9 +24,9 @@ local SIDES = { { name = "right", bone = "Right", x = 1 }, { name = "left", bone
 local BALL = skeleton:at "RightToes"
 
 biped.STANDING = {
-  body = NONE, hips = { 0, -0.012, 0 }, pelvis = NONE, chest = { 1, 0, 0 }, head = NONE, jaw = 0,
-  right = { 0.28, -0.61, 0.05 }, rightAim = NONE, rightEdge = NONE, rightElbow = NONE,
-  left = { -0.28, -0.61, 0.05 }, leftAim = NONE, leftEdge = NONE, leftElbow = NONE,
+  body = NONE, hips = { 0, -0.008, 0 }, pelvis = NONE, chest = { 1, 0, 0 }, head = NONE, jaw = 0,
+  right = { 0.28, -0.622, 0.05 }, rightAim = NONE, rightEdge = NONE, rightElbow = NONE,
+  left = { -0.28, -0.622, 0.05 }, leftAim = NONE, leftEdge = NONE, leftElbow = NONE,
   rightFoot = { 0.14, 0, 0.12 }, rightAnkle = { 0, 8, 0 }, rightKnee = NONE,
   leftFoot = { -0.14, 0, 0.15 }, leftAnkle = { 0, -8, 0 }, leftKnee = NONE,
 }

@@ -23,7 +23,7 @@ local DRAWN_BACK = {
 }
 local THRUST = {
   hips = { 0, -0.11, 0.08 }, pelvis = { 6, 6, 0 }, chest = { 13, -22, 0 },
-  right = { 0.16, -0.1, 0.62 }, rightAim = { -0.05, 0.45, 0.9 }, left = { -0.32, -0.36, -0.02 },
+  right = { 0.2, -0.06, 0.7 }, rightAim = { -0.05, 0.45, 0.9 }, left = { -0.32, -0.36, -0.02 },
 }
 local CURLED = V.merge(both { right = { 0.12, -0.2, 0.26 } }, {
   hips = { 0, -0.17, 0 }, chest = { 20, 4, 0 }, head = { 24, 0, 0 }, rightAim = UP,
@@ -42,7 +42,7 @@ local SLAMMED = {
   hips = { 0, -0.36, -0.02 }, pelvis = { 20, 20, 0 }, chest = { 34, 0, 0 }, head = { 14, 0, 0 },
   right = { 0.16, -0.34, 0.44 }, rightAim = { 0, 1, -0.1 }, left = { -0.52, -0.2, -0.1 },
 }
-local PUSHING = V.merge(THRUST, both { right = { 0.11, -0.08, 0.58 } }, { chest = { 15, 2, 0 } })
+local PUSHING = V.merge(THRUST, both { right = { 0.11, -0.06, 0.64 } }, { chest = { 15, 2, 0 } })
 local AIMED = { AimIKWeight = 1 }
 
 local gestures = {

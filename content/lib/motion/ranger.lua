@@ -13,12 +13,12 @@ local FORWARD = { 0, 0, 1 }
 function ranger.bow(pull, pitch)
   pitch = pitch or 0
   local drawn = math.min(pull, 1)
-  local height, reach = V.lerp(0, 0.1, drawn), V.lerp(0.56, 0.72, drawn)
+  local height, reach = V.lerp(0, 0.1, drawn), V.lerp(0.58, 0.79, drawn)
   local function tipped(vector) return V.pitched(vector, pitch) end
   return {
     pelvis = { 2, 36, 0 }, chest = { 3, V.lerp(30, 68, drawn), -0.6 * pitch * drawn }, head = { 3 + 0.8 * pitch, 8, -4 },
     left = tipped { 0.09, height, reach }, leftAim = tipped(FORWARD), leftEdge = tipped { 0.2, 1, 0 },
-    right = tipped { 0.09 + 0.6 * (pull - drawn), height, V.lerp(0.41, 0.06, pull) }, rightAim = tipped(FORWARD),
+    right = tipped { 0.09 + 0.6 * (pull - drawn), height, V.lerp(0.43, 0.09, pull) }, rightAim = tipped(FORWARD),
     rightEdge = tipped { 0.1, 0.5, 0 }, rightElbow = tipped { 0.8, 0.25, V.lerp(-0.1, -0.7, drawn) },
   }
 end

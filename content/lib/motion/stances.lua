@@ -34,7 +34,7 @@ stances.relaxed = { pose = biped.STANDING }
 stances.fists = {
   pose = V.merge(READY, { right = { 0.17, -0.13, 0.22 }, left = { -0.12, -0.09, 0.37 } }),
   arms = { right = STEADY, left = STEADY },
-  reach = 0.52,
+  reach = 0.57,
 }
 
 stances.sword = {
@@ -50,7 +50,7 @@ stances.sword = {
   carry = { right = { 0.33, -0.42, 0.14 }, rightAim = { 0.15, 0.55, 0.8 }, left = { -0.29, -0.32, 0.28 },
             leftAim = { -0.85, 0, 0.5 } },
   arms = { right = LOOSE, left = STEADY },
-  reach = 0.52,
+  reach = 0.57,
   curves = { ShieldWeight = 1 },
 }
 
@@ -68,7 +68,7 @@ stances.dual = {
   carry = { right = { 0.34, -0.43, 0.12 }, rightAim = { 0.25, 0.45, 0.85 }, left = { -0.34, -0.43, 0.14 },
             leftAim = { -0.25, 0.45, 0.85 } },
   arms = { right = LOOSE, left = LOOSE },
-  reach = 0.52,
+  reach = 0.57,
   dual = true,
 }
 
@@ -83,7 +83,7 @@ stances.great = {
   },
   carry = { right = { 0.2, -0.25, 0.28 }, rightAim = { 0.4, 0.9, 0.1 } },
   arms = { right = STEADY, left = STEADY },
-  reach = 0.46,
+  reach = 0.5,
   two_handed = true,
 }
 

@@ -2,14 +2,15 @@
 --
 -- A stroke has `at` (when the blade passes straight ahead), `tilt` (where it comes from: 0 the right, 90 above, 180
 -- the left), and optionally `id` (announced for parries), `hand` ("left", or "both" for two swords), `time` (how long
--- the arc takes), `from` and `to` (the arm's angle on the arc, 0 being ahead) and `sink` (how far the hips drop).
+-- the arc takes), `from` and `to` (the arm's angle on the arc, 0 being ahead), `leap` and `sink` (how far the hips are
+-- up before it and down after it).
 local V = require "lib/motion/vector"
 local biped = require "lib/motion/biped"
 
 local swing = {}
 
 -- Strokes lean downward, so that they meet a wolf as well as a man.
-local DIP = 16
+local DIP = 20
 local SWORDS = { right = 1, left = 2, both = 3 }
 -- The arc at even steps of time: it gathers speed, and is braked at the end.
 local PROGRESS = { 0, 0.1, 0.36, 0.68, 0.9, 1 }
@@ -29,11 +30,12 @@ local function pose_at(stance, stroke, progress)
   local pitch = 12 - V.sin(stroke.tilt) * angle * 0.2
   local shoulder = V.yawed({ stance.two_handed and 0.02 or 0.15, -0.04, 0.04 }, yaw)
   local blade = angle + V.lerp(62, 14, V.ease(progress, 0.1, 0.9))
+  local height = V.lerp(stroke.leap or 0, -(stroke.sink or 0.11), V.ease(progress, 0, 0.8))
   local pose = {
-    hips = { 0, stance.pose.hips[2] - (stroke.sink or 0.07) * V.ease(progress, 0, 0.8), V.lerp(-0.06, 0.07, progress) },
+    hips = { 0, stance.pose.hips[2] + height, V.lerp(-0.06, 0.07, progress) },
     pelvis = { 0.4 * pitch, 12 + 0.45 * yaw, 0 }, chest = { pitch, yaw, -0.06 * across * angle },
     head = { 4 + 0.3 * pitch, 0.15 * yaw, 0 },
-    right = V.add(shoulder, on_arc(stroke, angle), stance.reach * V.lerp(0.8, 1, V.ease(progress, 0, 0.45))),
+    right = V.add(shoulder, on_arc(stroke, angle), stance.reach * V.lerp(V.lerp(0.78, 1, V.sin(stroke.tilt) ^ 2), 1, V.ease(progress, 0, 0.45))),
     rightAim = on_arc(stroke, blade), rightEdge = on_arc(stroke, blade + 90),
   }
   if not stance.two_handed then

@@ -12,7 +12,7 @@ local function both_hands(stance) return stance.dual and "both" or nil end
 function gestures.slasher(stance)
   local strokes = {
     { at = 0.3, tilt = 35, time = 0.18, linger = 0.03, swords = ALL_SWORDS },
-    { at = 0.64, tilt = stance.dual and 25 or 160, hand = stance.dual and "left" or nil, time = 0.18, hold = 0.02,
+    { at = 0.64, tilt = stance.dual and 25 or 150, hand = stance.dual and "left" or nil, time = 0.18, hold = 0.02,
       linger = 0.03, swords = ALL_SWORDS },
     { at = 1.05, tilt = 72, hand = both_hands(stance), to = -50, sink = 0.14, swords = ALL_SWORDS },
   }
@@ -30,12 +30,10 @@ function gestures.heavy_smash(stance)
   return {
     at = at + 0.05, length = 1.35,
     parts = {
-      swing.keys(stance, overhead(stance, at)),
-      { { 0.16, root = NONE, hips = { 0, -0.24, -0.04 }, chest = { 22, 20, 0 } }, { 0.36, hips = { 0, 0.24, 0 } },
-        { 0.5, hips = { 0, 0.22, 0 } }, { 0.536, hips = { 0, 0.14, 0 } }, { 0.572, hips = { 0, 0.02, 0 } },
-        { 0.66, root = { 0, 0, reach } } },
+      swing.keys(stance, V.merge(overhead(stance, at), { leap = 0.36, hold = 0.1 })),
+      { { 0.16, root = NONE, hips = { 0, -0.24, -0.04 }, chest = { 22, 20, 0 } }, { 0.66, root = { 0, 0, reach } } },
     },
-    steps = { { "left", 0.2, 0.61, 0, reach, lift = 0.55 }, { "right", 0.23, 0.64, 0, reach, lift = 0.45 } },
+    steps = { { "left", 0.24, 0.62, 0, reach, lift = 0.55 }, { "right", 0.26, 0.64, 0, reach, lift = 0.45 } },
   }
 end
 

@@ -22,7 +22,7 @@ for _, side in ipairs { { "Left", -1 }, { "Right", 1 } } do
   s:bone(name .. "Foot", name .. "LowerLeg", { 0.10 * x, 0.09, 0 })
   s:bone(name .. "Toes", name .. "Foot", { 0.10 * x, 0.02, 0.13 })
   s:limb { name = name .. "Arm", tip = name .. "Hand", bend = { 0, 0, -1 }, reach = { 0.5 * x, -0.3, 1 }, shrug = 0.2,
-           twist = 0.4 }
+           twist = 0.6 }
   s:limb { name = name .. "Leg", tip = name .. "Foot", bend = { 0, 0, 1 }, reach = { 0, -1, 0.3 } }
   -- The middle of the fist: swords, staffs, fist triggers, a spell in the hand.
   s:socket(name .. "HandSocket", name .. "Hand", { 0.28 * x, 0.815, 0 })

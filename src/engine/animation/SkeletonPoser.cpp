@@ -11,6 +11,8 @@ namespace {
 
 /// A wrist's place depends on its rotation and the other way round; this many rounds settle both.
 constexpr int WRIST_ROUNDS = 4;
+/// Degrees a second. Where keys pass through a direction opposite the wrist's own, it rolls over instead of snapping.
+constexpr float WRIST_SPEED = 1700.0f;
 /// Keys between two unit directions are shorter than either, and should still count fully.
 constexpr float WISH_GAIN = 1.5f;
 
@@ -31,15 +33,16 @@ Quat Granted(Quat rotation, Vec3 aim, Vec3 edge) {
 
 SkeletonPoser::SkeletonPoser(const SkeletonMotion& motion, bool loops)
     : m_motion(motion), m_skeleton(*motion.skeleton),
-      m_join(loops ? KeyTrack::Join::SmoothLoop : KeyTrack::Join::Smooth) {}
+      m_join(loops ? KeyTrack::Join::SmoothLoop : KeyTrack::Join::Smooth), m_lastWrists(motion.goals.size()) {}
 
 const std::vector<Pose>& SkeletonPoser::PoseAt(float time) {
+    m_elapsed = time - m_time;
     m_time = time;
     m_local.clear();
     for (const Skeleton::Joint& joint : m_skeleton.Joints()) m_local.push_back({joint.position, joint.rotation});
 
     for (const auto& bone : m_motion.bones) Turn(bone);
-    for (const auto& goal : m_motion.goals) Blend(goal);
+    for (std::size_t i = 0; i < m_motion.goals.size(); ++i) Blend(m_motion.goals[i], m_lastWrists[i]);
     // Those below a limb, such as hooves, were turned before the limb had moved.
     for (const auto& bone : m_motion.bones)
         if (!bone.space.IsEmpty()) Turn(bone);
@@ -85,21 +88,21 @@ void SkeletonPoser::Turn(const SkeletonMotion::Bone& bone) {
     if (bone.share < 1.0f) local.rotation = Slerp({}, local.rotation, bone.share);
 }
 
-void SkeletonPoser::Blend(const SkeletonMotion::Goal& goal) {
+void SkeletonPoser::Blend(const SkeletonMotion::Goal& goal, std::optional<Quat>& lastWrist) {
     const float weight = goal.weight.IsEmpty() ? 1.0f : Value(goal.weight).x;
-    if (weight <= 0.0f) return;
+    if (weight <= 0.0f) return lastWrist.reset();
     const Chain chain = ChainOf(goal.limb);
     const std::array joints{chain.base, chain.upper, chain.lower, chain.tip};
     std::array<Quat, joints.size()> before;
     for (std::size_t i = 0; i < joints.size(); ++i) before[i] = m_local[joints[i]].rotation;
 
-    Reach(chain, goal);
+    Reach(chain, goal, lastWrist);
     if (weight >= 1.0f) return;
     for (std::size_t i = 0; i < joints.size(); ++i)
         m_local[joints[i]].rotation = Slerp(before[i], m_local[joints[i]].rotation, weight);
 }
 
-void SkeletonPoser::Reach(const Chain& chain, const SkeletonMotion::Goal& goal) {
+void SkeletonPoser::Reach(const Chain& chain, const SkeletonMotion::Goal& goal, std::optional<Quat>& lastWrist) {
     const Pose space = SpaceOf(goal);
     const Vec3 target = space.TransformPoint(Value(goal.position));
     const Vec3 pole = space.rotation * Value(goal.pole);
@@ -115,13 +118,16 @@ void SkeletonPoser::Reach(const Chain& chain, const SkeletonMotion::Goal& goal) 
         const Vec3 edge = space.rotation * Value(goal.edge);
         for (int round = 0; round < WRIST_ROUNDS; ++round) {
             PlaceTip(chain, round == 0 ? target : target - tipRotation * offset, pole);
-            tipRotation = Granted(InFigure(chain.lower).rotation * turn, aim, edge) * Inverse(turn);
+            const Quat straight = InFigure(chain.lower).rotation;
+            tipRotation = Granted(straight * turn, aim, edge) * Inverse(turn);
+            if (lastWrist) tipRotation = RotateTowards(straight * *lastWrist, tipRotation, WRIST_SPEED * m_elapsed);
         }
     } else {
         tipRotation = space.rotation * Euler(Value(goal.rotation)) * Inverse(turn);
     }
     PlaceTip(chain, target - tipRotation * offset, pole);
     SetRotationInFigure(chain.tip, tipRotation);
+    lastWrist = m_local[chain.tip].rotation;
     ShareTwist(chain);
 }
 
@@ -158,8 +164,9 @@ void SkeletonPoser::ShareTwist(const Chain& chain) {
     if (chain.limb.twist == 0.0f) return;
     Quat& tip = m_local[chain.tip].rotation;
     const Vec3 axis = Normalized(m_local[chain.tip].position);
-    const float twist = 2.0f * RAD_TO_DEG * std::atan2(Dot({tip.x, tip.y, tip.z}, axis) * Sign(tip.w), std::abs(tip.w));
-    const Quat share = AngleAxis(twist * chain.limb.twist, axis);
+    const float twist = 2.0f * std::atan2(Dot({tip.x, tip.y, tip.z}, axis), tip.w);
+    // The sine lets go toward half a turn, where the twist changes sign.
+    const Quat share = AngleAxis(std::sin(twist) * RAD_TO_DEG * chain.limb.twist, axis);
     m_local[chain.lower].rotation *= share;
     tip = Inverse(share) * tip;
 }
