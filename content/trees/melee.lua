@@ -25,7 +25,7 @@ local dodge = once(THREATENED .. " && !isBlocking && defenceRoll > 100 - dodgeCh
 
 local fight = B.fight {
   strafes = true,
-  sally_chance = 22,
+  sally_chance = 18,
   reflexes = { during "!isInCombatStance" { N.keep_facing "opponent" }, block, dodge },
   attack = Sequence {
     HitRangeCheck { DistanceToTarget = "distanceToOpponent", HitRange = "attackRange", ReturnImmediately = true },
@@ -33,7 +33,7 @@ local fight = B.fight {
     SwordAttack { FaceTarget = "opponent", TransitionLength = TRANSITION },
   },
   between_attacks = Priority {
-    once "distanceToOpponent < 1" {
+    once "distanceToOpponent < 1.2" {
       N.at_most(0.6, MoveTo { target = "self + direction(opponent, self)", speed = "circleSpeed", face = "opponent" }),
     },
     N.keep_facing "opponent",

@@ -4,7 +4,9 @@
 #include "engine/ai/Navigation.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateBehaviour.h"
+#include "engine/audio/Audio.h"
 #include "engine/object/Scenes.h"
+#include "engine/physics/CharacterMover.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "game/combat/status/DamageOverTimeStatus.h"
@@ -12,6 +14,8 @@
 #include "game/combat/status/HinderingStatuses.h"
 #include "game/core/characters/Character.h"
 #include "game/player/root/PlayerController.h"
+
+#include <chrono>
 
 namespace Velmorian {
 namespace {
@@ -95,6 +99,28 @@ void Afflict(Character& victim, const std::string& condition, float seconds) {
     throw std::runtime_error("there is no condition \"" + condition + "\"");
 }
 
+/// The milliseconds that one frame's moves take for so many movers who mill about on the ground around the hero.
+double TimeMovers(int count) {
+    constexpr int FRAMES = 600;
+    constexpr float STEP = 1.0f / 60.0f;
+    std::vector<CharacterMover*> movers;
+    for (int i = 0; i < count; ++i) {
+        GameObject& walker = GameObject::Create("Walker");
+        walker.SetLayer(LayerByName("Enemy"));
+        walker.SetPosition(Hero().Position() + Vec3(1.5f * float(i % 7 + 1), 3.0f, 1.5f * float(i / 7)));
+        movers.push_back(&walker.AddComponent<CharacterMover>());
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < FRAMES; ++frame)
+        for (int i = 0; i < count; ++i)
+            movers[i]->MoveWithGravity(Euler(0.0f, float(47 * i + frame), 0.0f) * FORWARD * 4.0f * STEP, STEP);
+    const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+
+    for (CharacterMover* mover : movers) Destroy(mover->Owner());
+    return taken.count() / FRAMES;
+}
+
 /// Adds the object that the Lua source returns, as a content file would, to the scene.
 void Stage(const std::string& source) {
     const std::string path = fmt::format("staged/{}", std::hash<std::string>()(source));
@@ -108,6 +134,8 @@ void BindAIFunctions(Driver& driver) {
     driver.Bind("find_path",
                 [](const Data& arguments) { return FindPath(arguments[0].Float(), arguments[1].Float()); });
     driver.Bind("agents", [](const Data& arguments) { return ListAgents(arguments.Items()); });
+    driver.Bind("time_movers", [](const Data& arguments) { return TimeMovers(arguments[0].Int()); });
+    driver.Bind("playlist", [](const Data&) { return Audio::CurrentPlaylist().Text(); });
     driver.BindAction("stage", [](const Data& arguments) { Stage(arguments[0].Text()); });
 
     // These take the id of an agent.

@@ -70,7 +70,9 @@ local function keep_station(face)
   local station = "(opponent + flankOffset)"
   local away = "distance(self, " .. station .. ")"
   local round = "opponent + direction(opponent, self + direction(self, " .. station .. ") * 3) * 5.5"
+  local back_off = "opponent + direction(opponent, self) * 3.4"
   return Priority {
+    once "distanceToOpponent < 2.4" { at_most(1.5, MoveTo { target = back_off, speed = "runSpeed", closeEnough = 0.4, face = face }) },
     during(away .. " > 4 && distanceToOpponent < 6.5") { MoveTo { target = round, speed = "runSpeed", closeEnough = 0 } },
     once(away .. " > 3") { MoveTo { target = station, speed = "runSpeed", closeEnough = 2 } },
     once(away .. " > 1") { MoveTo { target = station, speed = "circleSpeed", closeEnough = 0.5, face = face } },
@@ -78,8 +80,19 @@ local function keep_station(face)
   }
 end
 
+local function strike(style)
+  return once "time() >= nextAttackTime && distanceToOpponent <= attackRange" {
+    set("nextAttackTime", "time() + attackInterval * random(0.8, 1.25)"),
+    style.attack,
+  }
+end
+
 -- Waits its turn in a flanking slot, moving on to the next now and then, or further out when they are all taken.
 local function flank(style)
+  local sally = N.chance(style.sally_chance) {
+    at_most(2, MoveTo { target = "opponent", speed = "runSpeed", closeEnough = "attackRange - 0.1" }),
+    strike(style),
+  }
   local book = Selector {
     Sequence {
       OccupyFlankingSlot { Opponent = "flankOwner", FlankingSlot = "flankSlot", RequireLineOfSight = true },
@@ -97,9 +110,7 @@ local function flank(style)
         Repeater {
           book,
           at_most("random(2.5, 4.5)", keep_station(style.strafes and "opponent" or nil)),
-          if_(in_place) {
-            Selector { N.chance(style.sally_chance) { set("sallyEnd", "time() + 2.5") }, style.taunt or Idle {} },
-          },
+          if_(in_place) { Selector { sally, style.taunt or Idle {} } },
         },
       },
     },
@@ -109,20 +120,15 @@ end
 -- Close combat. Whoever the opponent is busy with trades blows with it; the others surround it and dart in now and then.
 -- `style` has the nodes `attack` and `taunt`, the lists `reflexes` and `between_attacks`, `sally_chance` and `strafes`.
 function B.fight(style)
-  local strike = once "(isActiveTarget || time() < sallyEnd) && time() >= nextAttackTime && distanceToOpponent <= attackRange" {
-    set("sallyEnd", 0),
-    set("nextAttackTime", "time() + attackInterval * random(0.8, 1.25)"),
-    style.attack,
-  }
   local duel = during "isActiveTarget" {
     Priority {
+      strike(style),
       during "distanceToOpponent > 4" { MoveTo { target = "opponent", speed = "runSpeed" } },
       during "distanceToOpponent > attackRange" { MoveTo { target = "opponentFront", speed = "runSpeed" } },
       style.between_attacks,
     },
   }
-  local sally = during "time() < sallyEnd" { MoveTo { target = "opponent", speed = "runSpeed", closeEnough = 1.2 } }
-  return during "opponent" { Priority(concat(style.reflexes or {}, { strike, duel, sally, flank(style) })) }
+  return during "opponent" { Priority(concat(style.reflexes or {}, { duel, flank(style) })) }
 end
 
 -- A whole fighter. `sense` are the steps by which it looks for opponents, `helpers` nodes that never end and run beside

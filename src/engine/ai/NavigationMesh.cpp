@@ -24,18 +24,24 @@ void Shift(Obstacle::Rod& rod, Vec3 offset) {
     rod = {rod.from + offset, rod.to + offset, rod.radius};
 }
 
-void CollectScenery(const NavigationMesh& mesh, const Bounds& localArea, std::vector<Obstacle>& scenery) {
-    const Vec3 origin = mesh.Owner().Position();
-    PhysicsWorld::Get().CollectObstacles({localArea.min + origin, localArea.max + origin}, mesh.Layers(), nullptr,
-                                         scenery);
+std::vector<Obstacle> CollectScenery(Vec3 origin, const Bounds& localArea, const ColliderFilter& filter) {
+    std::vector<Obstacle> scenery;
+    PhysicsWorld::Get().CollectObstacles({localArea.min + origin, localArea.max + origin}, filter, nullptr, scenery);
     std::erase_if(scenery, [](const Obstacle& obstacle) { return obstacle.isCharacter; });
     for (Obstacle& obstacle : scenery) std::visit([&](auto& piece) { Shift(piece, -origin); }, obstacle.shape);
+    return scenery;
+}
+
+LayerMask MaskIfNamed(std::string_view name) {
+    const int layer = LayerByName(name);
+    return layer < 0 ? LayerMask() : LayerMask::Of(layer);
 }
 
 }
 
 void NavigationMesh::Describe(Type<NavigationMesh>& type) {
     type.Field("layers", &NavigationMesh::m_layers);
+    type.Field("avoidedLayers", &NavigationMesh::m_avoidedLayers);
     type.Field("tags", &NavigationMesh::m_tags);
     type.Field("agentRadius", &NavigationMesh::m_agentRadius);
     type.Field("agentHeight", &NavigationMesh::m_agentHeight);
@@ -43,7 +49,8 @@ void NavigationMesh::Describe(Type<NavigationMesh>& type) {
     type.Field("maxSlope", &NavigationMesh::m_maxSlope);
 }
 
-NavigationMesh::NavigationMesh() : m_layers(LayerMask::Of(0, std::max(LayerByName("Ground"), 0))) {}
+NavigationMesh::NavigationMesh()
+    : m_layers(MaskIfNamed("Default") | MaskIfNamed("Ground")), m_avoidedLayers(MaskIfNamed("Water")) {}
 
 NavigationMesh::~NavigationMesh() = default;
 
@@ -86,8 +93,11 @@ Bounds NavigationMesh::ToLocal(const Bounds& area) const {
 
 void NavigationMesh::OnEnable() {
     m_tiles = std::make_unique<NavigationTiles>(
-        NavigationSettings{m_agentRadius, m_agentHeight, m_maxClimb, m_maxSlope},
-        [this](const Bounds& area, std::vector<Obstacle>& scenery) { CollectScenery(*this, area, scenery); });
+        NavigationSettings{m_agentRadius, m_agentHeight, m_maxClimb, m_maxSlope}, [this](const Bounds& area) {
+            const Vec3 origin = Owner().Position();
+            return TileScenery{CollectScenery(origin, area, {m_layers}),
+                               CollectScenery(origin, area, {m_avoidedLayers, false, true})};
+        });
     PhysicsWorld::Get().colliders.SolidsChanged.Add(this, [this](int layer, const Bounds& area) {
         if (m_layers.Contains(layer)) Invalidate(area);
     });

@@ -45,6 +45,8 @@ private:
     Bounds ToLocal(const Bounds& area) const;
 
     LayerMask m_layers;
+    /// Nobody walks where a trigger on these layers reaches up to the waist.
+    LayerMask m_avoidedLayers;
     std::vector<Name> m_tags;
     float m_agentRadius = NavigationSettings().agentRadius;
     float m_agentHeight = NavigationSettings().agentHeight;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <span>
 
 namespace Engine {
 
@@ -88,8 +89,8 @@ class TileBuilder {
 public:
     TileBuilder(TileCoord tile, const NavigationSettings& settings) : m_tile(tile), m_settings(settings) {}
 
-    std::vector<unsigned char> Build(std::span<const Obstacle> scenery) {
-        if (!Voxelise(scenery)) return {};
+    std::vector<unsigned char> Build(const TileScenery& scenery) {
+        if (!Voxelise(scenery.solids)) return {};
         CloseInteriors(scenery);
         if (!TracePolygons()) return {};
         return Pack();
@@ -133,9 +134,10 @@ private:
     }
 
     /// Recast sees only surfaces, so it would take the ground inside a large box or boulder for a room.
-    void CloseInteriors(std::span<const Obstacle> scenery) {
+    void CloseInteriors(const TileScenery& scenery) {
         std::vector<const Obstacle*> solids;
-        for (const Obstacle& obstacle : scenery) {
+        for (const Obstacle& volume : scenery.avoided) solids.push_back(&volume);
+        for (const Obstacle& obstacle : scenery.solids) {
             if (HasRoomInside(obstacle)) solids.push_back(&obstacle);
         }
         for (int cell = 0; cell < m_floors->width * m_floors->height && !solids.empty(); ++cell) {
@@ -219,7 +221,7 @@ Bounds TileSurroundings(TileCoord tile, const NavigationSettings& settings) {
 }
 
 std::vector<unsigned char> BuildNavigationTile(TileCoord tile, const NavigationSettings& settings,
-                                               std::span<const Obstacle> scenery) {
+                                               const TileScenery& scenery) {
     return TileBuilder(tile, settings).Build(scenery);
 }
 

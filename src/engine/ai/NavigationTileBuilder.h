@@ -3,7 +3,6 @@
 #include "engine/ai/NavigationSettings.h"
 #include "engine/physics/Obstacle.h"
 
-#include <span>
 #include <vector>
 
 namespace Engine {
@@ -16,6 +15,13 @@ struct TileCoord {
     auto operator<=>(const TileCoord&) const = default;
 };
 
+/// What lies around one tile.
+struct TileScenery {
+    std::vector<Obstacle> solids;
+    /// Volumes, such as water, in which nobody walks where they reach up to the waist.
+    std::vector<Obstacle> avoided;
+};
+
 /// The flag that every walkable polygon carries.
 constexpr unsigned short WALKABLE_POLYGON = 1;
 
@@ -24,6 +30,6 @@ Bounds TileSurroundings(TileCoord tile, const NavigationSettings& settings);
 
 /// Turns the scenery around one tile into Detour's tile data, which is empty when nothing there is walkable.
 std::vector<unsigned char> BuildNavigationTile(TileCoord tile, const NavigationSettings& settings,
-                                               std::span<const Obstacle> scenery);
+                                               const TileScenery& scenery);
 
 }

@@ -63,8 +63,7 @@ bool NavigationTiles::Build(const Bounds& area, int limit) {
 
 void NavigationTiles::BuildTile(TileCoord tile) {
     MakeRoomNear(tile);
-    std::vector<Obstacle> scenery;
-    m_scenery(TileSurroundings(tile, m_settings), scenery);
+    const TileScenery scenery = m_scenery(TileSurroundings(tile, m_settings));
     std::vector<unsigned char>& data = m_tiles[tile] = BuildNavigationTile(tile, m_settings, scenery);
     if (!data.empty()) m_mesh->addTile(data.data(), int(data.size()), 0, 0, nullptr);
 }

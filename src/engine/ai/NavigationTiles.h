@@ -17,8 +17,8 @@ namespace Engine {
 /// positions are in its own frame.
 class NavigationTiles {
 public:
-    /// Appends the scenery that reaches into the bounds.
-    using ScenerySource = std::function<void(const Bounds&, std::vector<Obstacle>&)>;
+    /// Gives the scenery that reaches into the bounds.
+    using ScenerySource = std::function<TileScenery(const Bounds&)>;
 
     NavigationTiles(const NavigationSettings& settings, ScenerySource scenery);
     ~NavigationTiles();

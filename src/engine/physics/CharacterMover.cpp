@@ -92,8 +92,8 @@ void CharacterMover::Move(Vec3 displacement) {
     const auto [radius, halfAxis] = std::get<CollisionShape::Capsule>(shape.form);
 
     solver.Obstacles().clear();
-    world.CollectObstacles(ReachOf(shape.WorldBounds(), displacement, m_stepOffset), world.LayersMetBy(Owner().Layer()),
-                           &Owner(), solver.Obstacles());
+    world.CollectObstacles(ReachOf(shape.WorldBounds(), displacement, m_stepOffset),
+                           {world.LayersMetBy(Owner().Layer())}, &Owner(), solver.Obstacles());
     const MoveSolver::Result result = solver.Solve({shape.position - UP * halfAxis, 2.0f * halfAxis, radius},
                                                    displacement, {m_stepOffset, std::cos(m_slopeLimit * DEG_TO_RAD)});
 

@@ -22,9 +22,9 @@ LayerMask PhysicsWorld::LayersMetBy(int layer) {
     return (*m_matrix)[layer];
 }
 
-void PhysicsWorld::CollectObstacles(const Bounds& area, LayerMask layers, const GameObject* except,
+void PhysicsWorld::CollectObstacles(const Bounds& area, const ColliderFilter& filter, const GameObject* except,
                                     std::vector<Obstacle>& obstacles) {
-    for (ColliderProxy* proxy : colliders.Near(area, {layers})) {
+    for (ColliderProxy* proxy : colliders.Near(area, filter)) {
         Collider& collider = proxy->collider;
         if (except && collider.Owner().IsDescendantOf(*except)) continue;
 

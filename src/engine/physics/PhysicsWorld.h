@@ -22,8 +22,8 @@ public:
 
     void Step();
     LayerMask LayersMetBy(int layer);
-    /// Appends the pieces of the solid colliders that reach into the area, but for those on or below `except`.
-    void CollectObstacles(const Bounds& area, LayerMask layers, const GameObject* except,
+    /// Appends the pieces of the colliders that reach into the area, but for those on or below `except`.
+    void CollectObstacles(const Bounds& area, const ColliderFilter& filter, const GameObject* except,
                           std::vector<Obstacle>& obstacles);
 
 private:

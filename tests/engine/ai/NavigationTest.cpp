@@ -17,6 +17,8 @@ protected:
         NavigationMesh { tags = { "Land" } },
         object "Floor" { layer = "Ground", BoxCollider { size = { 120, 2, 60 }, center = { 0, -1, 0 } } },
         object "Wall" { BoxCollider { size = { 60, 4, 1 }, center = { -10, 2, 0 } } },
+        object "Pond" { position = { 20, 0, 20 }, layer = "Water", BoxCollider { size = { 8, 3, 8 }, trigger = true } },
+        object "Puddle" { position = { 0, 0, -10 }, layer = "Water", BoxCollider { size = { 8, 1, 8 }, trigger = true } },
         object "House" { position = { -20, 0, 15 }, BoxCollider { size = { 8, 8, 8 } } } })");
     NavigationMesh& m_mesh = *m_world.GetComponent<NavigationMesh>();
 
@@ -63,6 +65,7 @@ TEST_F(NavigationTest, OnlyOpenGroundOnAMeshWithTheTagsCounts) {
     EXPECT_FALSE(Navigation::IsOnMesh(START, 1.0f, air));
     EXPECT_FALSE(Navigation::IsOnMesh({0, 0, 0.6f}, 1.0f)) << "against the wall";
     EXPECT_FALSE(Navigation::IsOnMesh({-20, 0, 15}, 1.0f)) << "inside the house";
+    EXPECT_FALSE(Navigation::IsOnMesh({20, 0, 20}, 1.0f)) << "in the pond";
 
     const NavigationPath toRoof = Navigation::FindPath(GOAL, {-20, 4, 15});
     EXPECT_TRUE(toRoof.IsValid() && toRoof.isIncomplete);
