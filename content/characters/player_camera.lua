@@ -7,13 +7,13 @@ end
 
 return object "Main Camera" {
   tag = "MainCamera",
-  Camera { nearPlane = 0.1 },
+  Camera { nearPlane = 0.1, fieldOfView = 60 },
   require("lib/appliers").camera,
   AudioListener {},
   SimpleRpgCamera {
     aimTarget = ref "Aim Target", collisionLayers = { "Default", "Ground" },
     targetOffset = { 0.3, 0.4 }, overShoulderOffset = { 0.65, 0.2 }, overShoulderDistance = 2.2,
-    originRotation = { 0, 12 }, minAngle = -45, maxAngle = 70, returnSmoothing = 3,
+    originRotation = { 0, 9 }, minAngle = -45, maxAngle = 70, returnSmoothing = 3,
     distance = 4.8, minDistance = 1.2, maxDistance = 9, zoomSpeed = 0.6, zoomSmoothing = 7, fadeDistance = 0.7,
     presets = { { distance = 4.8 }, { distance = 7.5 }, { overShoulder = true } },
   },

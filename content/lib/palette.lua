@@ -6,7 +6,7 @@ end
 
 local palette = {
   -- Growing things
-  grass = rgb(0x79a648), meadow = rgb(0xa2b853), leaf = rgb(0x56923f), pine = rgb(0x2f6b4c),
+  grass = rgb(0x68a044), meadow = rgb(0x9db64e), leaf = rgb(0x56923f), pine = rgb(0x2f6b4c),
   moss = rgb(0x587a42), autumn = rgb(0xde8f35), straw = rgb(0xd8b460),
   -- Earth
   sand = rgb(0xdec994), path = rgb(0xc4a676), soil = rgb(0x7a5a3c), rock = rgb(0x8e8a88),
@@ -22,7 +22,7 @@ local palette = {
   fire = rgb(0xff7a26), flame = rgb(0xffd166), ice = rgb(0xa5e3f7), poison = rgb(0x9bd93c),
   lightning = rgb(0xc9b8ff), water = rgb(0x4fb8bd), deep = rgb(0x1c5588),
   -- Air
-  sky = rgb(0x4f8fd9), haze = rgb(0xbdd6ea), sunlight = rgb(0xffe3b3),
+  sky = rgb(0x4389dc), haze = rgb(0xb6d3ee), sunlight = rgb(0xffe3b3),
   -- Print
   parchment = rgb(0xf1e4c3), ink = rgb(0x1d1a22), white = rgb(0xffffff),
 }

@@ -52,9 +52,9 @@ local gatehouse = prop.new("Gatehouse", {
 -- A doorway into the mountain, facing +Z; the way in is at the origin.
 local barrow_mouth = prop.new("Barrow Mouth", {
   shapes = {
-    masonry.arch(random, 4, 5, 2, P.stone),
+    masonry.arch(random, 3.9, 3.95, 2, P.stone),
     S.group { position = { 0, -0.3, -0.8 }, masonry.face(random, 12, 8, { 1.7, 1 }, P.rock) },
-    slab({ 4.2, 5.1, 0.1 }, { 0, 0, -0.65 }, P.ink, { glow = 1 }),
+    slab({ 4, 4, 0.1 }, { 0, 0, -0.65 }, P.ink, { glow = 1 }),
     slab({ 12, 8, 9 }, { 0, -0.4, -5.35 }, P.rock),
     S.extrusion { position = { 0, 7.6, -1 }, outline = { { -6.8, 0 }, { -6.8, 0.6 }, { 0, 3.4 }, { 6.8, 0.6 }, { 6.8, 0 } }, depth = 3.4, color = P.stone },
     S.extrusion { position = { 0, 8.1, 0.7 }, outline = { { -5, 0 }, { 0, 2.2 }, { 5, 0 } }, depth = 0.06, color = P.shade(P.rock, 0.75) },
@@ -62,7 +62,11 @@ local barrow_mouth = prop.new("Barrow Mouth", {
     S.box { position = { 0, 8.9, 0.7 }, rotation = { 0, 0, 45 }, size = { 0.9, 0.9, 0.2 }, color = P.ice, glow = 1 },
     S.group { position = { 5.2, 0, 0.1 }, mirror = true, masonry.column(random, 7.6, P.stone) },
     slab({ 9, 0.5, 5 }, { 0, -0.4, 1.5 }, P.rock),
-    nature.stone(random, { 9, 15, 11 }, { -9, 0, -4 }), nature.stone(random, { 10, 13, 11 }, { 9.4, 0, -4 }),
+    S.each(12, function(i)
+      local side, step = i % 2 * 2 - 1, math.floor((i - 1) / 2)
+      local size = { 6 - step * 0.5, 13 - step * 2, 7 - step * 0.6 }
+      return nature.stone(random, size, { side * (7.6 + step * random(0.7, 1.2)), 0, -5 + step * 0.9 }, P.mix(P.rock, P.moss, step * 0.05))
+    end),
   },
   prop.block({ 26, 12, 9 }, { 0, 0, -5.3 }), prop.block({ 4, 8, 2 }, { -4, 0, 0 }), prop.block({ 4, 8, 2 }, { 4, 0, 0 }),
 })

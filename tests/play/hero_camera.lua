@@ -13,7 +13,7 @@ between(-1, view().yaw, 1, "the camera's first heading")
 
 look(40, 15)
 between(39, view().yaw, 41, "the heading after looking right")
-between(26, view().pitch, 28, "the pitch after looking down")
+between(23, view().pitch, 25, "the pitch after looking down")
 for _ = 1, 8 do look(40) end
 between(-1, view().yaw, 1, "the heading after a full turn")
 for _ = 1, 4 do look(0, 30) end

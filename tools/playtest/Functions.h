@@ -20,6 +20,8 @@ void BindHeroFunctions(Driver& driver);
 
 void BindPictureFunctions(Driver& driver);
 
+void BindObjectFunctions(Driver& driver);
+
 void BindScreenFunctions(Driver& driver);
 
 void BindPoseFunctions(Driver& driver);
@@ -32,6 +34,7 @@ inline void BindAllFunctions(Driver& driver) {
     BindWorldFunctions(driver);
     BindHeroFunctions(driver);
     BindPictureFunctions(driver);
+    BindObjectFunctions(driver);
     BindScreenFunctions(driver);
     BindPoseFunctions(driver);
 }

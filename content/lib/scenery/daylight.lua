@@ -5,7 +5,7 @@ local P, S = require "lib/palette", require "lib/shapes"
 local random = rng(3)
 
 local clouds = S.each(20, function(i)
-  local elevation = math.rad(random(15, 24) + i % 3 * random(4, 13))
+  local elevation = math.rad(random(12, 19) + i % 3 * random(4, 13))
   local size = random(2.6, 4.6)
   return S.group {
     rotation = { 0, i * 18 + random(-8, 8), 0 },
@@ -25,8 +25,8 @@ end)
 return object "Daylight" {
   Environment {
     skybox = Skybox { zenith = P.sky, glare = { 0.17, 0.09, -0.04, 1 }, clouds = S.mesh { clouds } },
-    skyLight = { 0.6, 0.67, 0.82, 1 }, groundLight = { 0.58, 0.56, 0.54, 1 },
-    fogColor = P.haze, fogStart = 25, fogEnd = 600, mistTop = 7,
+    skyLight = { 0.54, 0.63, 0.78, 1 }, groundLight = { 0.55, 0.52, 0.52, 1 },
+    fogColor = P.haze, fogStart = 35, fogEnd = 640, mistTop = 7,
   },
-  object "Sun" { rotation = { 34, 48, 0 }, Light { kind = "Directional", color = { 1, 0.78, 0.4, 1 }, intensity = 0.53 } },
+  object "Sun" { rotation = { 34, 48, 0 }, Light { kind = "Directional", color = { 1, 0.75, 0.33, 1 }, intensity = 0.62 } },
 }

@@ -70,8 +70,8 @@ return function(land)
     map(HOUSES, function(plan, index) return house(land, plan, index) end),
     square(land), fields(land), shore(land),
     land.place("props/village/windmill", at.mill, 140, 13),
-    fences.rails(land, { { -26.5, -100 }, { -25, -92 }, { -22.5, -85 } }),
-    fences.rails(land, { { -18, -102 }, { -17, -94 }, { -15, -88 } }),
+    fences.rails(land, { { -27, -100 }, { -25.5, -92 }, { -23, -85 } }),
+    fences.rails(land, { { -17.5, -104 }, { -17, -97 }, { -15.3, -90 } }),
     fences.rails(land, { { -17.5, -41 }, { -15, -32 }, { -13, -23 } }),
     land.place("props/village/signpost", { -14.5, -80 }, 0, 2),
   }
