@@ -110,6 +110,19 @@ ui.grid = ui.builder("columns cell spacing padding align", function(own, rest)
   } }, rest)
 end)
 
+--- One line that scrolls by when it is wider than its place.
+ui.marquee = ui.builder("text speed delay", function(own, rest)
+  local function text(name) return ui.text(name) { text = own.text, wrap = false } end
+  return ui.make({
+    name = "Marquee", RectMask {},
+    UIScrollingText {
+      layoutRoot = ref "Line", mainTextField = ref "Text", secondaryTextField = ref "Copy",
+      scrollSpeed = own.speed, scrollDelay = own.delay,
+    },
+    ui.row "Line" { left = 0, fit = "width", spacing = 48, text "Text", text "Copy" },
+  }, rest)
+end)
+
 function ui.spacer() return ui.node "Spacer" { flex = 1 } end
 
 ui.rule = ui.builder("", function(_, rest)
