@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UI.h"
 
 /// Adds fingers to a fixture. Points are pixels from the bottom left of a 960x720 screen, where a pixel is a canvas unit.
 template <class Fixture>
@@ -11,6 +11,7 @@ protected:
     Pointing() { Engine::Screen::SetWindowSize({960, 720}); }
 
     static Engine::Vec2 CenterOf(const Engine::GameObject& object) {
+        Engine::UI::ForceLayout();
         return object.GetComponent<Engine::RectTransform>()->ScreenRect().Center();
     }
 

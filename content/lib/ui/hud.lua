@@ -105,8 +105,9 @@ local function prompt(action, text)
   }
 end
 
+-- To the right of the hero, who stands just left of the middle.
 local prompts = ui.column "Prompts" {
-  bottom = 104, width = 400, fit = "height", stretch = false,
+  pivot = { 0, 0 }, x = 60, y = -60, width = 400, fit = "height", stretch = false, align = "BottomLeft",
   banner { name = "Tip", maxWidth = 400, active = false, ui.text "Message" { align = "Center" } },
   prompt("Climb", "Climb"),
   prompt("Interact", "Use"),

@@ -54,10 +54,10 @@ ui.window = N.builder("title onClose closeKey header", function(own, rest)
   for i = #rest, 1, -1 do rest[i] = nil end
   return N.image(with({
     name = "Window", sprite = theme.sprites.window,
-    left = not rest.width and 8 or nil, right = not rest.width and 8 or nil, maxWidth = 1180,
+    left = not rest.width and 8 or nil, right = not rest.width and 8 or nil, maxWidth = 1080,
     height = 696,
     N.row "Header" {
-      left = 28, right = 14, top = 13, height = theme.touch, spacing = 12,
+      left = 28, right = 20, top = 13, height = theme.touch, spacing = 12,
       N.heading "Title" { flex = 1, text = own.title, fontSize = theme.titleSize },
       own.header or false,
       own.onClose and C.button "Close" { icon = icons.close, onClick = own.onClose, shortcut = own.closeKey } or false,

@@ -12,8 +12,12 @@ namespace {
 enum CacheIndex { SHOWN, FOR_WIDTH, FOR_HEIGHT, CACHE_COUNT };
 
 constexpr float UNBOUNDED = 1e6f;
-constexpr Color SHADOW{0.04f, 0.03f, 0.05f, 0.6f};
 constexpr Vec2 SHADOW_OFFSETS[] = {{1.2f, -1.6f}, {-1.0f, -1.0f}, {0.0f, 1.0f}};
+
+Color EdgeFor(Color ink) {
+    const bool isDark = 0.2f * ink.r + 0.7f * ink.g + 0.1f * ink.b < 0.22f && ink.r < 0.9f;
+    return isDark ? Color{1.0f, 0.95f, 1.0f, 0.8f * ink.a} : Color{0.04f, 0.03f, 0.05f, 0.6f * ink.a};
+}
 
 }
 
@@ -71,7 +75,7 @@ void Text::Draw(DrawList& list, const Rect& rect, Color tint) const {
             list.AddText(font, layout.FontSize(), rect.min + run.pen + offset, run.text, ink);
         };
         if (m_shadow)
-            for (const Vec2& offset : SHADOW_OFFSETS) add(offset, SHADOW.WithAlpha(SHADOW.a * color.a));
+            for (const Vec2& offset : SHADOW_OFFSETS) add(offset, EdgeFor(color));
         add({}, color);
     }
 }

@@ -48,7 +48,7 @@ private:
     bool m_bold = false;
     bool m_richText = false;
     bool m_wrap = true;
-    bool m_shadow = false;  ///< A dark edge, for text over the world.
+    bool m_shadow = false;  ///< An edge that sets it off from anything behind: dark, or pale for dark text.
     Alignment m_alignment = Alignment::Left;
     Overflow m_overflow = Overflow::Fit;
     std::unique_ptr<Cache[]> m_caches;
