@@ -35,22 +35,45 @@ bool Bears(const UI::ShownGraphic& shown, const std::string& label) {
     return object.GetName() == label || (text && text->GetText() == label);
 }
 
-/// The middle of the topmost control with that text or name, in 0..1 from the top left.
+bool IsControl(const UI::ShownGraphic& shown) {
+    return shown.graphic->IsRaycastTarget() && ControlOf(&shown.graphic->Owner()) == &shown.graphic->Owner();
+}
+
+/// Whether a press in the middle of the graphic goes to the control.
+bool IsReachable(const UI::ShownGraphic& shown, const GameObject& control) {
+    const GameObject* hit = UI::HitTest(shown.visibleRect.Center());
+    return hit && hit->IsDescendantOf(control);
+}
+
+/// Its middle and size in 0..1 from the top left.
+Data PlaceOf(const UI::ShownGraphic& shown) {
+    const Vec2 point = shown.visibleRect.Center() / Vec2(Screen::Size());
+    const Vec2 size = shown.visibleRect.Size() / Vec2(Screen::Size());
+    return Data::FromFields({{"height", size.y},
+                             {"name", shown.graphic->Owner().GetName()},
+                             {"width", size.x},
+                             {"x", point.x},
+                             {"y", 1.0f - point.y}});
+}
+
+/// The place of the topmost control with that text or name, or a text that says why there is none.
 Data Locate(const std::string& label) {
     const std::vector<UI::ShownGraphic> graphics = UI::ShownGraphics();
     std::string problem = "is not on the screen";
     for (const UI::ShownGraphic& shown : graphics | std::views::reverse) {
         if (!Bears(shown, label)) continue;
         const GameObject* control = ControlOf(&shown.graphic->Owner());
-        const GameObject* hit = UI::HitTest(shown.visibleRect.Center());
-        if (control && hit && hit->IsDescendantOf(*control)) {
-            const Vec2 point = shown.visibleRect.Center() / Vec2(Screen::Size());
-            const Vec2 size = shown.visibleRect.Size() / Vec2(Screen::Size());
-            return Data::FromFields({{"height", size.y}, {"width", size.x}, {"x", point.x}, {"y", 1.0f - point.y}});
-        }
-        problem = control && hit ? "is covered by " + hit->ToString() : "is no control";
+        if (control && IsReachable(shown, *control)) return PlaceOf(shown);
+        problem = control ? "is covered" : "is no control";
     }
     return "'" + label + "' " + problem;
+}
+
+Data Controls() {
+    Data::List controls;
+    for (const UI::ShownGraphic& shown : UI::ShownGraphics())
+        if (IsControl(shown) && IsReachable(shown, shown.graphic->Owner())) controls.push_back(PlaceOf(shown));
+    return Data::FromList(std::move(controls));
 }
 
 Data Texts() {
@@ -68,7 +91,7 @@ Data LayoutFaults() {
         const GameObject& object = shown.graphic->Owner();
         const Rect rect = shown.graphic->GetRect().ScreenRect();
         const Text* text = VisibleText(shown);
-        const bool isControl = shown.graphic->IsRaycastTarget() && ControlOf(&object) == &object;
+        const bool isControl = IsControl(shown);
 
         if (text && text->Typeset().IsCut()) faults.emplace_back(object.ToString() + " is cut short");
         if ((text || isControl) && !object.GetComponentInParent<RectMask>() && rect.Intersection(screen) != rect)
@@ -83,6 +106,7 @@ Data LayoutFaults() {
 
 void BindScreenFunctions(Driver& driver) {
     driver.Bind("find_control", [](const Data& arguments) { return Locate(arguments[0].Text()); });
+    driver.Bind("controls", [](const Data&) { return Controls(); });
     driver.Bind("texts", [](const Data&) { return Texts(); });
     driver.Bind("layout_faults", [](const Data&) { return LayoutFaults(); });
     driver.Bind("pointer_device", [](const Data&) -> Data {

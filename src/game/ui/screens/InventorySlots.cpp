@@ -79,6 +79,12 @@ void UIInventoryItemSlot::OnPointerDown(const Pointer&) {
     if (!IsHidden() && m_clickCount++ == 0) m_clickTime = Time::UnscaledNow();
 }
 
+bool UIInventoryItemSlot::OnBeginDrag(const Pointer& pointer) {
+    // A press that turns into a drag is not the first half of a double tap.
+    if (std::exchange(m_clickCount, 0) > 0) Clicked(*this);
+    return UIInventorySlot::OnBeginDrag(pointer);
+}
+
 void UIInventoryItemSlot::OnDrop(const Pointer& pointer) {
     if (auto* source = DraggedSlot<UIInventoryItemSlot>(pointer); source && source != this)
         ItemDropReceived(*source, *this);

@@ -70,6 +70,7 @@ public:
     void Hide();
 
     void OnPointerDown(const Pointer& pointer) override;
+    bool OnBeginDrag(const Pointer& pointer) override;
     void OnDrop(const Pointer& pointer) override;
 
 private:
