@@ -22,5 +22,5 @@ return object "Damage Popup" {
     A.go("*", "ShowCritical", "ShowCritical", { blend = 0 }),
   } } } },
   DamagePopup { textMesh = ref "Number", animator = ref ".", damageColor = P.parchment, criticalColor = P.fire },
-  object "Number" { TextMesh { size = 0.6 } },
+  object "Number" { TextMesh { size = 0.9 } },
 }

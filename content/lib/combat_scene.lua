@@ -8,7 +8,7 @@ return {
   object "Skill Database" { SkillDatabase { databaseAsset = "skills/database" } },
   object "Combat Text System" {
     CombatTextSystem {
-      textPrefab = object "Combat Text" { TextMesh { size = 0.34 } },
+      textPrefab = object "Combat Text" { TextMesh { size = 0.38 } },
       damageColor = P.white, criticalColor = CRITICAL, playerDamageColor = HURT, healingColor = P.poison,
     },
   },

@@ -20,12 +20,14 @@ function fighter.parts(spec)
   spec = spec or {}
   local height = spec.height or 1.8
   return {
-    AS_BulletHiter { followTarget = ref "hit_marker", lookAtTarget = ref "hit_marker" },
+    AS_BulletHiter { followTarget = ref "camera_marker", lookAtTarget = ref "hit_marker" },
     spec.dissolve ~= false and DisolveBodyOnCharacterDeath {
       disolveMaterial = DISSOLVE, disolveSpeed = 0.7, destroyMode = spec.dissolve or "Disable",
     },
     spec.hitbox ~= false and fighter.hitbox(spec),
     object "hit_marker" { position = { 0, 0.68 * height, 0 } },
+    -- The shot camera comes as close as a metre to what it follows, so that is a point ahead of the body.
+    object "camera_marker" { position = { 0, 0.8 * height, 1.6 } },
     object "popup_marker" { position = { 0, height, 0 } },
   }
 end

@@ -47,7 +47,7 @@ local FADE, HOLD, SWELL = { 1, 0.7, 0 }, { 1, 1, 1, 0 }, { 0, 1, 1, 0.6, 0 }
 particles.flash = builder { shape = "Glow", burst = 1, life = 0.2, size = 1.2, glow = 0.35, sizes = { 0.6, 1, 1 }, alphas = FADE }
 --- A steady halo that stays on its object.
 particles.halo = builder {
-  shape = "Glow", burst = 1, rate = 10, life = 0.3, size = 0.6, glow = 0.5, attached = true, alphas = { 0.7, 0.8, 0 },
+  shape = "Glow", burst = 1, rate = 10, life = 0.3, size = 0.6, glow = 0.15, attached = true, alphas = { 0.3, 0.5, 0 },
 }
 --- The four-pointed glint of an impact.
 particles.glint = builder { shape = "Star", burst = 1, life = 0.18, size = 0.9, tilt = 40, glow = 0.1, sizes = { 0.5, 1, 0.2 } }

@@ -46,7 +46,7 @@ end
 --- The look of a ball of magic `size` metres across.
 function projectiles.orb_look(element, size, emitter)
   return {
-    MeshRenderer { mesh = S.mesh { S.blob { radius = size / 2, color = element[1], glow = 1, vary = 0.12 } } },
+    MeshRenderer { mesh = S.mesh { S.blob { radius = size / 2, color = P.mix(element[1], element[2], 0.5), glow = 1, vary = 0.12 } } },
     projectiles.streak(element[2], size),
     ParticleSystem { effect = p.effect { p.halo(element, { size = 3.5 * size }), emitter } },
   }
@@ -65,8 +65,9 @@ function projectiles.flying(name, spec)
       onCollided = call(".", "Expire"),
     },
     lifespan = 60 / spec.speed,
-    onFired = wire { mover .. ".OnFired", spec.fired },
-    onPooledInstanceRestored = wire { mover .. ".OnRestored", "ProjectileStatus.OnRestored" },
+    -- In the hand it leaves no streak.
+    onFired = concat(wire { mover .. ".OnFired", spec.fired }, { call(".", "SetEmitting", true) }),
+    onPooledInstanceRestored = concat(wire { mover .. ".OnRestored", "ProjectileStatus.OnRestored" }, { call(".", "SetEmitting", false) }),
     onPooledInstanceFreed = wire { mover .. ".OnExpired", "ProjectileStatus.OnExpired" },
     spec.look,
     spec.extra,

@@ -5,6 +5,8 @@ local casts = require "lib/skill_casts"
 
 local RANKS = 3
 local LEVELS_PER_RANK = 8
+local ENERGY_PER_RANK = 8
+local NEEDS = { Sword = "Sword", Shield = "Sword and shield", Bow = "Bow", Rifle = "Rifle", Staff = "Staff or book" }
 local CENTER = { 32, 32 }
 
 --- The glyphs of an icon on a plate. Every other one is paler, so that overlapping ones stand apart.
@@ -24,16 +26,22 @@ local function icon(plate, color, glyphs)
   return Sprite { size = { 64, 64 }, figures = figures }
 end
 
+local function describe(skill, fields, energy)
+  local text = skill.text:gsub("{(%w+)}", function(field) return assert(fields[field], field) end):gsub("([Aa]) 8", "%1n 8")
+  local needs = skill.weapons and NEEDS[skill.weapons[1]] .. " in hand; " or ""
+  return string.format("%s\n%s%d energy; ready again after %g s.", text, needs, energy, skill.cooldown)
+end
+
 local function rank(skill, index)
-  local values = {}
-  for field, by_rank in pairs(skill.ranks) do values[field] = by_rank[index] end
+  local fields = with(skill.shared, {})
+  for field, by_rank in pairs(skill.ranks) do fields[field] = by_rank[index] end
   local level = skill.level + (index - 1) * LEVELS_PER_RANK
+  local energy = skill.energy + (index - 1) * ENERGY_PER_RANK
   return {
-    template = skill.class(with(skill.shared or {}, values)),
-    stats = skill.text:gsub("{(%w+)}", function(field) return assert(values[field] or skill.shared[field], field) end)
-      .. string.format("\nEnergy %d, ready again after %g s.", skill.energy + 8 * (index - 1), skill.cooldown),
+    template = skill.class(fields),
+    stats = describe(skill, fields, energy),
     cooldown = skill.cooldown,
-    energyCost = skill.energy + 8 * (index - 1),
+    energyCost = energy,
     requiredLevel = level,
     price = 20 * level + 60 * (index - 1) + 10,
   }

@@ -1,9 +1,16 @@
-local projectiles = require "lib/projectiles"
+local P, projectiles = require "lib/palette", require "lib/projectiles"
+
+-- Each shot shows as a few arrows, for a thicker rain than the blows alone would make.
+local function arrow(position)
+  return object "Arrow" {
+    position = position, rotation = { 90, 0, 0 }, scale = 1.5, projectiles.arrow_look()[1], projectiles.streak(P.flame, 0.09),
+  }
+end
 
 return projectiles.falling("Rain Arrow", {
-  class = "RainOfArrowsProjectile", speed = 24, lifespan = 0.4,
+  class = "RainOfArrowsProjectile", speed = 24, lifespan = 0.45,
   parts = {
     RainOfArrowsProjectile { raycastLength = 10, collisionRadius = 0.35, collisionMask = projectiles.STOPPED_BY },
-    object "Arrow" { rotation = { 90, 0, 0 }, scale = 1.4, projectiles.arrow_look() },
+    map({ { 0, 0, 0 }, { 0.8, 1.2, 0.5 }, { -0.7, 2.2, -0.6 } }, arrow),
   },
 })

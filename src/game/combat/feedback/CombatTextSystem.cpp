@@ -13,7 +13,7 @@ namespace {
 /// Numbers that follow each other take these sides in turn, so that they do not cover one another.
 constexpr float DRIFTS[] = {0.5f, -0.6f, 0.15f, 0.9f, -0.25f, -1.0f};
 constexpr float CRITICAL_SIZE = 1.5f;
-/// A number travels its nominal way at this distance from the camera, and farther in the world when it is far off.
+/// A number has its authored size at this distance from the camera, and shrinks less than the world beyond it.
 constexpr float READING_DISTANCE = 6.0f;
 
 }
@@ -75,8 +75,9 @@ void CombatTextSystem::Place(const Number& number, const GameObject& camera) con
     const float pop = Lerp(1.6f, 1.0f, progress * 7.0f);
     const float scale = std::pow(Distance(number.start, camera.Position()) / READING_DISTANCE, 0.75f);
 
-    number.object->SetPosition(number.start + (UP + camera.Right() * number.drift) * (0.6f * travel * scale));
-    number.object->SetLocalScale(Vec3(number.size * pop));
+    number.object->SetPosition(
+        number.start + (UP * travel + camera.Right() * (number.drift * Lerp(0.6f, 1.0f, travel))) * (0.6f * scale));
+    number.object->SetLocalScale(Vec3(number.size * pop * std::sqrt(scale)));
     number.object->GetComponent<TextMesh>()->SetColor(number.color.WithAlpha(InverseLerp(1.0f, 0.65f, progress)));
 }
 

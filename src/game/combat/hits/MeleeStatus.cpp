@@ -13,7 +13,7 @@ bool MeleeStatus::IsArmed() const {
 void MeleeStatus::OnTriggerEnter(Collider& other) {
     if (!IsArmed() || !GetAttacker()) return;
     if (auto* hitbox = other.GetComponent<CharacterHitbox>())
-        HitCharacter(*hitbox);
+        HitCharacter(*hitbox, other.WorldBounds());
     else
         PlayGenericHitEffect(ImpactPoint().Position(), ImpactPoint().Rotation());
 }
@@ -34,10 +34,12 @@ void MeleeStatus::SetArmed(bool armed) {
     if (m_collider) m_collider->SetEnabled(armed);
 }
 
-void MeleeStatus::HitCharacter(CharacterHitbox& hitbox) {
+void MeleeStatus::HitCharacter(CharacterHitbox& hitbox, const Bounds& body) {
     Character* defender = FindDefender(hitbox);
     if (!defender) return;
-    const auto hit = AttackHitInfo::Roll(*GetAttacker(), *defender, ImpactPoint().Position(), ImpactPoint().Rotation(), CanBeBlocked());
+    // The blade has swept on since it met the body, by a metre or more in a long frame.
+    const Vec3 position = body.ClosestPoint(ImpactPoint().Position());
+    const auto hit = AttackHitInfo::Roll(*GetAttacker(), *defender, position, ImpactPoint().Rotation(), CanBeBlocked());
     DealDamage(*defender, hit);
     SetArmed(false);
     AnnounceHit(hitbox, *defender, hit);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Bounds.h"
 #include "game/combat/hits/AttackStatus.h"
 
 namespace Velmorian {
@@ -25,7 +26,7 @@ protected:
 
 private:
     void SetArmed(bool armed);
-    void HitCharacter(CharacterHitbox& hitbox);
+    void HitCharacter(CharacterHitbox& hitbox, const Bounds& body);
     GameObject& ImpactPoint() const { return m_impactOffset ? *m_impactOffset : Owner(); }
 
     Ref<Collider> m_collider;

@@ -38,7 +38,7 @@ void SwordStatus::DealDamage(Character& defender, const AttackHitInfo& hit) {
     else
         damage = RPGUtils::CalculateStandardDamage(defender, *hit.attacker, hit);
     ReportDamage(defender, damage);
-    Log::Info(this, "{} takes {}", defender.Owner().GetName(), damage.finalDamage);
+    Log::Info("{} takes {}", defender.Owner().GetName(), damage.finalDamage);
 }
 
 void SwordStatus::OnHitLanded(Character& defender) {

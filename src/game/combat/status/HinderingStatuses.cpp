@@ -13,7 +13,7 @@ void StunStatus::OnApplyEffect(Character* attacker, CombatVisualEffect* stunEffe
     if (auto* knockDown = Running<KnockDownStatus>()) knockDown->OnSuspendEffect();
     AttachEffect(stunEffect, duration);
     Begin(duration);
-    Log::Info(this, "{}", duration);
+    Log::Info("{}", duration);
 }
 
 void StunStatus::OnUpdate() {

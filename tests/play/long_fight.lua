@@ -1,0 +1,38 @@
+-- Six bandits who fight back, and a hero who goes through all three classes with weapons and skills, round after round:
+-- the pools of shots and effects stop growing.
+
+local sparring = require "support/sparring"
+
+local function round()
+  for _, weapon in ipairs { "sword", "bow", "staff" } do
+    sparring.wield(weapon)
+    for slot = 0, 2 do
+      refill_energy()
+      press("Skill_" .. slot)
+      wait(1.5)
+      for _ = 1, 3 do
+        hold "Attack"
+        wait(0.7)
+        release "Attack"
+        wait(0.2)
+      end
+    end
+    wait(1)
+  end
+end
+
+sparring.enter()
+keep_alive(true)
+for i = 1, 6 do spawn("Characters/Bandit", 6 * math.sin(i), 6 * math.cos(i)) end
+spar { health = 1000000 }
+
+local sizes = {}
+for index = 1, 12 do
+  round()
+  sizes[index] = pooled_objects()
+end
+local blows = 0
+for _, bandit in ipairs(partners()) do blows = blows + bandit.blows end
+print(("%d blows; pooled objects after each round: %s"):format(blows, table.concat(sizes, " ")))
+assert(blows > 200, "it was no fight")
+assert(sizes[12] - sizes[8] <= 3, "the pools are still growing")

@@ -1,0 +1,69 @@
+-- A cast that is cut off, at its start or after its blow, locks nothing and leaves nothing behind.
+
+local sparring = require "support/sparring"
+
+-- One of each way that a skill has of hooking into the game.
+local SKILLS = {
+  { "Slasher", "sword" }, { "Execute", "sword" }, { "Shield Bash", "sword" }, { "Ground Breaker", "sword" }, { "Courage", "sword" },
+  { "Ice Shot", "bow" }, { "Deadly Shot", "bow" }, { "Rain of Arrows", "bow" }, { "Blast", "rifle" },
+  { "Fireball", "staff" }, { "Storm", "staff" }, { "Sky on Fire", "staff" }, { "Deep Burn", "staff" }, { "Healing", "staff" },
+}
+
+local function leave_the_fight()
+  dismiss_partners()
+  wait_until(function() return not hero().in_combat end, 15, "the fight to end")
+end
+
+local INTERRUPTIONS = {
+  -- It is refused until the animation is over, but shots and spells last longer.
+  ["a class switch"] = function()
+    local class = hero().class
+    wait_until(function()
+      press "CycleClass"
+      return hero().class ~= class
+    end, 10, "the switch")
+  end,
+  ["a death"] = function()
+    local class = hero().class
+    hurt_hero(hero().health)
+    wait_until(function() return hero().class ~= class end, 10, "another class to take over")
+  end,
+  ["water"] = function()
+    teleport(50, 40)
+    wait_until(function() return hero().state == "Swimming" end, 5, "a swim")
+    wait(1)
+    teleport(0, 0)
+    wait_until(function() return hero().state ~= "Swimming" end, 5, "dry land")
+  end,
+  ["a scene change"] = sparring.enter,
+}
+
+local function try(name, weapon, interrupt, delay)
+  sparring.wield(weapon)
+  learn(name, 1)
+  wait_until(function() return skill(name).cooldown == 0 end, 60, "the cooldown")
+  sparring.line_up { { 0, 1.6 } }
+  sparring.wield(weapon)
+  sparring.cast(name)
+  wait(delay)
+  interrupt()
+  wait_until(function() return not skill(name).busy and hero().controllable end, 10, "the cast to end")
+  leave_the_fight()
+
+  sparring.wield(weapon)
+  assert(not cast_leftovers(), cast_leftovers())
+  wait_until(function() return skill(name).cooldown == 0 end, 60, "the cooldown")
+  sparring.wield(weapon)
+  sparring.cast(name)
+  wait(2.5)
+end
+
+sparring.enter()
+local failures = {}
+for cause, interrupt in pairs(INTERRUPTIONS) do
+  for index, case in ipairs(SKILLS) do
+    local ok, problem = pcall(try, case[1], case[2], interrupt, index % 2 == 0 and 0.1 or 0.7)
+    if not ok then failures[#failures + 1] = ("%s, cut off by %s: %s"):format(case[1], cause, problem) end
+  end
+end
+assert(#failures == 0, "\n" .. table.concat(failures, "\n"))

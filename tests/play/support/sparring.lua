@@ -1,0 +1,60 @@
+-- Sets up the hero and some bandits in the arena for the combat scripts.
+
+local sparring = {}
+
+local SECOND_WEAPONS = { greatsword = true, rifle = true, book = true }
+local CLASSES = { sword = "Warrior", greatsword = "Warrior", bow = "Ranger", rifle = "Ranger", staff = "Mage", book = "Mage" }
+local swapped = {}
+
+function sparring.enter()
+  load_scene "Sandbox_Arena"
+  wait_until(function() return hero() and hero().controllable end, 10, "a hero")
+end
+
+function sparring.become(class)
+  wait_until(function()
+    if hero().class ~= class then press("Class_" .. class) end
+    return hero().class == class
+  end, 5, "the " .. class)
+end
+
+--- Takes up one of the start kit's weapons and draws it.
+function sparring.wield(weapon)
+  local class = CLASSES[weapon]
+  sparring.become(class)
+  wait(0.3)
+  if swapped[class] ~= SECOND_WEAPONS[weapon] then
+    swapped[class] = SECOND_WEAPONS[weapon]
+    press "QuickSwapWeapons"
+    wait(1.8)
+  end
+  if hero().state ~= "Combat" then
+    press "SheatheWeapon"
+    wait_until(function() return hero().state == "Combat" end, 3, "a drawn weapon")
+    wait(0.8)
+  end
+end
+
+--- Puts the hero at the origin, looking along +Z, before bandits that stand still at the places { x, z }.
+function sparring.line_up(places)
+  dismiss_partners()
+  teleport(0, 0)
+  face(0, 50)
+  for _, place in ipairs(places) do spawn("Characters/Bandit", place[1], place[2]) end
+  spar { health = 3000, still = true }
+  wait(0.3)
+end
+
+--- Presses the skill's button and waits for the cast to begin. Gives the energy that it took.
+function sparring.cast(name)
+  wait_until(function() return skill(name).cooldown == 0 end, 60, name .. " to be ready")
+  refill_energy()
+  local energy = hero().energy
+  hold "Skill_0"
+  wait_until(function() return skill(name).cooldown > 0 end, 1, name .. " to begin")
+  local spent = energy - hero().energy
+  release "Skill_0"
+  return spent
+end
+
+return sparring
