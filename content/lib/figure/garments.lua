@@ -21,9 +21,10 @@ end
 
 --- A strip down the front of the trunk, from one { x, y } to another.
 local function band(from, to, width, color, lift)
-  return S.each(4, function(i)
+  local rings = B.span(B.TRUNK, from[2], to[2])
+  return S.each(#rings - 1, function(i)
     local function edge(step, offset)
-      local t = step / 4
+      local t = (rings[step + 1][1] - from[2]) / (to[2] - from[2])
       return B.front(B.TRUNK, from[1] + (to[1] - from[1]) * t + offset, from[2] + (to[2] - from[2]) * t, lift)
     end
     local path = { edge(i - 1, -width / 2), edge(i - 1, width / 2), edge(i, width / 2), edge(i, -width / 2) }
@@ -218,7 +219,7 @@ function outlaw.shoulders(look) return { B.on("Armpit", { shoulder_cap(1, 0, P.i
 local plain = {}
 
 function plain.torso()
-  return { trunk(1.0, 1.51, 0.005, { color = P.plaster }), arms(1.26, 1.492, 0.004, { color = P.plaster }) }, { arms(0.895, 1.28, -0.003) }
+  return { trunk(1.04, 1.51, 0.005, { color = P.plaster }), arms(1.26, 1.492, 0.004, { color = P.plaster }) }, { arms(0.895, 1.28, -0.003) }
 end
 
 function plain.trousers() return { breeches(P.soil) } end

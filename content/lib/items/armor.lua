@@ -1,6 +1,7 @@
 -- Suits of armour, six pieces each, and jewellery. Ids are stored in saves: never change or reuse one.
 
 local P, apparel, balance = require "lib/palette", require "lib/items/apparel", require "lib/items/balance"
+local suits = require "lib/figure/suits"
 
 -- A piece's id is its suit's plus its place in this list, counted from 0.
 local PIECES = {
@@ -44,8 +45,10 @@ local RANKS = { [0] = { 1, "Common" }, { 4, "Rare" }, { 14, "Unique" }, { 24, "L
 
 local items = {}
 
-local function suit(id, key, title, cutName, rank, look, description)
-  local cut, level, tier = CUTS[cutName], RANKS[rank][1], RANKS[rank][2]
+local function suit(id, key, title, description)
+  local look = suits[key]
+  local rank = look.rank
+  local cut, level, tier = CUTS[look.cut], RANKS[rank][1], RANKS[rank][2]
   for i, piece in ipairs(PIECES) do
     local slot = "avatars/armor/" .. key .. "_" .. piece.part
     local item = {
@@ -55,27 +58,27 @@ local function suit(id, key, title, cutName, rank, look, description)
       magicResistance = balance.protection(level, tier, piece.share * cut.magicResistance),
       goldPrice = balance.price(level, tier, piece.share * 3), inventorySoundGroup = cut.sound, equipSoundGroup = cut.sound,
       maleAvatarSlotPath = slot .. "_male", femaleAvatarSlotPath = slot .. "_female",
-      mesh = apparel[piece.part](with(look, { cut = cutName })), view = piece.view,
+      mesh = apparel[piece.part](look), view = piece.view,
     }
     for stat, amount in pairs(cut.bonuses[i]) do item[stat] = amount * rank end
     items[#items + 1] = item
   end
 end
 
-suit(100, "iron", "Iron", "plate", 0, { main = P.mix(P.iron, P.steel, 0.35), trim = P.leather }, "Village smithing: ugly, honest and thick.")
-suit(110, "steel", "Steel", "plate", 1, { main = P.steel, trim = P.blue }, "As issued to the wardens of the king's road.")
-suit(120, "gilded", "Gilded", "plate", 2, { main = P.snow, trim = P.gold, gem = P.sky }, "Made for a tournament, proven in a war.")
-suit(130, "dragon", "Dragonscale", "plate", 3, { main = P.red, trim = P.gold, gem = P.flame }, "Still warm.")
+suit(100, "iron", "Iron", "Village smithing: ugly, honest and thick.")
+suit(110, "steel", "Steel", "As issued to the wardens of the king's road.")
+suit(120, "gilded", "Gilded", "Made for a tournament, proven in a war.")
+suit(130, "dragon", "Dragonscale", "Still warm.")
 
-suit(200, "leather", "Leather", "leather", 0, { main = P.leather, trim = P.moss }, "Quiet in the undergrowth, once it is broken in.")
-suit(210, "hunter", "Hunter's", "leather", 1, { main = P.green, trim = P.straw }, "Dyed with nettles to match the valley.")
-suit(220, "warden", "Warden's", "leather", 2, { main = P.teal, trim = P.gold, gem = P.poison }, "The forest takes its wearer for a friend.")
-suit(230, "shadow", "Nightfall", "leather", 3, { main = P.slate, trim = P.steel, gem = P.lightning }, "Hard to find again once you have put it down.")
+suit(200, "leather", "Leather", "Quiet in the undergrowth, once it is broken in.")
+suit(210, "hunter", "Hunter's", "Dyed with nettles to match the valley.")
+suit(220, "warden", "Warden's", "The forest takes its wearer for a friend.")
+suit(230, "shadow", "Nightfall", "Hard to find again once you have put it down.")
 
-suit(300, "linen", "Novice's", "cloth", 0, { main = P.blue, trim = P.parchment }, "The scorch marks are the previous owner's.")
-suit(310, "adept", "Adept's", "cloth", 1, { main = P.purple, trim = P.steel }, "A ward is stitched into every hem.")
-suit(320, "sage", "Sage's", "cloth", 2, { main = P.parchment, trim = P.red, gem = P.fire }, "Older than the library it was found in.")
-suit(330, "astral", "Astral", "cloth", 3, { main = P.deep, trim = P.gold, gem = P.ice }, "Cut from a clear night. The stars still move.")
+suit(300, "linen", "Novice's", "The scorch marks are the previous owner's.")
+suit(310, "adept", "Adept's", "A ward is stitched into every hem.")
+suit(320, "sage", "Sage's", "Older than the library it was found in.")
+suit(330, "astral", "Astral", "Cut from a clear night. The stars still move.")
 
 local function jewel(part, type)
   return function(id, key, displayName, level, tier, description, metal, gem, bonuses)
