@@ -18,6 +18,8 @@ void BindWorldFunctions(Driver& driver);
 
 void BindHeroFunctions(Driver& driver);
 
+void BindItemFunctions(Driver& driver);
+
 void BindPictureFunctions(Driver& driver);
 
 void BindObjectFunctions(Driver& driver);
@@ -33,6 +35,7 @@ inline void BindAllFunctions(Driver& driver) {
     BindAIFunctions(driver);
     BindWorldFunctions(driver);
     BindHeroFunctions(driver);
+    BindItemFunctions(driver);
     BindPictureFunctions(driver);
     BindObjectFunctions(driver);
     BindScreenFunctions(driver);

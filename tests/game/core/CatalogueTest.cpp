@@ -1,0 +1,81 @@
+#include "HeroTest.h"
+
+#include "game/core/avatars/AvatarAssets.h"
+#include "game/core/classes/PlayerEquipUtils.h"
+
+#include <set>
+
+namespace Velmorian {
+namespace {
+
+using CatalogueTest = HeroTest;
+
+void ExpectPresentable(const ItemDefinition& item) {
+    EXPECT_FALSE(item.displayName.empty() || item.description.empty());
+    EXPECT_TRUE(item.inventoryIcon && item.equipSlotIcon);
+    EXPECT_LE(item.requiredLevel, 30);
+}
+
+TEST_F(CatalogueTest, EveryKindOfUsableItemExistsAndIsComplete) {
+    std::set<UsableType> kinds;
+    for (const UsableItem& item : Catalogue().usableItems) {
+        SCOPED_TRACE(item.name);
+        kinds.insert(item.type);
+        ExpectPresentable(item);
+        EXPECT_EQ(ItemDatabase::GetUsable(item.id), &item);
+        EXPECT_EQ(item.type == UsableType::Mount, Assets::Load<GameObject>(item.mountPrefabPath) != nullptr);
+    }
+    EXPECT_EQ(kinds.size(), EnumMembers<UsableType>().size());
+}
+
+TEST_F(CatalogueTest, EveryEquipableItemFitsASlotAndShowsOnTheHero) {
+    std::set<EquipableType> kinds;
+    std::set<EquipmentTier> tiers;
+    for (const EquipableItem& item : Catalogue().equipableItems) {
+        SCOPED_TRACE(item.name);
+        kinds.insert(item.type);
+        tiers.insert(item.tier);
+        ExpectPresentable(item);
+        EXPECT_EQ(ItemDatabase::GetEquipable(item.id), &item);
+        if (item.IsFists()) continue;
+
+        const auto& slots = EnumMembers<Slot>();
+        const auto slot = std::ranges::find_if(slots, [&](const EnumMember& candidate) {
+            return PlayerEquipUtils::IsItemCompatibleWithSlot(item, Slot(candidate.value));
+        });
+        ASSERT_NE(slot, slots.end());
+        PlayerClass& wearer = Classes().GetPlayerClass(item.requiredClass);
+        PlayerEquipUtils::EquipItem(wearer, Slot(slot->value), item);
+
+        if (item.IsArmor()) {
+            EXPECT_TRUE(Assets::Load<AvatarSlot>(item.maleAvatarSlotPath) &&
+                        Assets::Load<AvatarSlot>(item.femaleAvatarSlotPath));
+        } else if (!item.weaponModelPath.empty()) {
+            const GameObject* model = item.IsWeapon()   ? wearer.weaponModels.at(0)
+                                      : item.IsShield() ? wearer.shieldModel
+                                                        : wearer.quiverModel;
+            EXPECT_TRUE(model->IsDescendantOf(*wearer.model));
+            EXPECT_TRUE(wearer.FindWeaponSocket(item.primaryHandSocket.name) &&
+                        wearer.FindAimTransform(item.aimTransform));
+        }
+    }
+    EXPECT_FALSE(WasLogged("You did not assign"));
+    EXPECT_EQ(kinds.size(), EnumMembers<EquipableType>().size());
+    EXPECT_EQ(tiers.size(), EnumMembers<EquipmentTier>().size());
+}
+
+using ItemDatabaseTest = GameTest;
+
+TEST_F(ItemDatabaseTest, TheFirstDefinitionAndTheFirstDatabaseWin) {
+    EXPECT_EQ(ItemDatabase::GetUsable(4), nullptr);
+    Spawn("return object 'Items' { ItemDatabase { databaseAsset = ItemDatabaseAsset { usableItems = { { id = 4, name = "
+          "'first', cooldown = 30 }, { id = 4, name = 'second' } } } } }");
+    Spawn("return object 'More' { ItemDatabase { databaseAsset = ItemDatabaseAsset {} } }");
+    ASSERT_TRUE(ItemDatabase::HasUsable(4));
+    EXPECT_EQ(ItemDatabase::GetUsable(4)->name, "first");
+    EXPECT_EQ(ItemDatabase::GetUsable(4)->LastUseTime(), -31.0f);
+    EXPECT_FALSE(ItemDatabase::HasEquipable(4));
+}
+
+}
+}
