@@ -88,6 +88,26 @@ function synth.crackle(count, length)
   return synth.scatter(count, length, count, function(random) return synth.hiss(random(1200, 4200), 0.02, { gain = 0.8 }) end)
 end
 
+function synth.gunshot(length)
+  return concat(synth.rumble({ 5000, 600, 200 }, length, { decay = 4 }), synth.thud(60, length * 0.6))
+end
+
+function synth.flames(length)
+  return concat(synth.rumble({ 250, 1400, 400 }, length, { attack = length * 0.25, flutter = 0.4, flutterRate = 17 }), synth.crackle(12, length))
+end
+
+function synth.quake(length)
+  return concat(synth.thud(48, length * 0.6, { gain = 1.5 }), synth.rumble({ 700, 90 }, length))
+end
+
+function synth.thunder(length)
+  return concat(synth.hiss({ 5000, 1500 }, 0.18, { flutter = 0.9, flutterRate = 60, gain = 1.5 }), synth.rumble({ 900, 200, 80 }, length, { flutter = 0.5, flutterRate = 7 }))
+end
+
+function synth.shards(length)
+  return synth.scatter(9, length, 4, function(random) return synth.bell(random(1800, 3300), 0.22, { gain = 0.5 }) end)
+end
+
 --- The frequency so many semitones above the D below middle C.
 function synth.note(semitones) return 146.83 * 2 ^ (semitones / 12) end
 

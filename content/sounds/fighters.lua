@@ -8,11 +8,6 @@ local function slash(at, scale)
 end
 
 local function bowshot(pitch, at) return concat(Y.pluck(pitch, 0.25, { at = at }), Y.hiss({ 3200, 1200 }, 0.25, { at = at, gain = 0.5 })) end
-local function gunshot(length) return concat(Y.rumble({ 5000, 600, 200 }, length, { decay = 4 }), Y.thud(60, length * 0.6)) end
-local function flames(length) return concat(Y.rumble({ 250, 1400, 400 }, length, { attack = length * 0.25, flutter = 0.4, flutterRate = 17 }), Y.crackle(12, length)) end
-local function quake(length) return concat(Y.thud(48, length * 0.6, { gain = 1.5 }), Y.rumble({ 700, 90 }, length)) end
-local function thunder(length) return concat(Y.hiss({ 5000, 1500 }, 0.18, { flutter = 0.9, flutterRate = 60, gain = 1.5 }), Y.rumble({ 900, 200, 80 }, length, { flutter = 0.5, flutterRate = 7 })) end
-local function shards(length) return Y.scatter(9, length, 4, function(random) return Y.bell(random(1800, 3300), 0.22, { gain = 0.5 }) end) end
 local function blessing(...) return concat(Y.chimes({ ... }, 0.1, 0.9), Y.whoosh({ 600, 3000 }, 0.7, { gain = 0.3 })) end
 
 local function horn(note)
@@ -26,28 +21,28 @@ local SKILLS = {
   heavy_smash = { slash(0, 0.6), Y.thud(55, 0.5, { at = 0.35 }) },
   execute = { slash(0, 0.75), Y.metal(900, 0.5, { at = 0.15, gain = 0.5 }) },
   shieldbash = { slash(0, 0.7), Y.metal(240, 0.35, { at = 0.15 }) },
-  ground_breaker = { quake(1.1) },
+  ground_breaker = { Y.quake(1.1) },
   courage = { horn(0) }, brave = { horn(7) },
   defence = { Y.metal(330, 1), Y.metal(495, 0.9, { at = 0.15 }) },
   life_and_death = { Y.thud(55, 0.25), Y.thud(50, 0.3, { at = 0.25 }), Y.chimes({ 18, 12 }, 0.25, 0.9, 0.5) },
 
-  ice_shot = { bowshot(147), shards(0.35) },
+  ice_shot = { bowshot(147), Y.shards(0.35) },
   poison_shot = { bowshot(123), Y.bubbles(6, 0.45, 0.4) },
-  fire_shot = { bowshot(131), flames(0.55) },
+  fire_shot = { bowshot(131), Y.flames(0.55) },
   deadly_shot = { bowshot(82), Y.tone({ 2400, 900 }, 0.45, { gain = 0.2 }) },
   shackle = { bowshot(110), Y.scatter(5, 0.4, 2, function(random) return Y.metal(random(700, 1200), 0.1, { gain = 0.5 }) end) },
   rain_of_arrows = { Y.scatter(8, 1.1, 5, function(random) return bowshot(random(110, 170)) end) },
-  precision_shot = { Y.metal(1500, 0.05), gunshot(0.4), echo = 0.3, echoDelay = 0.18 },
-  blast = { gunshot(0.8), quake(0.6) },
-  incinerate = { gunshot(0.4), flames(1) },
+  precision_shot = { Y.metal(1500, 0.05), Y.gunshot(0.4), echo = 0.3, echoDelay = 0.18 },
+  blast = { Y.gunshot(0.8), Y.quake(0.6) },
+  incinerate = { Y.gunshot(0.4), Y.flames(1) },
 
   protection = { blessing(12, 19, 24) }, faith = { blessing(19, 23, 26, 31) }, healing_spell = { blessing(24, 28, 31, 33, 36) },
-  fireball = { flames(0.6) }, burn_down = { flames(0.9), slash(0.1, 0.6) }, deep_burn = { flames(1.3), Y.tone({ 70, 45 }, 1, { gain = 0.5 }) },
-  sky_on_fire = { flames(1.6), Y.tone({ 1400, 300 }, 1.2, { gain = 0.12, attack = 0.4 }) },
-  storm = { Y.whoosh({ 250, 800, 350, 900, 300 }, 2, { resonance = 3 }), thunder(1.6) },
-  lightning_strike = { thunder(1.1) },
+  fireball = { Y.flames(0.6) }, burn_down = { Y.flames(0.9), slash(0.1, 0.6) }, deep_burn = { Y.flames(1.3), Y.tone({ 70, 45 }, 1, { gain = 0.5 }) },
+  sky_on_fire = { Y.flames(1.6), Y.tone({ 1400, 300 }, 1.2, { gain = 0.12, attack = 0.4 }) },
+  storm = { Y.whoosh({ 250, 800, 350, 900, 300 }, 2, { resonance = 3 }), Y.thunder(1.6) },
+  lightning_strike = { Y.thunder(1.1) },
   shockwave = { Y.whoosh({ 200, 2500 }, 0.25), Y.thud(45, 0.7, { at = 0.2, gain = 1.5 }) },
-  ice_shatterer = { Y.hiss({ 5000, 2000 }, 0.3), shards(0.7), Y.thud(80, 0.25) },
+  ice_shatterer = { Y.hiss({ 5000, 2000 }, 0.3), Y.shards(0.7), Y.thud(80, 0.25) },
 }
 
 local function growl(pitch, length, fields) return Y.breath(pitch, 420, length, with({ flutter = 0.7, flutterRate = 26 }, fields)) end
@@ -56,22 +51,9 @@ local groups = {
   sheathe = Y.group(0.3, { Y.whoosh({ 3800, 1600 }, 0.25, { resonance = 4 }), Y.knock(340, { at = 0.22 }) }),
   unsheathe = Y.group(0.3, { Y.whoosh({ 1800, 4600 }, 0.22, { resonance = 4 }), Y.metal(1700, 0.4, { at = 0.16, gain = 0.5 }) }),
   class_switch = Y.group(0.45, { Y.whoosh({ 400, 3600 }, 0.4), Y.chimes({ 26, 33 }, 0.12, 0.7, 0.6), echo = 0.25 }),
-
-  hit_flesh = Y.group(0.6, { Y.thud(115, 0.16), Y.hiss({ 2600, 900 }, 0.1, { gain = 1.2 }) }, { pitchSpread = 0.14 }),
-  hit_generic = Y.group(0.4, { Y.knock(280), Y.hiss(1500, 0.08) }, { pitchSpread = 0.14 }),
-  hit_block = Y.group(0.55, { Y.metal(540, 0.4), Y.thud(130, 0.08) }, { pitchSpread = 0.1 }),
-  hit_magic = Y.group(0.45, { Y.thud(90, 0.25), Y.tone({ 1300, 300 }, 0.18, { gain = 0.4 }), Y.crackle(5, 0.2) }),
-  explosion = Y.group(0.6, { quake(0.7), Y.crackle(8, 0.5) }, { range = 50, pitchSpread = 0.15 }),
-  thunderclap = Y.group(0.55, { thunder(0.9) }, { range = 60, pitchSpread = 0.15 }),
-  bow_shot = Y.group(0.4, { bowshot(130) }),
-  rifle_shot = Y.group(0.6, { gunshot(0.45), echo = 0.2, echoDelay = 0.16 }, { range = 60 }),
-  spell_shot = Y.group(0.35, { Y.tone({ 350, 900, 500 }, 0.28, { attack = 0.04, flutter = 0.5, flutterRate = 35 }), slash(0, 1.1) }),
-
   wolf_attack = Y.group(0.45, { growl({ 95, 150, 110 }, 0.35), Y.knock(700, { at = 0.3, gain = 0.5 }) }),
   wolf_hit = Y.group(0.35, { Y.breath({ 620, 900, 560 }, 1200, 0.16) }),
   wolf_die = Y.group(0.35, { Y.tone({ 760, 820, 560, 380 }, 0.7, { wave = "Triangle", attack = 0.04, decay = 1.2 }) }),
-  wolf_growl = Y.group(0.35, { growl({ 70, 85, 65 }, 0.9, { attack = 0.2, decay = 0.8 }) }),
-  wolf_howl = Y.group(0.3, { Y.tone({ 300, 480, 500, 470, 360 }, 2, { wave = "Triangle", attack = 0.5, decay = 0.9 }), echo = 0.3, echoDelay = 0.25 }, { range = 90 }),
 }
 
 for gender, voice in pairs { male = { pitch = 118, mouth = 1 }, female = { pitch = 225, mouth = 1.22 } } do

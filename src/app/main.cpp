@@ -2,6 +2,7 @@
 #include <random>
 
 #include "engine/Services.h"
+#include "engine/base/Log.h"
 #include "engine/object/Runtime.h"
 #include "engine/object/Scenes.h"
 #include "engine/platform/CommandLine.h"
@@ -23,11 +24,13 @@ constexpr const char* USAGE = R"(Usage: velmorian [options]
   --size WxH       the window's size (1280x720)
   --touch          play with the on-screen controls; the mouse acts as a finger
   --data-dir DIR   keep saves and settings there
+  --verbose        print the whole log, not only warnings and errors
   --help           show this)";
 
 struct Options {
     Window::Options window{.title = TITLE};
     bool touch = false;
+    bool verbose = false;
     std::optional<std::string> dataFolder;
 };
 
@@ -36,12 +39,16 @@ Options ReadOptions(CommandLine line) {
     options.window.fullscreen = line.TakeFlag("--fullscreen");
     options.window.size = line.TakeSize("--size").value_or(options.window.size);
     options.touch = line.TakeFlag("--touch");
+    options.verbose = line.TakeFlag("--verbose");
     options.dataFolder = line.TakeText("--data-dir");
     line.ExpectNothingElse();
     return options;
 }
 
 int Play(const Options& options) {
+    const LogHook terminal([&options](const LogEntry& entry) {
+        if (options.verbose || entry.type != LogType::Info) Log::Print(entry);
+    });
     Window window(options.window);
     Runtime runtime({.contentFolder = ProjectFolder() + "/content",
                      .dataFolder = options.dataFolder ? *options.dataFolder : UserFolder(TITLE),

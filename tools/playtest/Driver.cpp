@@ -8,6 +8,7 @@
 
 #include "Allocations.h"
 #include "engine/Services.h"
+#include "engine/audio/Mixer.h"
 #include "engine/object/Scenes.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Screen.h"
@@ -91,7 +92,7 @@ void Driver::HandleLog(const LogEntry& entry) {
     const auto announces = [&](const std::string& text) { return entry.text.find(text) != std::string::npos; };
     if (std::ranges::any_of(m_expectedErrors, announces)) return;
 
-    Log::Print(entry);
+    if (m_options.verbose || entry.type != LogType::Info) Log::Print(entry);
     if (entry.IsError()) ++m_errorCount;
     if (entry.type == LogType::Warning) m_warnings.push_back(entry.text);
 }
@@ -113,6 +114,8 @@ bool Driver::Run() {
         fmt::print(stderr, "Failed at {:.2f} s: {}\n", Time::UnscaledNow(), error.what());
     }
 
+    // To the game an unknown sound is only silent.
+    for (const Name name : Mixer::Get().MissingNames()) Log::Error("There is no sound \"{}\" in the content", name);
     m_runtime.reset();
     if (m_errorCount > 0) fmt::print(stderr, "Failed: the game logged {} errors\n", m_errorCount);
     return completed && m_errorCount == 0;

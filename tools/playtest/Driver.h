@@ -17,6 +17,7 @@ struct DriverOptions {
     int framesPerSecond = 60;
     IVec2 size{1280, 720};
     bool touch = false;
+    bool verbose = false;  ///< Print the log's information too.
 };
 
 /// Runs the real game without a window, at a fixed step and as fast as it can, under a Lua script.

@@ -9,7 +9,8 @@ using namespace Velmorian;
 
 namespace {
 
-constexpr const char* USAGE = "Usage: playtest SCRIPT.lua [--seed N] [--fps N] [--size WxH] [--touch] [--data-dir DIR]";
+constexpr const char* USAGE =
+    "Usage: playtest SCRIPT.lua [--seed N] [--fps N] [--size WxH] [--touch] [--data-dir DIR] [--verbose]";
 
 DriverOptions ReadOptions(CommandLine line) {
     DriverOptions options;
@@ -19,6 +20,7 @@ DriverOptions ReadOptions(CommandLine line) {
     options.dataFolder = line.TakeText("--data-dir").value_or("");
     options.stage = line.TakeText("--stage").value_or("");
     options.touch = line.TakeFlag("--touch");
+    options.verbose = line.TakeFlag("--verbose");
     options.script = line.TakeOperand().value_or("");
     line.ExpectNothingElse();
     if (options.script.empty() || options.framesPerSecond < 1) throw std::invalid_argument(USAGE);

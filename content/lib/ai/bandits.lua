@@ -36,6 +36,7 @@ local function on_dead(ragdoll)
 end
 
 return function(spec)
+  local voice = spec.looks.gender or "male"
   return object(spec.name) {
     tag = "Enemy", layer = "Enemy", scale = spec.scale,
     CharacterMover { radius = 0.4 },
@@ -50,7 +51,8 @@ return function(spec)
       attackToHitLookup = HIT_REACTIONS, attackToBlockLookup = BLOCKS,
     },
     AIAudioController {
-      sheatheGroup = "sheathe", unsheatheGroup = "unsheathe", tauntGroup = "bandit_taunt", hitGroup = "bandit_hit", dieGroup = "bandit_die",
+      sheatheGroup = "sheathe", unsheatheGroup = "unsheathe",
+      tauntGroup = voice .. "_taunt", hitGroup = voice .. "_hit", dieGroup = voice .. "_die",
     },
     SquadMember {},
     require "lib/ai/harness",
