@@ -22,20 +22,21 @@ local knocked_down = during "isKnockedDown" {
 
 local function way_out(radius) return ChooseFleeDestination { Pursuer = "opponent", Radius = radius, Destination = "goal" } end
 
+-- Fails when there is nowhere to run, or running has gained it nothing.
 local run_away = Repeater {
   untilFailure = true,
-  Selector {
-    way_out(14), way_out(14), way_out(10), way_out(7), way_out(5),
-    -- Cornered, it turns and fights until the panic is over.
-    Fail { once "opponent" { set("suspendFleeing", true), N.send "OnStartPanicking" } },
-  },
-  at_most(3, MoveTo { target = "goal", speed = "runSpeed", closeEnough = 2 }),
+  Selector { way_out(14), way_out(14), way_out(10), way_out(7), way_out(5) },
+  at_most(2.5, MoveTo { target = "goal", speed = "runSpeed", closeEnough = 2 }),
+  Check { condition = "distanceToOpponent > 3.5" },
 }
+
+-- It turns and fights until the panic is over.
+local cornered = once "opponent" { set("suspendFleeing", true), N.send "OnStartPanicking" }
 
 local flee = during "shouldFlee" {
   set("isFleeing", true),
   set("goToLastKnowPosition", false),
-  at_most(8, run_away),
+  at_most(8, Selector { run_away, cornered }),
   if_ "!opponent" { calm_down(), wait(4, 7) },
   set("isFleeing", false),
   set("shouldFlee", false),

@@ -182,6 +182,17 @@ TEST_F(PhysicsTest, GroundedAndContactsTellOfTheLastMove) {
     EXPECT_EQ(hero.Position(), before);
 }
 
+struct Settler : Component {
+    void OnCreate() override { GetComponent<CharacterMover>()->Move(DOWN * 5.0f); }
+};
+
+TEST_F(PhysicsTest, AMoverWorksInCreationStepsWhateverTheAuthoredOrder) {
+    RegisterClasses<Settler>();
+    GameObject& scene = Place(R"(object "Walker" { position = { 0, 2, 0 }, Settler {}, CharacterMover {} },
+                                 object "Floor" { BoxCollider {} })");
+    EXPECT_NEAR(scene.Find("Walker")->Position().y, 0.5f, 0.01f);
+}
+
 TEST_F(PhysicsTest, MoversSpawnedOnOneSpotPartWithoutStacking) {
     PlaceFloor();
     std::vector<CharacterMover*> movers;

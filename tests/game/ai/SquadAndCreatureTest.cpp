@@ -1,5 +1,6 @@
 #include "AITest.h"
 
+#include "engine/animation/LookAtIK.h"
 #include "game/ai/frame/SquadController.h"
 #include "game/combat/status/IStatusEffectHandler.h"
 
@@ -113,6 +114,22 @@ TEST_F(SquadTest, ASlowedWolfGetsItsSpeedsBack) {
         handler.OnSlowDownEnd();
         EXPECT_EQ(wolf.Memory().GetFloat("runSpeed"), 10.0f);
     }
+}
+
+TEST_F(SquadTest, AWolfsHeadFadesTowardsItsTargetsMarkerAndAwayOnDeath) {
+    const Fighter wolf = Place(
+        "instance(wolf 'Wolf') { CreatureHeadIK { lookAtIK = ref '.', smoothing = 2 }, LookAtIK { headWeight = 0 } }");
+    const LookAtIK& gaze = *wolf.body.GetComponent<LookAtIK>();
+    GameObject& marker = GameObject::Create("hit_marker", &m_hero.body);
+
+    wolf.Sees({m_hero});
+    RunFor(0.25f);
+    EXPECT_EQ(gaze.Target(), &marker);
+    EXPECT_NEAR(gaze.HeadWeight(), 0.5f, 0.04f);
+
+    wolf.Dies();
+    RunFor(0.5f);
+    EXPECT_EQ(gaze.HeadWeight(), 0.0f);
 }
 
 TEST_F(SquadTest, ACreatureWithoutAnyHealthToLosePublishesZeroPercent) {

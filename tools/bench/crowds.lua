@@ -1,0 +1,33 @@
+-- Crowds on the valley's own ground, between the village and the road north.
+local X, Z = -40, -10
+
+local function enter()
+  load_scene "Level_Rerod_Map"
+  wait_until(function() return hero() and hero().controllable end, 10, "the hero")
+  keep_alive(true)
+  teleport(X, Z)
+end
+
+local function fight(count)
+  enter()
+  for i = 1, count do
+    local angle, distance = 2.4 * i, 5 + 0.7 * math.sqrt(i)
+    spawn("Characters/Bandit", X + distance * math.sin(angle), Z + distance * math.cos(angle))
+  end
+  wait(5)
+  local fighting = 0
+  for _, agent in ipairs(agents "opponent") do fighting = fighting + (agent.opponent and 1 or 0) end
+  assert(fighting >= 0.9 * count, ("only %d of %d bandits fight"):format(fighting, count))
+
+  frame_stats()
+  wait(20)
+  return frame_stats()
+end
+
+enter()
+report("moving 50 movers", time_movers(50), 0.8, "ms")
+
+local fifty, two_hundred = fight(50), fight(200)
+report("simulation per frame, 50 bandits fighting the hero: mean", fifty.sim_ms_mean, 2, "ms")
+report("the same: 99th percentile", fifty.sim_ms_p99, 4, "ms")
+report("the same with 200: mean", two_hundred.sim_ms_mean, 4.5 * fifty.sim_ms_mean, "ms")
