@@ -26,6 +26,8 @@ void BindObjectFunctions(Driver& driver);
 
 void BindScreenFunctions(Driver& driver);
 
+void BindBelongingsFunctions(Driver& driver);
+
 void BindPoseFunctions(Driver& driver);
 
 inline void BindAllFunctions(Driver& driver) {
@@ -39,6 +41,7 @@ inline void BindAllFunctions(Driver& driver) {
     BindPictureFunctions(driver);
     BindObjectFunctions(driver);
     BindScreenFunctions(driver);
+    BindBelongingsFunctions(driver);
     BindPoseFunctions(driver);
 }
 
