@@ -101,13 +101,13 @@ end
 
 --- Small things are shown larger than life, and what is held leans as if stuck in the ground.
 local function display(item)
-  local pose = { scale = 1.5 }
+  local pose, mesh = { scale = 1.5 }, item.model and item.model.mesh or item.mesh
   if item.model then
     pose = { position = { 0, 0.75, 0 }, rotation = { item.model.build == "sword" and 78 or -78, 0, 0 } }
   elseif item.itemType == "Equipable" then
     pose = { position = { 0, 0.3, 0 } }
   end
-  return { object "Model"(with(pose, { MeshRenderer { mesh = item.mesh } })), loot.sparkle(0.15) }
+  return { object "Model"(with(pose, { MeshRenderer { mesh = mesh } })), loot.sparkle(0.15) }
 end
 
 function loot.pickup(spec)

@@ -78,10 +78,15 @@ function goods.horse(coat, mane)
 end
 
 function goods.pelt(fur)
-  local half = { { 0, 0.34 }, { 0.045, 0.27 }, { 0.15, 0.29 }, { 0.09, 0.2 }, { 0.085, 0.12 }, { 0.15, 0.03 }, { 0.03, 0.06 }, { 0, -0.04 } }
+  local half = {
+    { 0, 0.43 }, { 0.025, 0.41 }, { 0.045, 0.36 }, { 0.075, 0.35 }, { 0.05, 0.31 }, { 0.09, 0.3 }, { 0.16, 0.33 }, { 0.175, 0.29 },
+    { 0.115, 0.23 }, { 0.11, 0.14 }, { 0.175, 0.06 }, { 0.15, 0.03 }, { 0.08, 0.075 }, { 0, 0.06 },
+  }
   return S.mesh {
-    S.extrusion { outline = half, depth = 0.02, color = fur, mirror = true, vary = 0.1 },
-    S.blob { position = { 0, 0.17, 0 }, size = { 0.08, 0.25, 0.05 }, detail = 0, color = P.shade(fur, 0.7) },
+    S.extrusion { outline = half, depth = 0.02, color = P.mix(fur, P.bone, 0.45), mirror = true },
+    S.blob { position = { 0, 0.19, 0 }, size = { 0.19, 0.27, 0.07 }, detail = 1, rough = 0.008, color = fur, vary = 0.12 },
+    S.blob { position = { 0, 0.36, 0 }, size = { 0.085, 0.13, 0.07 }, detail = 0, color = fur },
+    S.tube { path = { { 0, 0.08, 0 }, { 0.015, 0, 0 }, { 0.06, -0.06, 0 } }, radii = { 0.018, 0.034, 0.006 }, sides = 5, color = fur },
   }
 end
 

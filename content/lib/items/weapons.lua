@@ -1,16 +1,16 @@
 -- Weapons, shields and quivers. Ids are stored in saves: never change or reuse one.
 -- A row gives the level and the tier; damage and price follow from those and from the kind.
 
-local P, arms, apparel = require "lib/palette", require "lib/items/arms", require "lib/items/apparel"
-local balance = require "lib/items/balance"
+local P, S = require "lib/palette", require "lib/shapes"
+local arms, apparel, balance = require "lib/items/arms", require "lib/items/apparel", require "lib/items/balance"
 
 local STYLES = {
   plain = { metal = P.shade(P.steel, 0.85), trim = P.iron, wood = P.wood, wrap = P.leather },
   fine = { metal = P.steel, trim = P.mix(P.gold, P.wood, 0.35), wood = P.shade(P.tile, 0.75), wrap = P.blue },
   frost = { metal = P.ice, trim = P.steel, wood = P.mix(P.snow, P.slate, 0.3), wrap = P.deep, gem = P.ice },
-  grove = { metal = P.mix(P.steel, P.teal, 0.35), trim = P.gold, wood = P.pine, wrap = P.straw, gem = P.poison },
-  storm = { metal = P.mix(P.slate, P.lightning, 0.5), trim = P.steel, wood = P.shade(P.purple, 0.7), wrap = P.ink, gem = P.lightning },
-  ember = { metal = P.mix(P.fire, P.flame, 0.35), trim = P.gold, wood = P.shade(P.red, 0.55), wrap = P.ink, gem = P.fire },
+  grove = { metal = P.mix(P.steel, P.teal, 0.35), trim = P.gold, wood = P.green, wrap = P.straw, gem = P.poison },
+  storm = { metal = P.mix(P.slate, P.lightning, 0.5), trim = P.steel, wood = P.shade(P.purple, 1.1), wrap = P.slate, gem = P.lightning },
+  ember = { metal = P.mix(P.fire, P.flame, 0.35), trim = P.gold, wood = P.shade(P.red, 0.8), wrap = P.bark, gem = P.fire },
 }
 
 local DIAGONAL = { -45, 90, 0 }
@@ -24,18 +24,19 @@ end
 
 -- `build` names the mesh builder and the model template, `shape` holds the builder's defaults.
 -- `physical` and `magical` are the kind's shares of the damage that its level is due.
+-- `stout` scales the icon's mesh, as anything long would be a mere line at its true width.
 local KINDS = {
   sword = {
-    build = "sword", shape = { length = 0.92 }, physical = 1, sound = "item_metal",
+    build = "sword", shape = { length = 0.92 }, stout = { 1.5, 1.5, 1 }, physical = 1, sound = "item_metal",
     fields = { type = "Sword", staggerChance = 35, blockReduction = 20 }, sockets = sockets("RightHandSocket", "LeftHipHolster"),
   },
   greatsword = {
-    build = "sword", shape = { length = 1.28, width = 0.125, hilt = 0.2 }, physical = 1.55, sound = "item_metal",
+    build = "sword", shape = { length = 1.28, width = 0.125, hilt = 0.2 }, stout = { 1.9, 1.9, 1 }, physical = 1.55, sound = "item_metal",
     fields = { type = "Sword", twoHanded = true, staggerChance = 70, blockReduction = 35 },
     sockets = sockets("RightHandSocket", "BackHolster"),
   },
   pair = {
-    build = "sword", shape = { length = 0.86, width = 0.07, blade = "curved" }, physical = 0.9, sound = "item_metal",
+    build = "sword", shape = { length = 0.86, width = 0.07, blade = "curved" }, physical = 0.9, stout = { 1.5, 1.5, 1 }, sound = "item_metal",
     fields = { type = "Sword", dualWield = true, attackSpeed = 20, staggerChance = 20, blockReduction = 25 },
     sockets = sockets("RightHandSocket", "LeftHipHolster", "LeftHandSocket", "RightHipHolster"),
   },
@@ -44,11 +45,11 @@ local KINDS = {
     fields = { type = "Shield" }, sockets = sockets("ShieldSocket", "ShieldHolster"),
   },
   bow = {
-    build = "bow", shape = { length = 1.25 }, physical = 1.2, sound = "item_wood", view = { 45, 90, 0 },
+    build = "bow", shape = { length = 1.25 }, stout = { 1.8, 1, 1.8 }, physical = 1.2, sound = "item_wood", view = { 45, 90, 0 },
     fields = { type = "Bow", requiredClass = "Ranger", staggerChance = 25 }, sockets = sockets("BowSocket", "BowHolster", "StringSocket"),
   },
   rifle = {
-    build = "rifle", shape = { length = 0.85 }, physical = 1.5, sound = "item_metal", view = { -35, 90, 0 },
+    build = "rifle", shape = { length = 0.85 }, stout = { 1.5, 1.5, 1 }, physical = 1.5, sound = "item_metal", view = { -35, 90, 0 },
     fields = { type = "Rifle", requiredClass = "Ranger", staggerChance = 45, projectilePrefabPath = "projectiles/bullet" },
     sockets = sockets("RifleSocket", "RifleHolster", "RifleSocket"),
   },
@@ -58,7 +59,7 @@ local KINDS = {
     sockets = sockets("QuiverSocket", "QuiverSocket"),
   },
   staff = {
-    build = "staff", shape = {}, magical = 1.15, sound = "item_wood",
+    build = "staff", shape = {}, stout = { 1.4, 1.4, 0.7 }, magical = 1.15, sound = "item_wood",
     fields = { type = "Staff", requiredClass = "Mage", staggerChance = 25, projectilePrefabPath = "projectiles/arcane_bolt" },
     sockets = sockets("RightHandSocket", "StaffHolster", "RightHandSocket"),
   },
@@ -68,6 +69,14 @@ local KINDS = {
     sockets = sockets("BookHolster", "BookHolster", "RightHandSocket"),
   },
 }
+
+--- Paired swords are shown crossed.
+local function portrait(kind, mesh)
+  local piece = S.group(with(mesh.shapes, { scale = kind.stout }))
+  if not kind.fields.dualWield then return S.mesh { piece } end
+  local centred = S.group { position = { 0.03, 0, -0.3 }, piece }
+  return S.mesh { centred, S.group { rotation = { -90, 0, 0 }, scale = { -1, -1, 1 }, centred } }
+end
 
 local function weapon(kindName)
   local kind = KINDS[kindName]
@@ -79,7 +88,7 @@ local function weapon(kindName)
       physicalDamage = balance.damage(level, tier, kind.physical), magicalDamage = balance.damage(level, tier, kind.magical),
       goldPrice = balance.price(level, tier, 1), inventorySoundGroup = kind.sound, equipSoundGroup = kind.sound,
       weaponModelPath = "items/models/" .. key, aimTransform = "AimPoint", aimAxis = { 0, 0, 1 },
-      mesh = build(with(shape, { strung = true })), view = kind.view or DIAGONAL,
+      mesh = portrait(kind, build(with(shape, { strung = true }))), view = kind.view or DIAGONAL,
       model = { build = kind.build, mesh = build(shape), length = shape.length, radius = shape.radius },
     }), bonuses or {})
   end
