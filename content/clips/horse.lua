@@ -56,8 +56,8 @@ clips.idle_neigh = horse:keyed { length = 3, keys = {
   { 1.75, RightFront = { 0, 0.22, 0.1, 0.8 } }, { 2.1, neck = { 10, 0, 0 }, head = { 8, 0, 0 }, RightFront = { 0, 0, 0, 0 } },
 } }
 
--- The motor lifts and carries the horse; the clip arches it over the jump and keeps it moving once it is down.
-clips.jump = horse:keyed { length = 0.9, from = { pelvis = { -6, 0, 0 }, chest = { -6, 0, 0 }, hips = { 0, -0.12, 0 } }, keys = {
+-- The motor lifts and carries the horse; the clip arches it over the jump.
+local LEAP = {
   { 0, "OnJump", "OnHorsePlayJumpSound" },
   V.merge(feet({ 0, 0.75, 0.18, 1.2 }, { 0, 0.02, -0.45, 0.2 }), {
     0.16, hips = { 0, -0.08, 0 }, pelvis = { -18, 0, 0 }, chest = { -16, 0, 0 }, neck = { 16, 0, 0 }, tail = { 20, 0, 0 } }),
@@ -65,6 +65,16 @@ clips.jump = horse:keyed { length = 0.9, from = { pelvis = { -6, 0, 0 }, chest =
     0.42, hips = { 0, 0.04, 0 }, pelvis = { -4, 0, 0 }, chest = { 4, 0, 0 }, neck = { 24, 0, 0 }, tail = { 45, 0, 0 } }),
   V.merge(feet({ 0, 0, 0.36, 0 }, { 0, 0.5, -0.15, 0.9 }), {
     0.7, hips = { 0, 0.12, 0 }, pelvis = { 12, 0, 0 }, chest = { 12, 0, 0 }, neck = { -6, 0, 0 }, tail = { 55, 0, 0 } }),
-} }
+}
+
+-- From the moment it lands it goes on at `speed`.
+local function jump(speed)
+  local travel = map({ 0, 0.1, 0.86, 0.9 }, function(time) return { time, root = { 0, 0, speed * time } } end)
+  return horse:keyed {
+    length = 0.9, from = { pelvis = { -6, 0, 0 }, chest = { -6, 0, 0 }, hips = { 0, -0.12, 0 } }, keys = concat(LEAP, travel),
+  }
+end
+clips.jump_walk, clips.jump_trot, clips.jump_gallop = jump(2), jump(5), jump(10)
+clips.jump = jump(0)
 
 return bundle(clips)

@@ -37,11 +37,14 @@ local land = A.machine "Land" {
   },
   A.state "Back" { steered "back", S.state.sends "OnHorsePlayMoveSound" },
   A.state "Turn" { turning "turn", S.state.sends "OnHorsePlayMoveSound" },
-  A.state "Jump" { clip = clip "jump", S.state.holds "Horse_IsJumping" },
+  A.state "Jump" {
+    A.blend("Horse_MoveVertical", { [0] = clip "jump", clip "jump_walk", clip "jump_trot", clip "jump_gallop" }),
+    S.state.holds "Horse_IsJumping",
+  },
   A.entry("Forward", FORWARD),
 
   A.go("*", "Jump", "Horse_Jump", { except = "Jump", blend = 0.1 }),
-  A.go("Jump", "Forward", nil, { exit = 0.85, blend = 0.2 }),
+  A.go("Jump", "Forward", nil, { exit = 0.76, blend = 0.16 }),
   A.go("*", "Forward", FORWARD, { except = "Jump", blend = 0.25 }),
   A.go("*", "Back", BACKWARD, { except = "Jump", blend = 0.4 }),
   A.go("*", "Turn", TURNING, { except = "Jump", blend = 0.3 }),

@@ -9,12 +9,12 @@ local ROWS = {
 
 return scene "Sandbox_Motion" {
   require "lib/scenery/daylight",
-  object "Camera" { tag = "MainCamera", position = { 0, 4.5, 22 }, rotation = { 20, 0, 0 }, Camera { fieldOfView = 50 } },
+  object "Camera" { tag = "MainCamera", position = { 0, 4.5, 42 }, rotation = { 20, 0, 0 }, Camera { fieldOfView = 50 } },
   object "Lawn" { MeshRenderer { mesh = S.mesh { S.box { position = { 0, -0.5, 0 }, size = { 200, 1, 200 }, color = P.grass } } } },
   map(ROWS, function(row, depth)
     return map(row, function(set, i)
       return instance("sandbox/performers/" .. set) {
-        position = { (i - 4) * (1.4 + 0.5 * depth), 0, 26 + 4 * depth }, rotation = { 0, 150, 0 },
+        position = { (i - 4) * (1.4 + 0.5 * depth), 0, 46 + 4 * depth }, rotation = { 0, 150, 0 },
         object "Label" { position = { 0, 2.4, 0 }, TextMesh { text = set, size = 0.25 } },
       }
     end)

@@ -29,6 +29,7 @@ return function(spec)
       Animator { controller = "controllers/wolf" },
       AnimationEventRelay {},
       LookAtIK { weight = 0.7, headWeight = 0, bodyWeight = 0 },
+      QuadrupedGrounder { reach = 0.35 },
       beasts.wolf(spec.looks or {}),
       skeleton:objects { MouthSocket = { weapons.body_part("Jaws", "bite", 0.3) } },
     },

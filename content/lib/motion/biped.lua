@@ -163,7 +163,7 @@ end
 
 -- The foot lands on its heel, rolls flat and leaves from its ball. Going backwards it stays on the ball.
 local function foot_pitch(spec, phase, swing)
-  local forward = math.max(0, V.cos(spec.heading))
+  local forward = math.max(0, V.cos(spec.heading - spec.hip_yaw))
   local strike, push = -spec.strike * forward, V.lerp(22, spec.push, forward)
   if swing then
     return V.lerp(push + spec.trail * forward * V.ease(swing, 0, 0.25), strike, V.ease(swing, 0.2, 0.92))

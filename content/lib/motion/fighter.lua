@@ -16,7 +16,7 @@ local function add_gaits(clips, stance)
   for _, direction in ipairs(fighter.DIRECTIONS) do
     local name, heading, hip_yaw, speed = table.unpack(direction)
     local ahead = (1 + V.cos(heading)) / 2
-    local way = { heading = heading, hip_yaw = hip_yaw, curves = stance.curves, track = 0.12 }
+    local way = { heading = heading, hip_yaw = (stance.hip_yaws or {})[name] or hip_yaw, curves = stance.curves, track = 0.12 }
     clips["walk_" .. name] = biped.gait(stance, biped.WALK, V.merge(way, {
       speed = fighter.WALK_SPEED, period = 0.8, crouch = 0.085, bob = 0.012, lean = 5, counter = 2, arms = calm,
     }))

@@ -1,6 +1,6 @@
 -- How a person stands with each kind of weapon. Besides what biped.lua reads, a stance has `arms` (how much the hands
--- swing in a run), `carry` (how they hold things then), `drawn` (keys between holster and guard) and `reach` (how far
--- a swing takes the hand from the shoulders).
+-- swing in a run), `carry` (how they hold things then), `hip_yaws` (where they differ from the usual for a
+-- direction), `drawn` (keys between holster and guard) and `reach` (how far a swing takes the hand from the shoulders).
 local V = require "lib/motion/vector"
 local biped = require "lib/motion/biped"
 
@@ -26,6 +26,9 @@ local FROM_LEFT_HIP = {
   { right = { 0, -0.24, 0.42 }, rightAim = { -0.8, -0.15, -0.55 }, chest = { 8, -8, 0 } },
   { right = { 0.3, -0.16, 0.42 }, rightAim = { -0.45, 0.85, 0.25 }, chest = { 6, 14, 0 } },
 }
+
+-- Whoever shoots side-on cannot turn the hips to the left, and backs away in that direction instead.
+local SIDE_ON = { f = 10, fl = -8, l = 52, bl = 40, b = 14, br = -4 }
 
 local stances = {}
 
@@ -94,6 +97,7 @@ stances.bow = {
     right = { 0.26, -0.44, 0.1 },
   }),
   holds = { left = "BowSocket", right = "StringSocket" },
+  hip_yaws = SIDE_ON,
   goals = {
     V.merge(holster("Left", "BowHolster", "BowSocket", { 0, 0, -1 }), { edge = { 0, 1, 0 } }),
     { name = "quiver", limb = "RightArm", space = "QuiverSocket", effector = "StringSocket", position = { 0, 0, 0.36 },
@@ -115,6 +119,7 @@ stances.rifle = {
     left = { -0.05, -0.32, 0.38 }, grip = 1,
   }),
   holds = { right = "RifleSocket" },
+  hip_yaws = SIDE_ON,
   goals = { holster("Right", "RifleHolster", "RifleSocket"), second_grip("RifleSocket", { 0, -0.02, 0.28 }, { -0.4, 0, 1 }) },
   drawn = {
     { right = { 0.33, 0.26, 0.06 }, rightAim = { 0, 0.3, -1 }, rightEdge = { 0, 0, 0 }, chest = { -2, 14, 0 } },

@@ -38,6 +38,7 @@ return function(spec)
     },
     HorseFootstepsController { allowFootsteps = true, groundFootstepsGroup = "horse_step", waterFootstepsGroup = "horse_step_water" },
     fighter.dissolve_effect(0.2),
+    QuadrupedGrounder {},
     spec.body,
     skeleton:objects(),
 

@@ -6,12 +6,14 @@
 #include "engine/animation/BipedIK.h"
 #include "engine/animation/FootGrounder.h"
 #include "engine/animation/LookAtIK.h"
+#include "engine/animation/QuadrupedGrounder.h"
 #include "engine/animation/Skeleton.h"
 
 namespace Engine {
 
 void InstallAnimation(Runtime& runtime) {
-    RegisterClasses<AnimationClip, AnimatorController, Skeleton, Animator, AimIK, LookAtIK, BipedIK, FootGrounder>();
+    RegisterClasses<AnimationClip, AnimatorController, Skeleton, Animator, AimIK, LookAtIK, BipedIK, FootGrounder,
+                    QuadrupedGrounder>();
 
     AnimationSystem& system = runtime.Install<AnimationSystem>();
     runtime.On(Phase::Animation, [&system] { system.Advance(); });

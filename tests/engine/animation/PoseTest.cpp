@@ -187,11 +187,16 @@ TEST_F(PoseTest, TheIKPassReachesTheBodyFromAChildModel) {
     EXPECT_GT(model.HeadBone()->Forward().y, 0.7f);
 }
 
-TEST_F(PoseTest, TheGrounderSetsBothFeetOnASlope) {
+TEST_F(PoseTest, GroundersSetFeetOnASlopeAndKeepASaddleLevel) {
     GameObject& slope = Spawn(R"(return object "Slope" { rotation = { 0, 0, 25 },
       BoxCollider { center = { 0, -0.5, 0 }, size = { 9, 1, 9 } } })");
     Animator& person = Person(Only("explore/idle"), "BipedIK {}, FootGrounder {},");
-    RunFor(0.5f);
+    Animator& horse = Make(Only("horse/idle"), R"(rotation = { 0, 90, 0 }, QuadrupedGrounder {},
+                                                  require("lib/skeletons/quadruped").horse:objects())");
+    RunFor(1.0f);
+    for (const char* hoof : {"LeftFrontFoot", "RightHindFoot"})
+        EXPECT_NEAR(slope.InverseTransformPoint(Bone(horse, hoof).Position()).y, 0.14f, 0.015f) << hoof;
+    EXPECT_LT(Angle(Bone(horse, "RiderLink").Up(), UP), 0.5f);
     for (const char* foot : {"LeftFoot", "RightFoot"}) {
         EXPECT_NEAR(slope.InverseTransformPoint(Bone(person, foot).Position()).y, 0.09f, 0.015f) << foot;
         EXPECT_LT(Angle(Bone(person, foot).Up(), slope.Up()), 2.0f) << foot;
