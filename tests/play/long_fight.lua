@@ -3,7 +3,11 @@
 
 local sparring = require "support/sparring"
 
+local X, Z = -20, -30
+
 local function round()
+  -- Or the brawl drifts into the pool.
+  teleport(X, Z)
   for _, weapon in ipairs { "sword", "bow", "staff" } do
     sparring.wield(weapon)
     for slot = 0, 2 do
@@ -23,7 +27,7 @@ end
 
 sparring.enter()
 keep_alive(true)
-for i = 1, 6 do spawn("Characters/Bandit", 6 * math.sin(i), 6 * math.cos(i)) end
+for i = 1, 6 do spawn("Characters/Bandit", X + 6 * math.sin(i), Z + 6 * math.cos(i)) end
 spar { health = 1000000 }
 
 local sizes = {}

@@ -25,9 +25,9 @@ void MeleeStatus::OnCreate() {
     SetArmed(false);
 }
 
-// A model that is put away in mid-swing never gets its disarming event, and must not come back armed.
+// A model that is put away in mid-swing never gets its disarming event, and must not come back armed or trailing.
 void MeleeStatus::OnDisable() {
-    if (IsArmed()) OnDisableCollision();
+    OnDisableCollision();
 }
 
 void MeleeStatus::SetArmed(bool armed) {
