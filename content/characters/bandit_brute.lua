@@ -1,7 +1,7 @@
 -- Slow, hard to shake, and good with his shield.
 return require "lib/ai/bandits" {
   name = "Brute", level = 3, scale = 1.1,
-  stats = { maxHealth = 115, armor = 50, physicalDamage = { min = 13, max = 18 }, staggerChance = 50, staggerResistance = 45 },
+  stats = { maxHealth = 150, armor = 50, physicalDamage = { min = 22, max = 28 }, staggerChance = 50, staggerResistance = 45 },
   sword = "short_sword", shield = "wooden_shield",
   memory = { attackInterval = 3.1, blockChance = 45, dodgeChance = 0, runSpeed = 3.6 },
   looks = {

@@ -1,7 +1,7 @@
 return require "lib/ai/bandits" {
   name = "Bandit Chief", level = 5, scale = 1.18,
   stats = {
-    maxHealth = 300, maxEnergy = 75, armor = 80, physicalDamage = { min = 16, max = 22 },
+    maxHealth = 480, maxEnergy = 75, armor = 80, physicalDamage = { min = 26, max = 34 },
     staggerChance = 45, staggerResistance = 65, stunResistance = 30,
   },
   sword = "knights_sword", shield = "wyrmward",

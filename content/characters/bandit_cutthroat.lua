@@ -1,7 +1,7 @@
 -- Quick and frail. She has no shield, and trusts to her feet.
 return require "lib/ai/bandits" {
   name = "Cutthroat", level = 2,
-  stats = { maxHealth = 55, physicalDamage = { min = 7, max = 10 }, criticalChance = 15 },
+  stats = { maxHealth = 70, physicalDamage = { min = 11, max = 15 }, criticalChance = 15 },
   sword = "bandit_sabre",
   memory = { attackInterval = 1.7, blockChance = 0, dodgeChance = 30 },
   looks = {

@@ -96,7 +96,7 @@ return bundle {
       slab({ 0.22, 0.5, 0.12 }, { 0, 2.05, 0.1 }, P.iron), pole({ 0, 2.15, 0.1 }, { 0, 2.65, 0.5 }, 0.05),
       S.group { position = { 0, 0, 0.5 }, torch_head(2.6) },
     },
-    prop.fire({ 0, 2.9, 0.5 }, "particles/torch_fire", 11, 1.9),
+    prop.fire({ 0, 2.9, 0.5 }, "particles/torch_fire", 11, 1.5),
   }),
   brazier = prop.new("Brazier", {
     shapes = {

@@ -4,12 +4,13 @@ local slab = prop.slab
 local random = rng(40)
 local LENGTH, WIDTH = 20, 3
 
--- The deck is at y = 0 and runs from the origin along +Z.
+-- The deck is at y = 0 and runs from the origin along +Z. Its end is boarded, so that a swimmer stops there to climb.
 local pier = prop.new("Pier", {
   shapes = {
     S.each(LENGTH * 2, function(i)
       return slab({ WIDTH + random(-0.1, 0.2), 0.12, 0.46 }, { random(-0.05, 0.05), -0.12, i / 2 - 0.25 }, P.shade(P.wood, random(0.9, 1.25)))
     end),
+    S.each(5, function(i) return slab({ WIDTH, 0.34, 0.1 }, { 0, -0.12 - i * 0.38, LENGTH - 0.1 }, P.shade(P.wood, 1.05 - i * 0.07)) end),
     S.group {
       mirror = true,
       slab({ 0.2, 0.25, LENGTH }, { WIDTH / 2 - 0.3, -0.37, LENGTH / 2 }, P.bark),
@@ -19,6 +20,7 @@ local pier = prop.new("Pier", {
     },
   },
   prop.block({ WIDTH, 0.4, LENGTH }, { 0, -0.4, LENGTH / 2 }),
+  prop.block({ WIDTH, 2.6, 0.4 }, { 0, -2.8, LENGTH - 0.2 }),
 })
 
 local HULL = { { 0.25, -1.9 }, { 0.65, -1.1 }, { 0.75, 0 }, { 0.55, 1.2 }, { 0, 2.1 } }

@@ -19,7 +19,7 @@ return scene "Level_Rerod_Map" {
   valley.objects,
 
   water.volume { id = "lake", name = "Lake Water", surface = { at.lake[1], 0, at.lake[2] }, size = { 100, 12, 100 }, ocean = ref "Lake" },
-  water.edge { name = "Pier's End", position = { at.pier[1] + 20, 1.05, at.pier[2] }, yaw = 90, width = 3, level = 0, water = ref "Lake Water" },
+  water.edge { name = "Pier's End", position = { at.pier[1] + 20, at.pier_height, at.pier[2] }, yaw = 90, width = 3, level = 0, water = ref "Lake Water" },
 
   waystone("Village Waystone", { -26, -44 }),
   waystone("Crossroads Waystone", { -19, 26 }),

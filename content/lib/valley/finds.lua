@@ -14,7 +14,7 @@ local PLANTS = {
 return {
   chest("mill_chest", "Mill Chest", toward(at.mill, 185, 5), 170, { { "health_potion", 2 }, "iron_gloves", "leather_helmet", { "gold", 40 } }),
   chest("lake_chest", "Lake Chest", { 42, -42 }, 270, { "garnet_ring", "river_emerald", { "bottled_breath", 2 }, { "gold", 120 } }, true),
-  chest("camp_chest", "Camp Chest", toward(at.camp, 282, 13), 102, { "heater_shield", "bandit_sabre", { "health_potion", 3 }, { "gold", 90 } }),
+  chest("camp_chest", "Camp Chest", toward(at.camp, 283, 11.5), 102, { "heater_shield", "bandit_sabre", { "health_potion", 3 }, { "gold", 90 } }),
   chest("den_chest", "Den Chest", toward(at.den, 310, 5.5), 130, { "yew_recurve", "hunter_helmet", "hunter_shoulders", { "gold", 50 } }),
   chest("tower_chest", "Tower Chest", { at.cliff[1] - 5, at.cliff[2] - 6 }, 20, { "ember_staff", "adept_helmet", { "energy_potion", 3 } }),
   loot.pickup { id = "circle_scroll", position = land.position(at.stones), item = "scroll_of_learning" },

@@ -73,7 +73,7 @@ return function()
   land.level(at.barrow, 9, 5, land.height { 52, 112 })
   land.level(at.gate, 10, 8, land.height { -44, 120 })
   land.level(at.den, 9, 8)
-  land.level({ at.pier[1] - 2, at.pier[2] }, 2.5, 5, 1)
+  land.level({ at.pier[1] - 2, at.pier[2] }, 2.5, 5, at.pier_height - 0.05)
   for _, trail in ipairs(TRAILS) do land.road(trail, 2.4, P.mix(P.path, P.meadow, 0.15)) end
   for _, road in ipairs(MAIN_ROADS) do land.road(road, 4, P.path) end
   return land

@@ -20,7 +20,7 @@ local function camp(land)
   return {
     palisade(38, 194), palisade(218, 374),
     around("camp/watchtower", 178, 13, 20), around("camp/campfire", 296, 5.5),
-    around("camp/red_tent", 300, 12.5), around("camp/tent", 262, 12.5), around("camp/tent", 338, 12.5), around("camp/tent", 95, 12.5),
+    around("camp/red_tent", 306, 12.5), around("camp/tent", 258, 12.5), around("camp/tent", 342, 12.5), around("camp/tent", 95, 12.5),
     around("goods/crates", 62, 14), around("goods/barrels", 125, 14), around("goods/table", 135, 9, 90),
     around("camp/weapon_rack", 235, 13.5), around("goods/woodpile", 150, 14.5),
     map({ 193, 219, 13, 39 }, function(heading) return around("camp/standard", heading, CAMP_RADIUS + 1, 0) end),

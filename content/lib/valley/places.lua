@@ -6,7 +6,7 @@ return {
   mill = { -66, -38 },
   fields = { -62, -80 },
   lake = { 52, -30 },
-  pier = { 12, -44 },
+  pier = { 12, -44 }, pier_height = 0.85,
   island = { 66, -14 },
   ambush = { -12, -8 },
   crossroads = { -14, 24 },

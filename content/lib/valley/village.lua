@@ -59,7 +59,7 @@ local function shore(land)
   local x, z = at.pier[1], at.pier[2]
   land.reserve({ x + 4, z }, 7)
   return {
-    instance "props/lakeside/pier" { position = { x, 1.05, z }, rotation = { 0, 90, 0 } },
+    instance "props/lakeside/pier" { position = { x, at.pier_height, z }, rotation = { 0, 90, 0 } },
     instance "props/lakeside/boat" { position = { x + 11, 0, z + 3.2 }, rotation = { 0, 80, 0 } },
     land.place("props/goods/barrels", { x - 1.5, z + 3.2 }, 20), land.place("props/village/lamp", { x - 1, z - 2.3 }, 0),
   }

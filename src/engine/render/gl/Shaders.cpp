@@ -227,7 +227,7 @@ void main() {
     float sunk = 1.0 - exp(-max(depth, 0.0) * 0.42);
     vec3 light = skyLight + sunLight * toSun.y;
     vec3 color = mix(mix(tint.rgb, deepTint.rgb, sunk) * light, HazeColor(ray) * vec3(0.72, 0.86, 0.98), grazing * 0.55);
-    float opacity = mix(0.45 + 0.47 * sunk, 1.0, grazing * 0.6);
+    float opacity = mix(0.4 + 0.44 * sunk, 1.0, grazing * 0.6);
     if (ray.y > 0.0) {
         color = mix(tint.rgb * 1.5, tint.rgb * 0.8, grazing);
         opacity = 0.6 + 0.4 * grazing;

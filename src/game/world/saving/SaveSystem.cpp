@@ -2,6 +2,7 @@
 
 #include "engine/dialogue/Dialogue.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/Files.h"
 #include "game/core/support/ResourceCollection.h"
 #include "game/core/time/TimeManager.h"
 #include "game/world/saving/DataSerializer.h"
@@ -34,8 +35,9 @@ void SaveSystem::Describe(Type<SaveSystem>& type) {
 void SaveSystem::OnCreate() {
     if (!ClaimInstance()) return;
     m_currentSession = std::make_unique<SaveState>();
-    if (auto settings = DataSerializer::LoadSettings(SaveSystemUtils::GetUserSettingsPath(m_saveLocation)))
-        m_globalState = std::move(*settings);
+    // A first launch has no settings yet, which is nothing to warn about.
+    if (const std::string path = SaveSystemUtils::GetUserSettingsPath(m_saveLocation); FileExists(path))
+        if (auto settings = DataSerializer::LoadSettings(path)) m_globalState = std::move(*settings);
 
     m_saveGameManager = std::make_unique<SaveGameManager>(m_saveLocation);
     m_saveGameManager->ScanForCharacterProfiles();
