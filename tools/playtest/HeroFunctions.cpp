@@ -7,6 +7,7 @@
 #include "game/core/classes/PlayerClassManager.h"
 #include "game/core/items/EquipableItem.h"
 #include "game/core/items/Inventory.h"
+#include "game/core/items/ItemDatabase.h"
 #include "game/player/camera/SimpleRpgCamera.h"
 #include "game/player/feedback/PlayerBreathController.h"
 #include "game/player/horse/HorseController.h"
@@ -130,6 +131,19 @@ void Spawn(const Data& arguments) {
     Instantiate(*original, place, hero ? LookRotation(Flat(hero->Position() - place)) : Quat());
 }
 
+/// wield(name): takes that weapon from the first page of the bags; "fists" puts the present one away.
+void Wield(const std::string& name) {
+    Inventory& inventory = Hero().GetInventory();
+    PlayerClass& playerClass = *Hero().CurrentClass();
+    if (name == ItemDatabase::FistsItem()->name) return inventory.UnequipItem(playerClass, PlayerEquipSlotType::Weapon);
+    for (int slot = 0; slot < inventory.MaxSlotsPerPage(); ++slot) {
+        const EquipableItem* item = ItemDatabase::GetEquipable(inventory.GetSlotID(ItemType::Equipable, 0, slot));
+        if (item && item->name == name && inventory.EquipItem(playerClass.Type(), PlayerEquipSlotType::Weapon, 0, slot))
+            return;
+    }
+    throw std::runtime_error("the hero cannot wield " + name);
+}
+
 void BindKeepAlive(Driver& driver) {
     const auto keptAlive = std::make_shared<bool>(false);
     driver.BindAction("keep_alive", [keptAlive](const Data& arguments) { *keptAlive = arguments[0].Bool(); });
@@ -151,6 +165,7 @@ void BindHeroFunctions(Driver& driver) {
     driver.BindAction("spawn", Spawn);
     driver.BindAction("hurt_hero",
                       [](const Data& arguments) { Hero().GetCharacter().TakeDamage(nullptr, arguments[0].Int()); });
+    driver.BindAction("wield", [](const Data& arguments) { Wield(arguments[0].Text()); });
     BindKeepAlive(driver);
 }
 

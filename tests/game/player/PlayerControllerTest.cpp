@@ -1,0 +1,268 @@
+#include "HeroTest.h"
+#include "engine/ai/PerceptionEntity.h"
+#include "game/ai/humanoids/ICompanionNPC.h"
+#include "game/combat/hits/AttackHitInfo.h"
+#include "game/combat/hits/PlayerCombatController.h"
+#include "game/combat/skills/Skill.h"
+#include "game/core/items/IIntractableItem.h"
+#include "game/core/items/Inventory.h"
+#include "game/core/time/TimeManager.h"
+#include "game/player/camera/SimpleRpgCamera.h"
+#include "game/player/feedback/PlayerAimController.h"
+#include "game/player/feedback/PlayerBreathController.h"
+#include "game/ui/hud/UIInterface.h"
+#include "game/world/saving/PlayerRecords.h"
+
+namespace Velmorian {
+namespace {
+
+struct Lever : Component, IIntractableItem {
+    void Interact() override { ++pulls; }
+    int pulls = 0;
+};
+
+struct Squire : Component, ICompanionNPC {
+    Vec3 FollowOffset() const override { return offset; }
+    void SetFollowOffset(Vec3 place) override { offset = place; }
+    bool IsDead() const override { return dead; }
+    void Resurect() override { dead = false; }
+    void OnResurected() override {}
+    void OnStartFollowPlayer() override {}
+    void OnStopFollowPlayer() override {}
+    Vec3 offset;
+    bool dead = false;
+};
+
+template <class T>
+T& Make() {
+    return GameObject::Create("Extra").AddComponent<T>();
+}
+
+class FightingHeroTest : public HeroTest {
+protected:
+    /// An engaged enemy without a mind.
+    Character& Enemy(Vec3 position) {
+        GameObject& enemy = Spawn(R"(return object "Enemy" {
+            GenericCharacter { faction = "Bandit", stats = { maxHealth = 100 } }, CombatController {} })");
+        enemy.SetPosition(position);
+        Character& character = *enemy.GetComponent<Character>();
+        Combat().OnRegisterEnemy(&character);
+        enemy.GetComponent<CombatController>()->OnRegisterEnemy(&Hero().GetCharacter());
+        return character;
+    }
+
+    static PlayerCombatController& Combat() { return Hero().GetCombatController(); }
+
+    /// The reaction that a blow from there asks for; -1 for none.
+    static int ReactionTo(Vec3 position, bool canStagger = true) {
+        HeroAnimator().ResetTrigger("Hit");
+        AttackHitInfo hit;
+        hit.position = position;
+        hit.canStagger = canStagger;
+        Hero().SendMessage("OnHitByAttack", hit);
+        return HeroAnimator().GetBool("Hit") ? HeroAnimator().GetInteger("HitID") : -1;
+    }
+};
+
+TEST_F(HeroTest, GetsControlOnlyOnceTheClassesAreBuilt) {
+    Scenes::Load("Sandbox_Arena");
+    Tick();
+    const auto* entity = Hero().GetComponent<PerceptionEntity>();
+    EXPECT_FALSE(Hero().IsControllable() || Hero().CanGameBeSaved() || entity->IsEnabled());
+    RunFor(0.5f);
+    EXPECT_TRUE(Hero().IsControllable() && Hero().CanGameBeSaved() && entity->IsEnabled());
+}
+
+TEST_F(HeroTest, HasOneInteractionTargetAndForgetsADestroyedOne) {
+    Lever& first = Make<Lever>();
+    Lever& second = Make<Lever>();
+    EXPECT_TRUE(Hero().RegisterInteractionTarget(first));
+    EXPECT_FALSE(Hero().RegisterInteractionTarget(second));
+    EXPECT_FALSE(Hero().UnregisterInteractionTarget(second));
+    Press("Interact");
+    TimeManager::Pause();
+    Tick(2);
+    Press("Interact");
+    EXPECT_EQ(first.pulls, 1);
+
+    DestroyNow(&first.Owner());
+    EXPECT_TRUE(Hero().RegisterInteractionTarget(second));
+}
+
+TEST_F(HeroTest, CompanionsCloseRanksAndRiseAfterAFight) {
+    Squire& first = Make<Squire>();
+    Squire& second = Make<Squire>();
+    Squire& third = Make<Squire>();
+    EXPECT_TRUE(Hero().RegisterCompanion(first));
+    EXPECT_FALSE(Hero().RegisterCompanion(first));
+    EXPECT_TRUE(Hero().RegisterCompanion(second));
+    EXPECT_FALSE(Hero().RegisterCompanion(third));
+    EXPECT_NE(first.offset, second.offset);
+
+    EXPECT_TRUE(Hero().UnregisterCompanion(first));
+    EXPECT_EQ(second.offset, first.offset);
+
+    first.dead = second.dead = true;
+    KillCurrentClass();
+    Hero().SendMessage("OnPlayerExitCombat");
+    EXPECT_TRUE(first.dead);
+    EXPECT_FALSE(second.dead);
+    EXPECT_FALSE(Hero().ClassManager().Warrior().IsDead());
+}
+
+TEST_F(HeroTest, QuickSavingInTheAirIsAnError) {
+    ExpectError("Can't save the game right now!");
+    Press("JumpDodgeKick");
+    Press("Quicksave");
+}
+
+TEST_F(HeroTest, AWarriorWhoFallsMidBlockLeavesNoBlockBehind) {
+    Draw();
+    Hold("Block");
+    Tick(2);
+    ASSERT_TRUE(Hero().GetCharacter().Character::IsBlocking());
+    KillCurrentClass();
+    EXPECT_FALSE(Hero().GetCharacter().Character::IsBlocking());
+}
+
+TEST_F(HeroTest, AClassThatFallsMidCastCanCastAndBeLeftOnceRevived) {
+    Draw();
+    PlayerClass& warrior = *Hero().CurrentClass();
+    Press("Skill_0");
+    RunFor(0.2f);
+    ASSERT_TRUE(Motion().IsCasting() && warrior.castingSkillInstance);
+    KillCurrentClass();
+    EXPECT_FALSE(warrior.castingSkill || warrior.castingSkillInstance);
+
+    warrior.Revive();
+    Press("Class_Warrior");
+    ASSERT_EQ(Hero().CurrentClass(), &warrior);
+    EXPECT_FALSE(Motion().IsCasting() || HeroAnimator().GetBool("IsCastingSkill"));
+    Press("Class_Mage");
+    EXPECT_EQ(Hero().CurrentClass()->Type(), PlayerClassType::Mage);
+}
+
+TEST_F(HeroTest, WithoutControlStanceAndSwimKeysDoNothing) {
+    Hero().SetControllable(false);
+    Press("SheatheWeapon");
+    RunFor(1.0f);
+    EXPECT_FALSE(Hero().IsInCombatStance());
+
+    Swim();
+    const Vec3 afloat = Hero().Owner().Position();
+    Hold("Dive");
+    Devices::Key("W", true);
+    RunFor(1.0f);
+    EXPECT_LT(Distance(Hero().Owner().Position(), afloat), 0.01f);
+}
+
+TEST_F(HeroTest, AnExploringMageDoesNotBendTowardsTheAim) {
+    Press("Class_Mage");
+    EXPECT_EQ(Hero().GetComponent<PlayerAimController>()->IKWeight(), 0.0f);
+}
+
+TEST_F(HeroTest, HasASwimRecordOnlyWhileInDeepWater) {
+    EXPECT_FALSE(Hero().GetSwimmingSaveData());
+    Swim();
+    const auto record = Hero().GetSwimmingSaveData();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->waterVolumeID, "pool");
+    EXPECT_FLOAT_EQ(record->desiredDepth, WATER_LEVEL - Motion().StartSwimDepth());
+
+    Motion().OnDeepWaterExit();
+    ASSERT_TRUE(Hero().IsSwimming());
+    EXPECT_FALSE(Hero().GetSwimmingSaveData());
+}
+
+TEST_F(HeroTest, ARecordOfUnknownWaterIsAnErrorButRestoresTheAir) {
+    ExpectError("Could not identity water volume");
+    Hero().OnRestoreSwimState({"sea", -3.0f, 0.5f});
+    RunFor(0.5f);
+    EXPECT_FALSE(Hero().IsSwimming());
+    EXPECT_FLOAT_EQ(Hero().GetComponent<PlayerBreathController>()->GetAirSupply(), 0.5f);
+}
+
+TEST_F(HeroTest, BreathRunsOutAndAPotionDoesNotStopTheDrowning) {
+    auto& breath = *Hero().GetComponent<PlayerBreathController>();
+    PlayerCharacter& character = Hero().GetCharacter();
+    character.SetAllowHealthRegen(false);
+    const int full = character.Health();
+
+    breath.SetAirSupply(0.1f);
+    Hero().OnUnderwaterEnter();
+    breath.RestoreAir(-20);
+    breath.RestoreAir(2);
+    EXPECT_FLOAT_EQ(breath.GetAirSupply(), 0.12f);
+    RunFor(3.9f);
+    EXPECT_EQ(character.Health(), full);
+
+    breath.RestoreAir(150);
+    EXPECT_EQ(breath.GetAirSupply(), 1.0f);
+    RunFor(1.3f);
+    EXPECT_EQ(character.Health(), full - 2 * (full / 10));
+
+    Hero().OnUnderwaterExit();
+    Hero().OnUnderwaterEnter();
+    PlayerBreathController::SetInfiniteAir(true);
+    RunFor(1.0f);
+    EXPECT_EQ(breath.GetAirSupply(), 1.0f);
+}
+
+TEST_F(FightingHeroTest, ReactsToBlowsBySideUnlessTheAttackWasAnnounced) {
+    Draw();
+    EXPECT_EQ(ReactionTo({0.4f, 5, 1}), 0);
+    EXPECT_EQ(ReactionTo({0.6f, 1, 1}), 1);
+    EXPECT_EQ(ReactionTo({-1, 1, -0.5f}), 2);
+    EXPECT_EQ(ReactionTo({-1, 1, -0.7f}), -1);
+
+    Hero().OnSynchroniseWithOpponentAttack("backhand");
+    EXPECT_EQ(ReactionTo(FORWARD, false), -1);
+    EXPECT_EQ(ReactionTo(FORWARD), 1);
+    EXPECT_EQ(ReactionTo(FORWARD), 0);
+
+    HeroAnimator().SetBool("IsDodging", true);
+    EXPECT_EQ(ReactionTo(FORWARD), -1);
+}
+
+TEST_F(FightingHeroTest, KeepsItsTargetUntilTheLookAxisRises) {
+    Character& aside = Enemy({6, 0, 6});
+    Character& ahead = Enemy({0, 0, 10});
+    Enemy({-1.5f, 0, 30});
+    Combat().SetCurrentTarget(&aside);
+
+    Devices::MouseMoveBy({-5, 0});
+    Tick(3);
+    EXPECT_EQ(Combat().CurrentTarget(), &aside);
+    Devices::MouseMoveBy({12, 0});
+    Tick();
+    EXPECT_EQ(Combat().CurrentTarget(), &ahead);
+}
+
+TEST_F(FightingHeroTest, ASwingTurnsHeroAndCameraToTheTargetAndDeepWaterFreesTheCamera) {
+    Combat().SetCurrentTarget(&Enemy({5, 0, 2}));
+    RunFor(2.0f);
+    Press("Attack");
+    RunFor(0.35f);
+    EXPECT_NEAR(YawOf(Hero().Owner().Forward()), 68.0f, 8.0f);
+    ASSERT_FALSE(Hero().FollowCamera().allowRotation);
+
+    Swim();
+    EXPECT_TRUE(Hero().FollowCamera().allowRotation);
+}
+
+TEST_F(FightingHeroTest, TheLastDeathIsAnnouncedOnceAndEnemiesForgetTheHero) {
+    const auto* enemy = Enemy({0, 0, 3}).GetComponent<CombatController>();
+    int deaths = 0;
+    Hero().Dead.Add(&Hero(), [&] { ++deaths; });
+    for (int blow = 0; blow < 4; ++blow) {
+        EXPECT_EQ(Hero().IsDead(), blow == 3);
+        KillCurrentClass();
+    }
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(enemy->EnemyCount(), 0);
+    RunFor(10.0f);
+    EXPECT_TRUE(Hero().ClassManager().Warrior().IsDead());
+}
+
+}
+}
