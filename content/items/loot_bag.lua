@@ -10,7 +10,7 @@ return object "Loot Bag" {
     S.torus { position = { 0, 0.36, 0 }, radius = 0.075, thickness = 0.04, sides = 6, color = P.red },
     S.tube { path = { { 0.06, 0.36, -0.06 }, { 0.15, 0.31, -0.11 }, { 0.19, 0.21, -0.17 } }, radius = 0.014, sides = 4, color = P.red },
   } },
-  SphereCollider { center = { 0, 0.5, 0 }, radius = 1.4, trigger = true },
+  SphereCollider { center = { 0, 0.5, 0 }, radius = 1.1, trigger = true },
   -- Low enough to be stepped over.
   BoxCollider { center = { 0, 0.05, 0 }, size = { 0.3, 0.1, 0.3 } },
   loot.container {},

@@ -172,12 +172,12 @@ function arms.shield(shield)
     return S.extrusion { position = { 0, 0, z }, outline = outline, depth = 0.03, bevel = 0.008, color = color }
   end
   return S.mesh {
-    board(1, 0.04, style.trim),
-    board(0.86, 0.052, shield.paint),
-    board(0.86, 0.032, P.bark),
-    S.box { position = { 0, 0, 0.066 }, size = { radius * 0.2, radius * 1.6, 0.012 }, color = shield.device },
-    S.box { position = { 0, radius * 0.1, 0.066 }, size = { radius * 1.25, radius * 0.2, 0.011 }, color = shield.device },
-    jewel(style, { 0, radius * 0.1, 0.07 }, { radius * 0.5, radius * 0.5, 0.1 }),
+    board(1, 0, style.trim),
+    board(0.86, 0.012, shield.paint),
+    board(0.86, -0.008, P.bark),
+    S.box { position = { 0, 0, 0.026 }, size = { radius * 0.2, radius * 1.6, 0.012 }, color = shield.device },
+    S.box { position = { 0, radius * 0.1, 0.026 }, size = { radius * 1.25, radius * 0.2, 0.011 }, color = shield.device },
+    jewel(style, { 0, radius * 0.1, 0.03 }, { radius * 0.5, radius * 0.5, 0.09 }),
   }
 end
 

@@ -1,3 +1,4 @@
+#include "engine/ai/CreatureAI.h"
 #include "game/combat/hits/AttackHitInfo.h"
 #include "game/combat/hits/CombatController.h"
 #include "game/core/characters/Buffs.h"
@@ -15,6 +16,23 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int HUGE_AMOUNT = std::numeric_limits<int>::max();
+
+class FakeCreature final : public CreatureAI {
+public:
+    GameObject* target = nullptr;
+    std::vector<std::string> calls;
+
+    GameObject* CurrentTarget() const override { return target; }
+    void EnterDeadState() override { calls.push_back("dead"); }
+    void SetNavigationAgentEnabled(bool enabled) override { calls.push_back(enabled ? "agent on" : "agent off"); }
+    void SetFrozen(bool frozen) override { calls.push_back(frozen ? "frozen" : "thawed"); }
+    void StopMovement() override { calls.push_back("stopped"); }
+
+    void Damage(int, AttackerKind, GameObject*, int, bool) override {}
+    bool IsNavigationAgentEnabled() const override { return false; }
+    void ResumeMovement() override {}
+    void RefreshWanderPosition() override {}
+};
 
 class RulesTest : public GameTest {
 protected:
@@ -181,6 +199,22 @@ TEST_F(RulesTest, AKillingBlowRaisesItsEventsInOrderAndReportsOnlyTheHealthLost)
     defender.Heal(10);
     defender.Heal(HUGE_AMOUNT);
     EXPECT_EQ(defender.Health(), 1000);
+}
+
+TEST_F(RulesTest, ACreatureIsLaidToRestAndForgottenByItsTargetBeforeItsDeathIsAnnounced) {
+    Character& grazing = Fighter("");
+    const FakeCreature& idleMind = grazing.Owner().AddComponent<FakeCreature>();
+    grazing.Kill();
+    EXPECT_THAT(idleMind.calls, ElementsAre("dead", "agent on", "frozen", "stopped"));
+
+    Character& hunting = Fighter("");
+    FakeCreature& mind = hunting.Owner().AddComponent<FakeCreature>();
+    CombatController& prey = *Fighter("", "", "CombatController {}").GetComponent<CombatController>();
+    mind.target = &prey.Owner();
+    ASSERT_TRUE(prey.OnRegisterEnemy(&hunting));
+    hunting.HealthDepleted.Add(&mind, [&] { mind.calls.push_back(std::to_string(prey.EnemyCount())); });
+    hunting.Kill();
+    EXPECT_THAT(mind.calls, ElementsAre("dead", "0"));
 }
 
 TEST_F(RulesTest, TheDeadAreLiftedNeitherByLifeOnHitNorByRegeneration) {
