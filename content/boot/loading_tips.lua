@@ -8,6 +8,7 @@ return SceneLoaderTips { tips = {
   "Your horse comes when you call, and it swims.",
   "Watch your breath when you dive. The deep does not care which of you is drowning.",
   "Wolves circle before they spring. Keep the pack in front of you.",
-  "A locked door keeps its key. Search the chests nearby.",
-  "The last tip is never drawn: add new ones above this line.",
+  "The key to a locked door is seldom far from it.",
+  -- The last is never drawn.
+  "Every path in the valley leads to something.",
 } }

@@ -3,6 +3,9 @@
 #include "engine/object/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "game/core/avatars/PlayerCustomization.h"
+#include "game/core/classes/PlayerClass.h"
+#include "game/core/classes/PlayerClassManager.h"
 #include "game/player/root/PlayerController.h"
 #include "game/world/saving/DataSerializer.h"
 #include "game/world/saving/PlayerDataCollector.h"
@@ -74,6 +77,13 @@ Data HeroRecord() {
     return fmt::format("{:x} with {} buffs", hash, buffs);
 }
 
+Data HeroLook(const std::string& className) {
+    const PlayerClass& playerClass =
+        PlayerController::GetInstance()->ClassManager().GetPlayerClass(ParseEnum<PlayerClassType>(className).value());
+    return Data::FromFields({{"gender", EnumName(playerClass.Gender())},
+                             {"height", playerClass.customization->humanoidDNA[BodyShape::Trait::Height]}});
+}
+
 double MeanMilliseconds(auto work) {
     constexpr int RUNS = 200;
     const auto start = std::chrono::steady_clock::now();
@@ -114,6 +124,7 @@ void BindWorldFunctions(Driver& driver) {
     driver.Bind("is_loading", [](const Data&) { return SceneManager::IsChangingScene(); });
     driver.Bind("saves", [](const Data&) { return ListSaves(); });
     driver.Bind("hero_record", [](const Data&) { return HeroRecord(); });
+    driver.Bind("hero_look", [](const Data& arguments) { return HeroLook(arguments[0].Text()); });
     driver.Bind("time_saves", [](const Data&) { return TimeSaves(); });
     driver.Bind("setting", [](const Data& arguments) { return Setting(arguments[0].Text()); });
 

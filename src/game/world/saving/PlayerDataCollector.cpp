@@ -14,6 +14,7 @@
 #include "game/core/items/UsableItem.h"
 #include "game/core/trade/GemShop.h"
 #include "game/player/camera/SimpleRpgCamera.h"
+#include "game/player/horse/HorseController.h"
 #include "game/player/horse/HorseManager.h"
 #include "game/player/motion/PlayerMotionController.h"
 #include "game/player/root/PlayerController.h"
@@ -136,7 +137,8 @@ void RestoreBelongings(PlayerController& player, PlayerStorage& record) {
 }
 
 void RestoreStance(PlayerController& player, const PlayerStorage& record) {
-    if (HorseController* horse = HorseManager::LoadedHorse(); record.isRiding && horse) {
+    // A horse that is merely equipped is loaded too, but is not in the world.
+    if (HorseController* horse = HorseManager::LoadedHorse(); record.isRiding && horse && horse->IsActive()) {
         player.OnForceMountHorse(*horse);
     } else if (record.swimSaveData) {
         player.OnRestoreSwimState(*record.swimSaveData);
@@ -204,8 +206,6 @@ Routine PlayerDataCollector::FinishRestoreAsync(std::shared_ptr<PlayerStorage> r
         Owner().SetPositionAndRotation(record->position + UP * RESTORE_HEIGHT, record->rotation);
         co_await NextFrame();
         Guarded(this, [&] { RestoreStance(player, *record); });
-        // The camera takes its heading from the player, who has only now been turned.
-        player.FollowCamera().Load(record->mainCameraSaveData.get());
     }
 
     if (auto* tracking = player.GetFetchQuestTrackingSystem(); tracking && quests) tracking->Load(*quests);

@@ -5,6 +5,7 @@
 #include "engine/storage/Files.h"
 #include "game/core/support/ResourceCollection.h"
 #include "game/core/time/TimeManager.h"
+#include "game/ui/hud/UIInterface.h"
 #include "game/world/saving/DataSerializer.h"
 #include "game/world/saving/ISaveDataCollector.h"
 #include "game/world/saving/RuntimeObjectManager.h"
@@ -140,6 +141,7 @@ void SaveSystem::OnSaveGame(const Header& saveGame, const std::string& overrideT
     if (m_saveGameManager->SaveGame(saveGame, state)) {
         Trim(saveGame);
         RequestScreenshot(saveGame);
+        if (UIInterface* hud = UIInterface::Instance()) hud->PushNotification("Game saved");
     } else {
         *saveGame = before;  // the list must go on describing the file that is on the disk
     }

@@ -5,12 +5,14 @@
 #include "game/player/root/PlayerController.h"
 #include "game/world/saving/CharacterProfile.h"
 #include "game/world/saving/FileFailure.h"
+#include "game/world/scenes/SceneManager.h"
 
 namespace Velmorian {
 
 bool SaveSystemUtils::CanGameBeSaved() {
     const PlayerController* player = PlayerController::GetInstance();
-    return player && player->CanGameBeSaved();
+    // Behind the loading screen a new hero may still lack the start kit, and trimming could take the save being loaded.
+    return player && player->CanGameBeSaved() && !SceneManager::IsChangingScene();
 }
 
 std::string SaveSystemUtils::GetPersistentDataFolder(SaveLocation location) {

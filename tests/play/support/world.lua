@@ -1,0 +1,48 @@
+-- What the scripts about scenes, saves and menus share.
+local world = {}
+
+--- These scripts are not about fighting, and nobody can save in a fight.
+function world.clear_enemies()
+  for _, agent in ipairs(agents()) do
+    if not agent.name:lower():find "horse" then destroy(agent.id) end
+  end
+  wait_until(function() return not hero().in_combat end, 10, "the fight to end")
+end
+
+function world.find(class, name)
+  for _, each in ipairs(objects(class)) do
+    if each.name == name then return each end
+  end
+end
+
+--- Steps into reach of the place from `east` and `north` of it, and waits for its prompt.
+function world.approach(place, east, north, prompt)
+  teleport(place.x + 2.5 * east, place.z + 2.5 * north, place.y + 0.5)
+  wait(0.4)
+  teleport(place.x + east, place.z + north, place.y + 0.3)
+  wait_until(function() return shows(prompt) end, 1, "the prompt " .. prompt)
+  wait(0.3)
+end
+
+function world.count_saves(type)
+  local count = 0
+  for _, save in ipairs(saves()) do
+    if save.type == type then count = count + 1 end
+  end
+  return count
+end
+
+function world.pause()
+  if TOUCH then click "Pause" else press "PauseMenu" end
+  wait_frames(2)
+end
+
+--- Clicks the line of a list of saves that has this title.
+function world.select_save(title)
+  for _, text in ipairs(texts()) do
+    if text:sub(1, #title + 3) == title .. " - " then return click(text) end
+  end
+  error("no save is called " .. title, 2)
+end
+
+return world
