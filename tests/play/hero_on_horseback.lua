@@ -23,9 +23,15 @@ local function mount(side)
   teleport(beside(4 * sign))
   walk_to(beside(1.5 * sign))
   assert(shows "Mount" and horse().side == side)
-  use "Interact"
-  await_horse "Mounting"
-  await_horse "Exploration"
+  local lens = view()
+  button_down "Interact"
+  wait_frames(1)
+  button_up "Interact"
+  wait_until(function()
+    between(0, distance_between(lens, view()) * FPS, 8, "the camera's speed while mounting")
+    lens = view()
+    return horse().state == "Exploration"
+  end, 3, "the hero to take the reins")
   assert(hero().state == "HorseRiding" and horse().rider_offset < 0.01, "the hero sits in the saddle")
 end
 

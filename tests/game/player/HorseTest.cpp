@@ -68,6 +68,18 @@ TEST_F(HorseTest, WithNoGroundBehindTheCameraTheHorseStaysAway) {
     EXPECT_FALSE(Horse().IsActive());
 }
 
+TEST_F(HorseTest, ComesFromUphillToo) {
+    Spawn(R"(return object "Hill" { position = { 200, 0, 0 },
+        object "Foot" { layer = "Ground", BoxCollider { center = { 0, -0.5, 0 }, size = { 4, 1, 4 } } },
+        object "Top" { layer = "Ground", BoxCollider { center = { 0, 3.5, -16 }, size = { 20, 1, 20 } } } })");
+    Hero().Owner().SetPosition({200, 0, 0});
+    Tick(2);
+    HorseManager::SummonHorse(BAY);
+    Tick(4);
+    ASSERT_TRUE(Horse().IsActive());
+    EXPECT_NEAR(HorsePosition().y, 4.0f, 0.1f);
+}
+
 TEST_F(HorseTest, AFallingHorseHangsStillDuringAPause) {
     Ride({0, 0, 0});
     Devices::Key("W", true);

@@ -16,8 +16,9 @@ namespace {
 
 bool g_allowHorseSummoning = true;
 
-/// Above the hero's feet: where the search for ground begins.
+// Above the hero's feet: where the search for ground begins, and where it begins again when that was inside a hill.
 constexpr float SEARCH_HEIGHT = 1.0f;
+constexpr float UPHILL_SEARCH_HEIGHT = 12.0f;
 
 bool IsSpawnPointOnNavmesh(const HorseController& horse, const Vec3& point) {
     return horse.Rig().IsOnNavigationMesh(point);
@@ -163,8 +164,9 @@ Routine HorseManager::SpawnBehindPlayer(Ref<HorseController> horse) {
 std::optional<Vec3> HorseManager::FindSpawnPoint(const HorseController& horse, const Vec3& center,
                                                  SpawnTest isGood) const {
     for (int attempt = 0; attempt < horse.MaxSpawnTryCount(); ++attempt) {
-        const Vec3 above = center + Flat(Random::InsideUnitSphere()) * m_spawnRadius + UP * SEARCH_HEIGHT;
-        const auto ground = Physics::Raycast({above, DOWN});
+        const Vec3 place = center + Flat(Random::InsideUnitSphere()) * m_spawnRadius;
+        auto ground = Physics::Raycast({place + UP * SEARCH_HEIGHT, DOWN});
+        if (!ground) ground = Physics::Raycast({place + UP * UPHILL_SEARCH_HEIGHT, DOWN});
         if (ground && isGood(horse, ground->point)) return ground->point;
     }
     return std::nullopt;

@@ -153,6 +153,7 @@ private:
     void UpdateAnimatorHorseRiding();
     void MirrorHorse(HorseController& horse);
     void AttachTo(GameObject& place);
+    Routine StepUpTo(Ref<GameObject> spot);
     void TakeReins(HorseController& horse);
     void LeaveHorse();
     void OnDismountHorse();

@@ -3,6 +3,7 @@
 #include "game/player/motion/PlayerMotionController.h"
 
 #include "engine/physics/CharacterMover.h"
+#include "game/core/time/TimeManager.h"
 #include "game/player/camera/SimpleRpgCamera.h"
 #include "game/player/horse/HorseController.h"
 #include "game/player/root/PlayerController.h"
@@ -13,6 +14,8 @@ namespace {
 
 /// Seconds between sitting down and getting control of the horse.
 constexpr float SETTLING_TIME = 0.3f;
+/// Metres a second, on the way to the stirrup.
+constexpr float STEPPING_SPEED = 5.0f;
 
 constexpr Name MIRRORED_FLAGS[] = {
     "Horse_IsJumping",  "Horse_ShouldMove",     "Horse_ShouldMoveForward", "Horse_ShouldMoveBackward",
@@ -41,9 +44,22 @@ void PlayerMotionController::OnHorseMountingStart() {
         return;
     }
     ChangeState(PlayerState::HorseRiding);
-    AttachTo(m_horseController->MountSpot());
+    StartRoutine(StepUpTo(m_horseController->MountSpot()));
     m_horseController->DisableMountTriggers();
     m_horseController->ChangeState(HorseState::Mounting);
+}
+
+Routine PlayerMotionController::StepUpTo(Ref<GameObject> spot) {
+    // The way is covered on top of the clip's own motion, so that neither the hero nor the camera jumps.
+    Vec3 way = spot->Position() - Root().Position();
+    AttachTo(*spot);
+    Root().SetPosition(Root().Position() - way);
+    while (way != Vec3(0.0f) && m_state == PlayerState::HorseRiding) {
+        const Vec3 step = ClampLength(way, STEPPING_SPEED * TimeManager::DeltaTime());
+        Root().SetPosition(Root().Position() + step);
+        way -= step;
+        co_await NextFrame();
+    }
 }
 
 Routine PlayerMotionController::OnHorseMounted() {

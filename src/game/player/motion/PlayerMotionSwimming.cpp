@@ -124,7 +124,7 @@ void PlayerMotionController::OnJumpDive() {
 
 void PlayerMotionController::UpdateAnimatorSwimming() {
     const bool stabilised = m_swimMotor->IsStabilised();
-    const bool canClimb = m_platformAnchor && stabilised;
+    const bool canClimb = m_platformAnchor && stabilised && !m_animator->GetBool("Swim_IsClimbing");
     CheckSubmersion();
     ToggleClimbPrompt(canClimb);
     if (m_swimIKController) m_swimIKController->SetSubmerged(AllowSwimIK());
