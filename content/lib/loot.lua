@@ -56,7 +56,7 @@ local function chest_meshes(wood, metal)
   local function arch(x, width, swell, color)
     local half, rise = DEPTH / 2 + swell, 0.26 + swell
     return S.extrusion {
-      position = { x, 0, DEPTH / 2 }, rotation = { 0, 90, 0 }, depth = width, color = color, vary = 0.1, mirror = x ~= 0,
+      position = { x, -swell / 3, DEPTH / 2 }, rotation = { 0, 90, 0 }, depth = width, color = color, vary = 0.1, mirror = x ~= 0,
       outline = { { -half, 0 }, { -half * 0.9, rise * 0.5 }, { -half * 0.45, rise }, { half * 0.45, rise }, { half * 0.9, rise * 0.5 }, { half, 0 } },
     }
   end
