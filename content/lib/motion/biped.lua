@@ -209,11 +209,11 @@ end
 -- `crouch`, `bob` and `sway` move the hips, which are highest at phase `top`; the left leg is furthest ahead at phase
 -- `ahead`. `strike`, `push` and `trail` are the foot's pitch on landing, on leaving and behind.
 biped.WALK = {
-  period = 0.94, duty = 0.58, lift = 0.06, track = 0.1, centre = 0.1, crouch = 0.036, bob = 0.021, top = 0.29,
+  samples = 24, period = 0.94, duty = 0.58, lift = 0.06, track = 0.1, centre = 0.1, crouch = 0.036, bob = 0.021, top = 0.29,
   sway = 0.018, ahead = 0, lean = 3, twist = 7, counter = 5, strike = 18, push = 48, trail = 8,
 }
 biped.RUN = {
-  period = 0.66, duty = 0.26, lift = 0.3, kick = 0.62, track = 0.085, centre = 0.06, crouch = 0.062, bob = 0.034,
+  samples = 24, period = 0.66, duty = 0.26, lift = 0.3, kick = 0.62, track = 0.085, centre = 0.06, crouch = 0.062, bob = 0.034,
   top = 0.39, sway = 0.012, ahead = -0.12, lean = 13, twist = 9, counter = 13, strike = 8, push = 52, trail = 42,
   sound = "OnPlayRunSound",
 }
@@ -224,7 +224,7 @@ function biped.gait(stance, style, spec)
   spec = V.merge({ heading = 0, hip_yaw = 0 }, style, spec)
   local line, carry = timeline.new(spec.period, true), V.merge(stance.pose, spec.carry)
   line:pose(0, carry)
-  line:sample(24, function(phase) return stride_pose(carry, spec, phase) end)
+  line:sample(spec.samples, function(phase) return stride_pose(carry, spec, phase) end)
   gait.move(line, spec)
   line:event(0.03 * spec.period, "OnFootOnGround", 0)
   line:event(0.53 * spec.period, "OnFootOnGround", 1)

@@ -18,10 +18,10 @@ local function add_gaits(clips, stance)
     local ahead = (1 + V.cos(heading)) / 2
     local way = { heading = heading, hip_yaw = (stance.hip_yaws or {})[name] or hip_yaw, curves = stance.curves, track = 0.12 }
     clips["walk_" .. name] = biped.gait(stance, biped.WALK, V.merge(way, {
-      speed = fighter.WALK_SPEED, period = 0.8, crouch = 0.085, bob = 0.012, lean = 5, counter = 2, arms = calm,
+      samples = 12, speed = fighter.WALK_SPEED, period = 0.8, duty = 7 / 12, crouch = 0.085, bob = 0.012, lean = 5, counter = 2, arms = calm,
     }))
     clips["run_" .. name] = biped.gait(stance, biped.RUN, V.merge(way, {
-      speed = speed, period = V.lerp(0.56, 0.64, ahead), duty = V.lerp(0.38, 0.3, ahead), crouch = 0.085, bob = 0.026,
+      samples = 12, speed = speed, period = V.lerp(0.56, 0.62, ahead), duty = 4 / 12, crouch = 0.085, bob = 0.026,
       top = 0.42, lift = V.lerp(0.12, 0.25, ahead * ahead), lean = V.lerp(3, 11, ahead), counter = 6,
       arms = stance.arms, carry = stance.carry,
     }))

@@ -66,11 +66,32 @@ function timeline:curves()
   return curves
 end
 
+-- Keys as one flat list (see KeyTrack.h). Figures have a hundred thousand keys, and a table for each would cost more
+-- time and memory than all other content.
+local function packed(keys)
+  local width = 0
+  for _, key in ipairs(keys) do width = math.max(width, #key) end
+  local numbers = { width }
+  for i, key in ipairs(keys) do
+    for j = 1, width do numbers[1 + (i - 1) * width + j] = key[j] or 0 end
+  end
+  return numbers
+end
+
+local function pack_tracks(entries)
+  for _, entry in ipairs(entries) do
+    for field, value in next, entry do
+      if type(value) == "table" then entry[field] = packed(value) end
+    end
+  end
+  return entries
+end
+
 -- The clip, given what a rig made of the channels.
 function timeline:clip(skeleton, bones, goals)
   return AnimationClip {
     length = self.length, loop = self.loop, events = self.events, curves = self:curves(),
-    motion = { skeleton = skeleton, bones = bones, goals = goals, root = self.channels.root },
+    motion = { skeleton = skeleton, bones = pack_tracks(bones), goals = pack_tracks(goals), root = self.channels.root },
   }
 end
 

@@ -138,7 +138,7 @@ void AnimationClip::BakeMotion(std::vector<Column>& columns) {
     std::vector<int> joints;
     const auto addColumn = [&](Channel::Kind kind, int joint) {
         joints.push_back(joint);
-        columns.push_back({{kind, skeleton.Joints()[joint].path, {}}, {}});
+        columns.push_back({{kind, skeleton.Joints()[joint].path, {}}, std::vector<Vec4>(m_frameCount)});
     };
     for (int joint = 0; joint < std::ssize(skeleton.Joints()); ++joint)
         if (!skeleton.Joints()[joint].socket) addColumn(Channel::Kind::Rotation, joint);
@@ -151,7 +151,7 @@ void AnimationClip::BakeMotion(std::vector<Column>& columns) {
         for (std::size_t i = 0; i < joints.size(); ++i) {
             const Pose& local = pose[joints[i]];
             const bool isRotation = columns[i].channel.kind == Channel::Kind::Rotation;
-            columns[i].values.push_back(isRotation ? Pack(local.rotation) : Vec4(local.position, 0.0f));
+            columns[i].values[frame] = isRotation ? Pack(local.rotation) : Vec4(local.position, 0.0f);
         }
         if (!m_motion->root.IsEmpty()) m_root.push_back(poser.RootAt(TimeOfFrame(frame)));
     }

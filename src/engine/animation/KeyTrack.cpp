@@ -9,17 +9,26 @@ namespace Engine {
 KeyTrack KeyTrack::FromContent(const Reader& reader) {
     reader.Expect(reader.Raw().IsTable(), "a list of keys");
     KeyTrack track;
-    track.m_keys.reserve(reader.Size());
-    for (const Data& row : reader.Raw().Items()) {
-        const Data::List& numbers = row.Items();
-        if (numbers.size() < 2 || numbers.size() > 5 || !std::ranges::all_of(numbers, &Data::IsNumber))
-            reader.Fail("a key is a time and one to four numbers");
-        Key key{numbers[0].Float(), {}};
-        for (std::size_t i = 1; i < numbers.size(); ++i) key.value[static_cast<int>(i) - 1] = numbers[i].Float();
-        if (!track.IsEmpty() && key.time <= track.m_keys.back().time) reader.Fail("the times of keys must rise");
-        track.m_keys.push_back(key);
+    std::span<const Data> items = reader.Raw().Items();
+    if (items.empty() || !items[0].IsNumber()) {
+        for (const Data& key : items) track.Add(key.Items(), reader);
+        return track;
+    }
+    const std::size_t width = items[0].Int();
+    for (items = items.subspan(1); !items.empty(); items = items.subspan(width)) {
+        if (items.size() < width) reader.Fail("the last key is cut short");
+        track.Add(items.first(width), reader);
     }
     return track;
+}
+
+void KeyTrack::Add(std::span<const Data> numbers, const Reader& where) {
+    if (numbers.size() < 2 || numbers.size() > 5 || !std::ranges::all_of(numbers, &Data::IsNumber))
+        where.Fail("a key is a time and one to four numbers");
+    Key key{numbers[0].Float(), {}};
+    for (std::size_t i = 1; i < numbers.size(); ++i) key.value[static_cast<int>(i) - 1] = numbers[i].Float();
+    if (!IsEmpty() && key.time <= m_keys.back().time) where.Fail("the times of keys must rise");
+    m_keys.push_back(key);
 }
 
 Vec4 KeyTrack::Evaluate(float time, Join join) const {

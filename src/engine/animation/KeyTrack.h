@@ -1,14 +1,17 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/math/Math.h"
 
 namespace Engine {
 
+class Data;
 class Reader;
 
 /// Authored keys of up to four numbers: { { seconds, x, y, z, w }, ... } in order of time. Clips are baked from them.
+/// Builders may pack them into one list instead: the count of numbers in a key, then the numbers of all keys.
 class KeyTrack {
 public:
     enum class Join {
@@ -32,6 +35,7 @@ private:
         Vec4 value;
     };
 
+    void Add(std::span<const Data> numbers, const Reader& where);
     Vec4 SlopeAt(std::size_t index, Join join) const;
 
     std::vector<Key> m_keys;
