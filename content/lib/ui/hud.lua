@@ -153,6 +153,7 @@ local keyboardBar = ui.keysOnly {
     bottom = 24, fit = "both", spacing = 6,
     map({ 0, 1, 2, 3 }, skillSlot), ui.node { width = 10 }, map({ 0, 1 }, potionSlot),
   },
+  require "lib/ui/key_hints",
 }
 
 return ui.screen "UIInterface" {
