@@ -40,6 +40,7 @@ return scene "Intro" {
     start = "UIIntroMenu",
     ui.screen "UIIntroMenu" {
       scrim = P.shade(P.ink, 0.7),
+      with = AudioSource { clip = "sounds/music/intro_swell", bus = "UI_SFX", range = 0 },
       state = UIIntroMenu {
         creditsContent = STORY, creditsField = ref "Story", scrollView = ref "Scroll", creditsLayout = ref "Content",
         scrollSpeed = 1 / 42, startTopPadding = TEXT_HEIGHT - 50, endTopPadding = 0,

@@ -49,7 +49,7 @@ return ui.screen(ID) {
       bottom = 0, height = ui.theme.touch, left = 8, right = 0, spacing = 12,
       ui.text "Note" {
         flex = 1, fontSize = ui.theme.smallSize, color = ui.theme.dim,
-        text = "Volumes change at once. Apply the rest, and it takes effect with the next place you enter.",
+        text = "Volumes change at once; the rest after Apply, in the next place you enter.",
       },
       ui.button { text = "Defaults", width = 170, onClick = call(ID, "RevertToDefaults") },
       ui.button { text = "Apply", width = 170, primary = true, onClick = { call(ID, "ApplyChanges"), call(ID, "GoBack") } },
