@@ -11,8 +11,8 @@ local slot = ui.slot "Slot Template" {
   ui.selection {},
 }
 
-local function tab(name, mode)
-  return ui.tab { text = name, flex = 1, tab = UIItemContainerTab { content = mode } }
+local function tab(text, mode)
+  return ui.tab(mode) { text = text, flex = 1, tab = UIItemContainerTab { content = mode } }
 end
 
 return ui.menus {
@@ -21,7 +21,7 @@ return ui.menus {
     state = UIItemContainerScreen {
       dialogBox = ref "UIDialogBox", quantityPopup = ref "UIQuantityPopup", playerGoldText = ref "Gold", pageText = ref "Page",
       details = ref "Details", transactionButton = ref "Move", moveAllButton = ref "Move All", transactionSoundGroup = "item_take",
-      itemSlotTemplate = ref "Slot Template", itemSlotRoot = ref "Slots", numberOfSlots = 20, tabs = { ref "Container", ref "Your Bag" },
+      itemSlotTemplate = ref "Slot Template", itemSlotRoot = ref "Slots", numberOfSlots = 20, tabs = { ref "Take", ref "Give" },
     },
     ui.window {
       title = "Loot", width = 800, height = 544, header = ui.purse {}, onClose = call(SCREEN, "Close"), closeKey = "Escape",

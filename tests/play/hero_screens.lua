@@ -75,6 +75,15 @@ for _, class in ipairs { "Ranger", "Mage", "Warrior" } do
 end
 click "Close"
 
+-- A loaded game reminds the player of the points that are left, and shows the tonic that still works.
+wait(0.5)
+assert(not shows "Level up!")
+autosave()
+wait(0.5)
+load_scene "Main_Menu"
+continue_game()
+assert(shows "Level up!" and #objects "BuffIcon" == 1)
+
 spawn("Characters/Bandit", hero().x + 2, hero().z - 4)
 wait_until(function() return shows "Bandit" end, 10, "the enemy's bar")
 screens.inspect "fight"

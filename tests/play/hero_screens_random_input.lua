@@ -9,6 +9,8 @@ local AVOIDED = { ["Load Game"] = true, ["Quit to Menu"] = true, ["Save Game"] =
 local KEYS = { "I", "K", "C", "Escape", "E", "Return", "Left", "Right", "Tab", "Q" }
 local WAYS_OUT = { "OK", "Accept", "Keep", "Resume", "Close" }
 
+math.randomseed(SEED)
+
 local function pick(list) return list[math.random(#list)] end
 
 local function targets()

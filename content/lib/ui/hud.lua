@@ -95,6 +95,8 @@ local notification = ui.node "Notifications" {
   banner { name = "Notification", active = false, ui.text "Message" { fontSize = 23, bold = true, align = "Center", color = P.flame } },
 }
 
+local tip = banner { name = "Tip", top = 236, maxWidth = 480, active = false, ui.text "Message" { align = "Center" } }
+
 --- The message comes first, as the HUD writes into a prompt's first text.
 local function prompt(action, text)
   return ui.row(action) {
@@ -107,8 +109,7 @@ end
 
 -- To the right of the hero, who stands just left of the middle.
 local prompts = ui.column "Prompts" {
-  pivot = { 0, 0 }, x = 60, y = -60, width = 400, fit = "height", stretch = false, align = "BottomLeft",
-  banner { name = "Tip", maxWidth = 400, active = false, ui.text "Message" { align = "Center" } },
+  pivot = { 0, 0 }, x = 60, y = -40, width = 400, fit = "height", stretch = false, align = "BottomLeft",
   prompt("Climb", "Climb"),
   prompt("Interact", "Use"),
 }
@@ -161,7 +162,7 @@ return ui.screen "UIInterface" {
   state = UIInterface {
     breathMeter = ref "Breath", notificationPopup = ref "Notifications",
     buffIconPrefab = buffIcon, buffIconRoot = ref "Buffs", maxBuffIcons = 7,
-    interactPrompt = ref "Prompts/Interact", climbPrompt = ref "Prompts/Climb", tip = ref "Prompts/Tip",
+    interactPrompt = ref "Prompts/Interact", climbPrompt = ref "Prompts/Climb", tip = ref "Tip",
     levelUpPrompt = ref "Level Up", levelUpSoundGroup = "level_up",
   },
   ui.icon "Reticle" { size = 40, sprite = icons.reticle, color = P.alpha(P.white, 0.85), AimReticle {} },
@@ -169,5 +170,5 @@ return ui.screen "UIInterface" {
   keyboardBar,
   vitals,
   ui.row "Buffs" { left = MARGIN + 4, top = 102, height = 40, fit = "width", spacing = 4, active = false },
-  enemyBar, breathMeter, menuButtons, levelUp, prompts, notification,
+  enemyBar, breathMeter, menuButtons, levelUp, prompts, tip, notification,
 }

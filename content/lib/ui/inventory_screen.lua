@@ -18,7 +18,7 @@ local EQUIPMENT = {
 local STATS = {
   { "MaxHealth", "Health", "{0}" }, { "PhysicalDamage", "Damage", "{0}" }, { "Armor", "Armor", "{0} ({1}%)" },
   { "CriticalChance", "Critical", "{0}%" },
-  { "MaxEnergy", "Energy", "{0}" }, { "MagicalDamage", "Magic Damage", "{0}" }, { "MagicResistance", "Magic Resist", "{0} ({1}%)" },
+  { "MaxEnergy", "Energy", "{0}" }, { "MagicalDamage", "Magic Dmg", "{0}" }, { "MagicResistance", "Magic Res", "{0} ({1}%)" },
   { "BlockReduction", "Block", "{0}%" },
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 
 namespace Engine {
 
@@ -32,6 +33,13 @@ void Dropdown::OnPointerClick(const Pointer&) {
         Fold();
     else if (AcceptsInput())
         Unfold();
+}
+
+void Dropdown::OnCreate() {
+    SetValue(m_value);
+    UISystem::Get().Pressing().Add(this, [this](const GameObject* pressed) {
+        if (!pressed || !pressed->IsDescendantOf(Owner())) Fold();
+    });
 }
 
 void Dropdown::Unfold() {

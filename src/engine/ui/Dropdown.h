@@ -27,7 +27,7 @@ public:
     void OnPointerClick(const Pointer& pointer) override;
 
 private:
-    void OnCreate() override { SetValue(m_value); }
+    void OnCreate() override;
     void OnDisable() override { Fold(); }
     void Unfold();
     void Fold();

@@ -32,6 +32,9 @@ public:
     /// Whether the mouse is over the object or a descendant; only known while drawing.
     bool IsHovered(const GameObject& object) const { return m_hovered && m_hovered->IsDescendantOf(object); }
 
+    /// Raised with the object that is about to hear of a press, or none.
+    Event<GameObject*>& Pressing() { return m_pointers.Pressing; }
+
     InputField* Focused() const { return m_focused; }
     void SetFocused(InputField* field);
     /// Tells the focused field, if any, that it is no longer wanted.

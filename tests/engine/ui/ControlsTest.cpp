@@ -84,6 +84,10 @@ TEST_F(ControlsTest, DropdownPicksARowAndFolds) {
     EXPECT_EQ(Get<Dropdown>("Kind").GetValue(), 2);
     EXPECT_FALSE(Node("Options").IsActive());
 
+    Tap(At("Kind"));
+    Tap({1, 1});
+    EXPECT_FALSE(Node("Options").IsActive());
+
     Get<Dropdown>("Kind").SetOptions({"Only"});
     EXPECT_EQ(Get<Text>("Label").GetText(), "Only");
 }

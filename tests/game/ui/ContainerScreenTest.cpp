@@ -59,7 +59,7 @@ TEST_F(ContainerScreenTest, WhatDoesNotFitStaysAndIsReported) {
     EXPECT_EQ(TextOf("Message"), "You don't have enough free space in the inventory to take the desired quantity.");
 
     // The message holds the window: neither its tabs nor its key answer.
-    Click("Your Bag");
+    Click("Give");
     TapKey("Escape");
     Click("OK");
     EXPECT_EQ(TextOf("Move All"), "Take All");
@@ -108,7 +108,7 @@ TEST_F(ContainerScreenTest, GivingKeepsQuestItemsAndStopsWhenFull) {
     Bag().AddUsableItem(PELT, 4);
     Bag().AddEquipableItem(SWORD, 2);
     OpenWith("", 2);
-    Click("Your Bag");
+    Click("Give");
     MoveWhole("Slot 1");
     EXPECT_TRUE(Shows("is a quest item and can't be removed"));
     Click("OK");
