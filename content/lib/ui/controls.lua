@@ -149,6 +149,13 @@ ui.selection = N.builder("", function(_, rest)
   return N.image(with({ name = "Selection", sprite = sprites.selection, active = false, free = true }, rest))
 end)
 
+--- A pale slice over a skill's button that shrinks as the skill in that slot cools down.
+function ui.cooldown(slot)
+  return N.image "Cooldown" {
+    inset = 4, sprite = sprites.disc, color = P.alpha(P.white, 0.75), fillMethod = "Radial", fill = 0, SkillCooldownDial { slotID = slot },
+  }
+end
+
 --- A coin and the text "Gold".
 ui.purse = N.builder("", function(_, rest)
   return N.row(with({

@@ -128,7 +128,7 @@ end
 local function skillSlot(slot)
   return keySlot("Skill_" .. slot, readout {
     SkillButton { slotID = slot, image = ref "Icon", button = ref "." },
-    ui.image "Cooldown" { inset = 4, sprite = sprites.disc, color = P.alpha(P.ink, 0.9), fillMethod = "Radial", fill = 0, SkillCooldownDial { slotID = slot } },
+    ui.cooldown(slot),
   })
 end
 

@@ -59,9 +59,7 @@ local function skill(slot)
   return round("Skill " .. slot + 1) {
     at = { 120 - 160 * math.cos(angle), 120 + 160 * math.sin(angle) }, size = 74, onClick = own "UseSkill",
     SkillButton { slotID = slot, image = ref "Icon", button = ref "." },
-    ui.image "Cooldown" {
-      inset = 4, sprite = theme.sprites.disc, color = P.alpha(P.ink, 0.9), fillMethod = "Radial", fill = 0, SkillCooldownDial { slotID = slot },
-    },
+    ui.cooldown(slot),
   }
 end
 

@@ -15,7 +15,7 @@ constexpr float UNBOUNDED = 1e6f;
 constexpr Vec2 SHADOW_OFFSETS[] = {{1.3f, -1.6f}, {-1.3f, -1.3f}, {1.1f, 1.0f}, {-1.1f, 1.0f}};
 
 Color EdgeFor(Color ink) {
-    const bool isDark = 0.2f * ink.r + 0.7f * ink.g + 0.1f * ink.b < 0.22f && ink.r < 0.9f;
+    const bool isDark = 0.2f * ink.r + 0.7f * ink.g + 0.1f * ink.b < 0.3f && std::max({ink.r, ink.g, ink.b}) < 0.9f;
     return isDark ? Color{1.0f, 0.95f, 1.0f, 0.55f * ink.a} : Color{0.04f, 0.03f, 0.05f, 0.75f * ink.a};
 }
 
