@@ -48,10 +48,16 @@ local function raise_the_sunken_chest()
 end
 
 local function ride_north(z)
+  await("Exploration", 20)
   use "SummonHorse"
   wait_until(function() return horse() and horse().state == "Idle" end, 15, "the horse")
-  local yaw = math.rad(horse().yaw)
-  for _, metres in ipairs { 3.5, 1.5 } do walk_to(horse().x + metres * math.cos(yaw), horse().z - metres * math.sin(yaw)) end
+  wait(1)
+  local yaw = horse().yaw
+  local side = angle_between(yaw, math.deg(math.atan2(hero().x - horse().x, hero().z - horse().z))) > 0 and 90 or -90
+  for _, metres in ipairs { 4, 1.3 } do
+    walk_to(horse().x + metres * math.sin(math.rad(yaw + side)), horse().z + metres * math.cos(math.rad(yaw + side)), 0.35)
+  end
+  assert(shows "Mount", "beside the horse, the hero is offered to mount")
   use "Interact"
   wait_until(function() return horse().state == "Exploration" end, 4, "the saddle")
   use "HorseSpeedToggle"

@@ -18,7 +18,15 @@ wait_until(function() return hero() and hero().controllable end, 10, "the hero")
 keep_alive(true)
 look_around()
 
--- They would only stand in the way.
+-- In the thick of the wolves and of the bandits, at the ends of the longest views.
+for _, place in ipairs { { -105, 65 }, { 38, 90 } } do
+  teleport(place[1], place[2])
+  wait(3)
+  look_around()
+end
+teleport(-22, -98)
+
+-- From here on they would only stand in the way.
 for _, enemy in ipairs(agents()) do destroy(enemy.id) end
 
 local left = {}

@@ -132,6 +132,8 @@ return {
 
   shield(30, "wooden_shield", "Wooden Shield", 1, "Common", "Painted in the village colours, over several dents.",
     { style = "plain", shape = "round", radius = 0.28, paint = P.red, device = P.parchment }, { blockReduction = 45, armor = 15 }),
+  shield(34, "bandit_buckler", "Bandit's Buckler", 1, "Common", "Tarred over, so that its last owner would not know it.",
+    { style = "plain", shape = "round", radius = 0.25, paint = P.mix(P.ink, P.iron, 0.5), device = P.autumn }, { blockReduction = 45, armor = 15 }),
   shield(31, "heater_shield", "Knight's Shield", 4, "Rare", "Limewood faced with steel.",
     { style = "fine", shape = "heater", paint = P.blue, device = P.snow }, { blockReduction = 55, armor = 50 }),
   shield(32, "oakheart", "Oakheart", 16, "Unique", "Cut from a living tree. It still heals over its scars.",

@@ -22,7 +22,7 @@ local function pine(random)
       S.cylinder { position = { 0, -0.4, 0 }, radius = 0.4, top = 0.22, height = 4.2, sides = 5, color = P.bark },
       S.group { sway = 0.12, tiers(4, 7) },
     },
-    far = { S.cone { radius = 0.45, height = 6, sides = 3, color = P.bark }, tiers(3, 5) },
+    far = { S.cone { radius = 0.45, height = 6, sides = 3, color = P.bark }, tiers(3, 4) },
     prop.post(0.35, 4),
   })
 end

@@ -66,6 +66,7 @@ local TRAILS = {
 return function()
   local land = landscape.new(384, 2, height)
   land.level(at.village, 24, 16, 4)
+  land.level({ at.start[1], at.start[2] - 7 }, 7, 8, land.height(at.start) + 0.5)
   land.level(at.fields, 13, 10)
   land.level(at.mill, 6, 6)
   land.level(at.crossroads, 8, 10)

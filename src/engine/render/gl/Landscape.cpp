@@ -11,7 +11,7 @@ namespace {
 
 constexpr int CHUNK_CELLS = 16;
 constexpr float COVER_CHUNK_SIZE = 16.0f;
-constexpr float COVER_REACH = 34.0f;
+constexpr float COVER_REACH = 30.0f;
 constexpr float WATER_CELL_SIZE = 2.0f;
 
 void AddFace(const TerrainLook& look, std::span<const Vec3, 3> face, std::vector<GpuVertex>& vertices) {

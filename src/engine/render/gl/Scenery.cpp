@@ -8,7 +8,19 @@ namespace Engine {
 namespace {
 
 constexpr float CHUNK_SIZE = 24.0f;
-constexpr float FULL_DETAIL_REACH = 48.0f;
+constexpr float FULL_DETAIL_REACH = 40.0f;
+constexpr float FAR_MESH_REACH = 100.0f;
+constexpr float SMALLEST_DISTANT_FACE = 0.35f;  // square metres
+
+/// The last level needs no authoring: from that far, small faces and undersides are not missed.
+void DropUnseenFaces(std::vector<GpuVertex>& vertices, size_t first) {
+    auto kept = vertices.begin() + std::ptrdiff_t(first);
+    for (auto face = kept; face != vertices.end(); face += 3) {
+        const Vec3 area = Cross(face[1].position - face[0].position, face[2].position - face[0].position) / 2.0f;
+        if (Length(area) >= SMALLEST_DISTANT_FACE && area.y > -0.95f * Length(area)) kept = std::copy_n(face, 3, kept);
+    }
+    vertices.erase(kept, vertices.end());
+}
 
 ChunkedMesh Merge(Device& device, bool shadowCasters) {
     std::map<std::pair<int, int>, std::vector<const MeshRenderer*>> byRowAndColumn;
@@ -20,11 +32,14 @@ ChunkedMesh Merge(Device& device, bool shadowCasters) {
     std::vector<std::vector<const MeshRenderer*>> chunks;
     for (auto& [place, renderers] : byRowAndColumn) chunks.push_back(std::move(renderers));
 
-    return {device, int(chunks.size()), {FULL_DETAIL_REACH, INFINITE}, [&](int chunk, int level, auto& vertices) {
-                for (const MeshRenderer* renderer : chunks[chunk])
-                    if (const Mesh* mesh = level == 0 ? renderer->GetMesh() : renderer->FarMesh())
-                        AppendVertices(mesh->Geometry(), renderer->Owner().WorldPose(), vertices);
-            }};
+    const auto fill = [&](int chunk, int level, std::vector<GpuVertex>& vertices) {
+        const size_t first = vertices.size();
+        for (const MeshRenderer* renderer : chunks[chunk])
+            if (const Mesh* mesh = level == 0 ? renderer->GetMesh() : renderer->FarMesh())
+                AppendVertices(mesh->Geometry(), renderer->Owner().WorldPose(), vertices);
+        if (level == 2) DropUnseenFaces(vertices, first);
+    };
+    return {device, int(chunks.size()), {FULL_DETAIL_REACH, FAR_MESH_REACH, INFINITE}, fill};
 }
 
 }

@@ -1,0 +1,93 @@
+-- Takes the README's pictures from the real game. From the project's folder:
+--
+--   build/release/playtest tools/pictures.lua
+
+local FOLDER = os.getenv "PICTURES" or "docs/pictures"
+
+local function shoot(name, from, at)
+  photo_camera(from, at)
+  wait_frames(1)
+  screenshot(("%s/%s.png"):format(FOLDER, name))
+  photo_camera()
+end
+
+--- Seen from so many metres to the hero's right, above and behind, looking past the hero.
+local function shoot_hero(name, right, up, back)
+  local here, yaw = hero(), math.rad(view().yaw)
+  local sin, cos = math.sin(yaw), math.cos(yaw)
+  shoot(name, { here.x + right * cos - back * sin, here.y + up, here.z - right * sin - back * cos },
+    { here.x + 6 * sin, here.y + 1.7, here.z + 6 * cos })
+end
+
+local function stand(class, x, z, towards_x, towards_z)
+  teleport(x, z)
+  wait(1)
+  use("Class_" .. class)
+  face(towards_x, towards_z)
+  move(0, 1)
+  wait(0.4)
+  move()
+  wait(1.5)
+end
+
+local function await_enemy(metres)
+  wait_until(function()
+    for _, agent in ipairs(agents "opponent") do
+      if agent.opponent and distance_between(hero(), agent) < metres then
+        face(agent.x, agent.z)
+        return true
+      end
+    end
+  end, 15, "an enemy")
+end
+
+local function village()
+  stand("Warrior", -22, -99, -20, -62)
+  use "SummonHorse"
+  wait(9)
+  shoot_hero("village", 2.4, 2.9, 7)
+end
+
+local function lake()
+  stand("Ranger", 8, -44, 66, -44)
+  walk_to(21, -44)
+  face(66, -28)
+  shoot_hero("lake", 1.5, 2.6, 6)
+end
+
+local function woods()
+  stand("Ranger", -90, 47, -102, 62)
+  await_enemy(12)
+  hold "Attack"
+  wait(1.1)
+  shoot_hero("woods", 1.4, 2, 3.6)
+  release "Attack"
+  teleport(-22, -99)
+  wait(10)
+end
+
+local function camp()
+  stand("Warrior", 28, 66, 36, 82)
+  await_enemy(2.3)
+  use "Attack"
+  wait(0.36)
+  shoot_hero("camp", 1.7, 2.5, 4)
+end
+
+local function barrow()
+  load_scene "Level_Barrow"
+  wait_until(function() return hero() and hero().controllable end, 10, "the barrow")
+  stand("Mage", 28, -25, 28, -4)
+  teleport(28, -15)
+  face(28, -4)
+  wait(0.6)
+  shoot_hero("barrow", 1, 2.3, 3.8)
+end
+
+new_game()
+keep_alive(true)
+village()
+lake()
+woods()
+camp()
+barrow()
