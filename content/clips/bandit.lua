@@ -13,7 +13,7 @@ return bundle(V.merge(
   require("lib/motion/swing").clips(stance, {
     { id = "slash", length = 1.2, at = 0.62, tilt = 32, hold = 0.2, time = 0.22, linger = 0.14 },
     { id = "backhand", length = 1.2, at = 0.6, tilt = 150, hold = 0.18, time = 0.22, linger = 0.14 },
-    { id = "overhead", length = 1.45, at = 0.76, tilt = 82, to = -50, hold = 0.3, time = 0.22, linger = 0.24, sink = 0.15 },
+    { id = "overhead", length = 1.45, at = 0.76, tilt = 82, to = -34, hold = 0.3, time = 0.22, linger = 0.24, sink = 0.15 },
   }),
   require("lib/motion/guards").clips("block_", "OnBlockingStart", 0.3),
   {

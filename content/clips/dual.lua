@@ -7,6 +7,6 @@ return bundle(V.merge(
   require("lib/motion/swing").clips(stance, {
     { id = "slash", length = 0.68, at = 0.25, tilt = 28, time = 0.18 },
     { id = "backhand", length = 0.68, at = 0.25, tilt = 28, time = 0.18, hand = "left" },
-    { id = "overhead", length = 0.9, at = 0.36, tilt = 66, to = -40, hand = "both", sink = 0.15, step = 0.6 },
+    { id = "overhead", length = 0.9, at = 0.36, tilt = 66, to = -30, hand = "both", sink = 0.15, step = 0.42 },
   }, true)
 ))

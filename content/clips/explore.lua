@@ -25,10 +25,10 @@ clips.idle_look = biped.keyed(stance, { length = 4, keys = {
 
 clips.idle_stretch = biped.keyed(stance, { length = 4, keys = {
   V.merge(both { right = { 0.3, -0.08, 0.26 } }, { 0.6, chest = { 5, 0, 0 }, head = { 8, 0, 0 } }),
-  V.merge(both { right = { 0.24, 0.58, -0.02 } }, { 1.3, "OnPlayIdleSound", chest = { -11, 0, 0 }, head = { -22, 0, 0 },
+  V.merge(both { right = { 0.24, 0.68, -0.04 } }, { 1.3, "OnPlayIdleSound", chest = { -11, 0, 0 }, head = { -22, 0, 0 },
                                                     jaw = 14, hips = { 0, -0.008, 0.04 } }),
-  { 2, right = { 0.12, 0.6, -0.04 }, left = { -0.38, 0.54, -0.04 }, chest = { -12, 0, 7 }, head = { -18, 0, 8 } },
-  V.merge(both { right = { 0.7, -0.06, -0.04 } }, { 2.8, chest = { -3, 0, 0 }, head = NONE, jaw = 0 }),
+  { 2, right = { 0.12, 0.7, -0.06 }, left = { -0.38, 0.63, -0.06 }, chest = { -12, 0, 7 }, head = { -18, 0, 8 } },
+  V.merge(both { right = { 0.78, -0.06, -0.04 } }, { 2.8, chest = { -3, 0, 0 }, head = NONE, jaw = 0 }),
   V.merge(both { right = { 0.3, -0.6, 0.04 } }, { 3.5, chest = { 4, 0, 0 }, head = { 5, 0, 0 } }),
 } })
 

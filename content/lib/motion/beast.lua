@@ -108,7 +108,9 @@ local function stride_pose(self, spec, phase)
   }
   for i, leg in ipairs(LEGS) do
     local home = self.skeleton:at(leg .. "Foot")
-    local foot, swing = gait.foot(spec, home, phase - spec.footfalls[i])
+    -- The hind feet stand behind the hips, but step under them.
+    local centre = V.add(home, { 0, 0, leg:match "Hind" and 0.2 * half_back or 0 })
+    local foot, swing = gait.foot(spec, centre, phase - spec.footfalls[i])
     pose[leg] = V.add(foot, home, -1)
     pose[leg][4] = swing and spec.fold * math.sin(math.pi * swing ^ 0.75) ^ 2 or 0
   end

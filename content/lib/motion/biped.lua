@@ -194,7 +194,7 @@ local function stride_pose(carry, spec, phase)
   pose.pelvis = V.add({ 2, spec.hip_yaw + spec.twist * left_ahead, -3 * on_left }, lean, 0.6)
   local facing = carry.chest[2] * 0.6 + spec.hip_yaw * 0.25
   pose.chest = V.add({ 3 - 1.2 * bob, facing - spec.counter * left_ahead, 1.2 * on_left }, lean)
-  pose.head = { 2 + 0.15 * lean[1], 0, 0 }
+  pose.head = { 1 + 0.1 * lean[1], 0, 0 }
   for _, side in ipairs(SIDES) do
     place_foot(pose, spec, side, side.x < 0 and phase or phase + 0.5)
     -- Each arm swings with the opposite leg, a moment after it.
@@ -214,7 +214,7 @@ biped.WALK = {
 }
 biped.RUN = {
   samples = 24, period = 0.66, duty = 0.26, lift = 0.3, kick = 0.62, track = 0.085, centre = 0.06, crouch = 0.062, bob = 0.034,
-  top = 0.39, sway = 0.012, ahead = -0.12, lean = 13, twist = 9, counter = 13, strike = 8, push = 52, trail = 42,
+  top = 0.39, sway = 0.012, ahead = -0.12, lean = 17, twist = 9, counter = 13, strike = 8, push = 52, trail = 42,
   sound = "OnPlayRunSound",
 }
 

@@ -22,7 +22,7 @@ local function add_gaits(clips, stance)
     }))
     clips["run_" .. name] = biped.gait(stance, biped.RUN, V.merge(way, {
       samples = 12, speed = speed, period = V.lerp(0.56, 0.62, ahead), duty = 4 / 12, crouch = 0.085, bob = 0.026,
-      top = 0.42, lift = V.lerp(0.12, 0.25, ahead * ahead), lean = V.lerp(3, 11, ahead), counter = 6,
+      top = 0.42, lift = V.lerp(0.12, 0.25, ahead * ahead), lean = V.lerp(3, 16, ahead), counter = 6,
       arms = stance.arms, carry = stance.carry,
     }))
   end
@@ -100,17 +100,18 @@ end
 local function hit(stance, heading)
   local pose, away = stance.pose, V.yawed({ 0, 0, -1 }, heading)
   local tip = { away[3], away[1] * -0.9, -away[1] * 0.8 }
-  local x, z = 0.22 * away[1], 0.22 * away[3]
+  local x, z = 0.34 * away[1], 0.34 * away[3]
   local lead = away[1] < -0.5 and "left" or "right"
   return biped.keyed(stance, {
     length = 0.52,
     keys = {
       { 0, "OnPlayHitSound", root = { 0, 0, 0 } },
-      { 0.08, chest = V.add(pose.chest, tip, 24), pelvis = V.add(pose.pelvis, tip, 7), hips = V.add(pose.hips, away, 0.06),
-        head = V.add(pose.head, tip, 10), jaw = 12 },
-      { 0.15, head = V.add(pose.head, tip, 26), right = V.add(pose.right, { 0.05, 0.09, 0.03 }),
-        left = V.add(pose.left, { -0.07, 0.07, 0 }) },
-      { 0.3, root = { x, 0, z }, chest = V.add(pose.chest, { 7, 0, 0 }), hips = V.add(pose.hips, { 0, -0.05, 0 }),
+      { 0.08, chest = V.add(pose.chest, tip, 38), pelvis = V.add(pose.pelvis, tip, 16), hips = V.add(pose.hips, away, 0.07),
+        head = V.add(pose.head, tip, 12), jaw = 14 },
+      { 0.16, chest = V.add(pose.chest, tip, 32), head = V.add(pose.head, tip, 36),
+        right = V.add(pose.right, { 0.1, 0.14, 0.04 }), rightAim = V.yawed(V.pitched(pose.rightAim, -20), 30),
+        left = V.add(pose.left, { -0.17, 0.1, -0.02 }) },
+      { 0.33, root = { x, 0, z }, chest = V.add(pose.chest, { 11, 0, 0 }), hips = V.add(pose.hips, { 0, -0.07, 0 }),
         head = V.add(pose.head, { 9, 0, 0 }) },
     },
     steps = { { lead, 0.03, 0.19, x, z, lift = 0.05 }, { lead == "left" and "right" or "left", 0.19, 0.38, x, z, lift = 0.04 } },

@@ -28,14 +28,14 @@ local THRUST = {
 local CURLED = V.merge(both { right = { 0.12, -0.2, 0.26 } }, {
   hips = { 0, -0.17, 0 }, chest = { 20, 4, 0 }, head = { 24, 0, 0 }, rightAim = UP,
 })
-local REACHING_UP = V.merge(both { right = { 0.36, 0.52, 0.14 } }, {
+local REACHING_UP = V.merge(both { right = { 0.4, 0.62, 0.14 } }, {
   hips = { 0, -0.035, 0 }, chest = { -12, 4, 0 }, head = { -30, 0, 0 }, rightAim = { 0.1, 1, 0 },
 })
 local ONE_HAND_UP = {
   hips = { 0, -0.035, 0 }, chest = { -8, -4, 7 }, head = { -26, 0, 0 },
-  right = { 0.22, 0.58, 0.14 }, rightAim = { -0.1, 1, -0.1 }, left = { -0.36, -0.42, 0.1 },
+  right = { 0.25, 0.67, 0.14 }, rightAim = { -0.1, 1, -0.1 }, left = { -0.36, -0.42, 0.1 },
 }
-local SPREAD = V.merge(both { right = { 0.68, -0.1, 0.14 } }, {
+local SPREAD = V.merge(both { right = { 0.78, -0.04, 0.14 } }, {
   hips = { 0, -0.05, 0 }, chest = { -8, 4, 0 }, head = { -12, 0, 0 }, rightAim = UP,
 })
 local SLAMMED = {

@@ -101,7 +101,7 @@ local gestures = {
 
 -- The weapon is thrust overhead.
 function gestures.brave(stance)
-  local raised = { chest = { -10, -4, 6 }, right = { 0.24, 0.58, 0.14 }, rightAim = { -0.9, 0.35, 0 }, rightEdge = { 0, 0, 0 },
+  local raised = { chest = { -10, -4, 6 }, right = { 0.26, 0.66, 0.14 }, rightAim = { -0.9, 0.35, 0 }, rightEdge = { 0, 0, 0 },
                    rightElbow = { 0, 0, 0 }, left = { -0.3, -0.36, 0.16 } }
   if stance == stances.bow then
     raised = V.merge(biped.mirror(raised), { leftAim = { 0, 1, 0.3 }, leftEdge = { 1, 0, 0 } })

@@ -27,14 +27,14 @@ local function pose_at(stance, stroke, progress)
   local from = stroke.from or (across < -0.3 and 78 or 104)
   local angle = V.lerp(from, stroke.to or -72, progress)
   local yaw = V.clamp(across * angle * (stance.two_handed and 0.75 or 0.55), -52, 60) - (stance.two_handed and 0 or 8)
-  local pitch = 12 - V.sin(stroke.tilt) * angle * 0.2
+  local pitch = V.lerp(10, 22, progress) - V.sin(stroke.tilt) * angle * 0.22
   local shoulder = V.yawed({ stance.two_handed and 0.02 or 0.15, -0.04, 0.04 }, yaw)
   local blade = angle + V.lerp(62, 14, V.ease(progress, 0.1, 0.9))
   local height = V.lerp(stroke.leap or 0, -(stroke.sink or 0.11), V.ease(progress, 0, 0.8))
   local pose = {
     hips = { 0, stance.pose.hips[2] + height, V.lerp(-0.06, 0.07, progress) },
-    pelvis = { 0.4 * pitch, 12 + 0.45 * yaw, 0 }, chest = { pitch, yaw, -0.06 * across * angle },
-    head = { 4 + 0.3 * pitch, 0.15 * yaw, 0 },
+    pelvis = { 0.6 * pitch, 12 + 0.45 * yaw, 0 }, chest = { pitch, yaw, -0.06 * across * angle },
+    head = { 4 + 0.2 * pitch, 0.15 * yaw, 0 },
     right = V.add(shoulder, on_arc(stroke, angle), stance.reach * V.lerp(V.lerp(0.78, 1, V.sin(stroke.tilt) ^ 2), 1, V.ease(progress, 0, 0.45))),
     rightAim = on_arc(stroke, blade), rightEdge = on_arc(stroke, blade + 90),
   }
@@ -93,7 +93,7 @@ end
 -- What biped.keyed takes for a whole attack: `strokes`, each with a `step` forward, between two poses of the stance.
 -- `after` is the stroke that it follows in a chain.
 function swing.attack(stance, spec)
-  local travel, steps = swing.advance(spec.strokes, spec.step or 0.45)
+  local travel, steps = swing.advance(spec.strokes, spec.step or 0.3)
   local parts = { travel }
   for _, stroke in ipairs(spec.strokes) do parts[#parts + 1] = swing.keys(stance, stroke) end
   return {

@@ -14,13 +14,13 @@ function gestures.slasher(stance)
     { at = 0.3, tilt = 35, time = 0.18, linger = 0.03, swords = ALL_SWORDS },
     { at = 0.64, tilt = stance.dual and 25 or 150, hand = stance.dual and "left" or nil, time = 0.18, hold = 0.02,
       linger = 0.03, swords = ALL_SWORDS },
-    { at = 1.05, tilt = 72, hand = both_hands(stance), to = -50, sink = 0.14, swords = ALL_SWORDS },
+    { at = 1.05, tilt = 72, hand = both_hands(stance), to = -36, sink = 0.14, swords = ALL_SWORDS },
   }
-  return V.merge(swing.attack(stance, { length = 1.55, strokes = strokes, step = 0.35 }), { at = 0.3 })
+  return V.merge(swing.attack(stance, { length = 1.55, strokes = strokes, step = 0.25 }), { at = 0.3 })
 end
 
 local function overhead(stance, at)
-  return { at = at, tilt = 88, from = 118, to = -42, time = 0.18, hold = 0.14, linger = 0.25, sink = 0.26,
+  return { at = at, tilt = 88, from = 118, to = -28, time = 0.18, hold = 0.14, linger = 0.25, sink = 0.26,
            hand = both_hands(stance), swords = ALL_SWORDS }
 end
 
@@ -38,7 +38,7 @@ function gestures.heavy_smash(stance)
 end
 
 function gestures.execute(stance)
-  local stroke = V.merge(overhead(stance, 0.6), { tilt = 62, to = -62, hold = 0.24, sink = 0.2 })
+  local stroke = V.merge(overhead(stance, 0.6), { tilt = 62, to = -46, hold = 0.24, sink = 0.2 })
   return V.merge(swing.attack(stance, { length = 1.25, strokes = { stroke }, step = 0.6 }), { at = stroke.at })
 end
 
@@ -92,7 +92,7 @@ function gestures.courage(stance)
     at = 0.42, hold = 0.4,
     gather = { hips = { 0, -0.2, 0 }, chest = { 26, 10, 0 }, head = { 24, 0, 0 }, right = { 0.16, -0.3, 0.26 } },
     burst = { hips = { 0, -0.04, 0.02 }, chest = { -12, -6, 6 }, head = { -26, 0, 0 }, jaw = 20,
-              right = { 0.24, 0.6, 0.12 }, rightAim = { 0, 1, -0.1 }, left = { -0.42, -0.4, 0.06 } },
+              right = { 0.26, 0.68, 0.12 }, rightAim = { 0, 1, -0.1 }, left = { -0.42, -0.4, 0.06 } },
   })
 end
 

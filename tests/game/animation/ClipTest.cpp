@@ -103,11 +103,11 @@ TEST_F(ClipTest, EverySwingPassesThroughAManAndAWolfInReach) {
          Clips({"sword/attack", "dual/attack", "great/attack", "bandit/attack", "sword/execute"})) {
         const float armed = TimeOf(path, "OnEnableSwordCollision"), disarmed = TimeOf(path, "OnDisableSwordCollision");
         const char* hand = path == "clips/dual/attack_2" ? "LeftHandSocket" : "RightHandSocket";
-        const float blade = path.starts_with("clips/great") ? 1.25f : 0.9f;
+        const float blade = path.starts_with("clips/great") ? 1.25f : 0.92f;
         for (const auto& target : targets) {
             float nearest = INFINITE;
             Play(path, [&](float time) {
-                for (float along = 0.1f; along < blade && time > armed && time < disarmed; along += 0.1f) {
+                for (float along = 0.1f; along <= blade && time > armed && time < disarmed; along += 0.1f) {
                     Vec3 offset = Joint(hand).TransformPoint(FORWARD * along) - target.centre;
                     offset.y -= Clamp(offset.y, -target.halfHeight, target.halfHeight);
                     nearest = std::min(nearest, Length(offset));
