@@ -17,7 +17,7 @@ return AnimatorController {
       },
       A.state "Draw" { clip = "clips/sword/draw" },
       A.state "Sheathe" { clip = "clips/sword/sheathe" },
-      A.state "Fight" { A.strafe("sword", { metres = true }), S.drops { "Hit" } },
+      A.state "Fight" { A.strafe("sword", { metres = true }), S.drops { "Hit", "Block", "Dodge" } },
       A.machine "Attack" {
         ChooseRandomBranchOnStateEnter { branchParameter = "AttackID", min = 0, max = 3 },
         A.state "Swing" {

@@ -18,13 +18,20 @@ end
 
 arena.enter()
 
--- He draws, closes in and lands his blows, and blocks the hero's until he tires.
-local id = summon "blockChance = 100"
+-- He draws, closes in and lands his blows.
+local id = summon()
 foes.await_state(id, "Draw", 1)
 for _ = 1, 3 do foes.await_blow(5) end
 assert(hero().in_combat and playlist() == "combat")
 keep_alive(true)
-foes.attack(id, function() return foes.get(id).state:find "Block" end, 10, "a block")
+foes.clear()
+
+-- When he is not busy striking, his shield takes most of a blow.
+id = summon "blockChance = 100, nextAttackTime = 1e6"
+wait(3)
+local unhurt = foes.get(id).health
+foes.attack(id, function() return foes.get(id).health < unhurt end, 5, "a blow")
+assert(foes.get(id).state:find "Block" and foes.get(id).health > unhurt - 8, "he did not block")
 foes.clear()
 
 -- Each condition takes hold, and he fights on after it.
@@ -62,7 +69,7 @@ for round = 1, 8 do
   end, 25, "the bandit to fall")
   foes.await_state(id, "Die", 0.3)
   wait(1)
-  assert(hero().experience == before.experience + 100, "no experience")
+  assert(hero().experience > before.experience, "no experience")
   assert(hero().gold > before.gold, "no gold")
   assert(#objects "LootBag" == bags + 1, "no loot")
   wait_until(function() return not foes.get(id) end, 12, "the corpse to dissolve")

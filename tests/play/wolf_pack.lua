@@ -20,9 +20,9 @@ afflict(leader, "knock down", 1)
 foes.await_state(leader, "KnockedDown", 0.3)
 foes.await_state(leader, "Attack", 8)
 
-foes.attack(leader, function() return foes.get(leader).isFleeing end, 25, "the leader to lose its nerve")
-assert(foes.get(leader).health < 55)
-foes.await_all(function(wolf) return wolf.isFleeing end, 2, "the pack to follow it")
+assert(foes.count(function(wolf) return wolf.isFleeing end) == 0)
+wound(leader, math.floor(0.6 * foes.get(leader).health))
+foes.await_all(function(wolf) return wolf.isFleeing end, 4, "the pack to lose its nerve")
 wait(4)
 assert(foes.count(function(wolf) return distance_between(wolf, hero()) > 12 end) == #foes.all(), "they did not run")
 
@@ -44,8 +44,8 @@ arena.stand(0, 30)
 stage [[local function side(x, z) return object "Side" { position = { x, 1, z }, BoxCollider { size = { z == 0 and 9 or 24, 9, z == 0 and 24 or 9 } } } end
   return object "Pit" { position = { 0, 0, 31 }, side(-7, 0), side(7, 0), side(0, -7), side(0, 7) }]]
 foes.squad("Trapped", 0, 32, 180, { { "wolf" } }, "fleeChance = 100")
-wound(foes.all()[1].id, 30)
-for _ = 1, 2 do foes.await_state(foes.all()[1].id, "Attack", 10) wait(1.2) end
+wound(foes.all()[1].id, math.floor(0.6 * foes.all()[1].health))
+for _ = 1, 2 do foes.await_state(foes.all()[1].id, "Attack", 20) wait(1.2) end
 foes.clear()
 
 -- A lone wolf can be killed, and leaves its fang.

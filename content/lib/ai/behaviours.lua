@@ -34,6 +34,9 @@ local wander = Repeater {
 local trail_leader = Priority {
   once "distance(self, squadLeader) > 12" { MoveTo { target = "squadLeader", speed = "runSpeed", closeEnough = 5 } },
   once "distance(self, squadLeader) > 3.5" { MoveTo { target = "squadLeader", speed = "walkSpeed", closeEnough = 2.2 } },
+  once "distance(self, squadLeader) < 1.2" {
+    at_most(1.5, MoveTo { target = "self + direction(squadLeader, self)", speed = "walkSpeed" }),
+  },
   N.hold,
 }
 

@@ -1,7 +1,9 @@
 #include "engine/ai/Navigator.h"
 
 #include "engine/ai/Navigation.h"
+#include "engine/math/Random.h"
 #include "engine/object/Time.h"
+#include "engine/physics/CharacterMover.h"
 
 namespace Engine {
 
@@ -16,11 +18,36 @@ constexpr float GOAL_JUMP = 2.5f;
 constexpr float CORNER_RADIUS = 0.3f;
 constexpr float CORNER_OVERSHOOT = 1.2f;
 
+constexpr float PATIENCE = 0.35f;
+constexpr float SIDESTEP_TIME = 0.8f;
+constexpr float SIDESTEP_LENGTH = 1.5f;
+
+}
+
+void Navigator::OnInitialize() {
+    m_mover = Body().GetComponent<CharacterMover>();
 }
 
 MoveTarget Navigator::NextWaypoint(const MoveTarget& target) {
     const Vec3 position = Body().Position();
-    const Vec3 goal = target.Position();
+    const MoveTarget waypoint = FollowPath(position, target.Position());
+    StepAsideIfBlocked(position, (waypoint.IsValid() ? waypoint : target).Position() - position);
+    return Time::Now() < m_sidestepEnd ? MoveTarget(m_sidestep) : waypoint;
+}
+
+void Navigator::StepAsideIfBlocked(Vec3 position, Vec3 heading) {
+    m_blockedTime = m_mover && m_mover->IsBlocked() ? m_blockedTime + Time::Delta() : 0.0f;
+    if (m_blockedTime < PATIENCE) return;
+
+    const float turn = Random::Range(60.0f, 300.0f);
+    const Vec3 place = position + AngleAxis(turn, UP) * Normalized(Flat(heading)) * SIDESTEP_LENGTH;
+    if (m_path.IsValid() && !Navigation::IsOnMesh(place, SIDESTEP_LENGTH, m_tags)) return;
+    m_sidestep = place;
+    m_sidestepEnd = Time::Now() + SIDESTEP_TIME;
+    m_blockedTime = 0.0f;
+}
+
+MoveTarget Navigator::FollowPath(Vec3 position, Vec3 goal) {
     if (IsPathStale(position, goal)) {
         m_path = Navigation::FindPath(position, goal, m_tags);
         m_corner = 0;

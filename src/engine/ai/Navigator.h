@@ -9,8 +9,11 @@
 
 namespace Engine {
 
+class CharacterMover;
+
 /// Leads an agent along a path, corner by corner. A search ends within the call that needs it, and is repeated only
-/// when the goal has moved or the path has grown old.
+/// when the goal has moved or the path has grown old. The mesh knows nothing of other characters, so a body that
+/// finds its way blocked steps aside and tries again.
 class Navigator final : public AIElement {
 public:
     static void Describe(Type<Navigator>& type) { type.Field("tags", &Navigator::m_tags); }
@@ -25,6 +28,10 @@ public:
     bool IsAt(const MoveTarget& target) const;
 
 private:
+    void OnInitialize() override;
+
+    MoveTarget FollowPath(Vec3 position, Vec3 goal);
+    void StepAsideIfBlocked(Vec3 position, Vec3 heading);
     bool IsPathStale(Vec3 position, Vec3 goal) const;
     bool HasPassedCorner(Vec3 position) const;
 
@@ -34,6 +41,11 @@ private:
     int m_corner = 0;
     Vec3 m_goal{INFINITE};
     float m_searchTime = -INFINITE;
+
+    Ref<CharacterMover> m_mover;
+    float m_blockedTime = 0.0f;
+    Vec3 m_sidestep;
+    float m_sidestepEnd = -INFINITE;
 };
 
 }

@@ -14,6 +14,7 @@ namespace Engine {
 namespace {
 
 constexpr float TERMINAL_SPEED = 50.0f;
+constexpr float MIN_WALK = 0.001f;
 
 /// The first contact with each collider, copied out of the solver because a handler may start another move.
 class HitList {
@@ -98,6 +99,9 @@ void CharacterMover::Move(Vec3 displacement) {
                                                    displacement, {m_stepOffset, std::cos(m_slopeLimit * DEG_TO_RAD)});
 
     m_isGrounded = result.isGrounded;
+    const Vec3 walk = Flat(displacement);
+    m_isBlocked = !solver.Contacts().empty() && Length(walk) > MIN_WALK &&
+                  Dot(result.displacement, walk) < Dot(walk, walk) / 3.0f;
     m_groundNormal = result.groundNormal;
     if (result.displacement != Vec3(0.0f)) Owner().SetPosition(Owner().Position() + result.displacement);
     HitList(solver.Contacts()).ReportTo(*this);

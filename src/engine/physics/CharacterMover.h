@@ -34,6 +34,8 @@ public:
 
     /// Whether the last move ended on something that can be stood on. False after a rising move.
     bool IsGrounded() const { return m_isGrounded; }
+    /// Whether the last move was to go somewhere, and got less than a third of the way.
+    bool IsBlocked() const { return m_isBlocked; }
     /// Of the ground that the last move ended on; up when there was none.
     Vec3 GroundNormal() const { return m_groundNormal; }
 
@@ -58,6 +60,7 @@ private:
     float m_slopeLimit = 50.0f;
 
     bool m_isGrounded = false;
+    bool m_isBlocked = false;
     Vec3 m_groundNormal = UP;
     float m_fallSpeed = 0.0f;
 };

@@ -28,6 +28,14 @@ TEST_F(MotorTest, WalksRoundAWallAndStopsAtTheGoalEvenInLongFrames) {
     EXPECT_LT(Distance(walker.body.Position(), {3, 0, 8}), 0.11f);
 }
 
+TEST_F(MotorTest, FindsItsWayPastTwoWhoStandInIt) {
+    Place("bandit 'Left'", {-0.5f, 0, 2});
+    Place("bandit 'Right'", {0.5f, 0, 2});
+    const Fighter walker = PlaceWalker("useRootMotion = false, speed = 2", {0, 0, 5});
+    RunFor(12);
+    EXPECT_TRUE(walker.Memory().GetBool("arrived"));
+}
+
 TEST_F(MotorTest, TurnsOnTheSpotUntilTheRestOfTheTurnIsSmall) {
     const Fighter walker =
         PlaceWalker("useRootMotion = false, rotationSpeed = 60, faceBeforeMoveAngle = 30", {-10, 0, 0});
