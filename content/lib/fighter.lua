@@ -15,7 +15,8 @@ function fighter.hitbox(spec)
 end
 
 --- For the root: the hitbox (`height`, `radius`, `length`; none with `hitbox = false`), the points that shots, numbers
---- and the shot camera aim at, and the corpse's dissolving (`dissolve`: "Disable", "Destroy", or false for none).
+--- and the shot camera aim at, the shove for whoever lands on its head,
+--- and the corpse's dissolving (`dissolve`: "Disable", "Destroy", or false for none).
 function fighter.parts(spec)
   spec = spec or {}
   local height = spec.height or 1.8
@@ -24,6 +25,7 @@ function fighter.parts(spec)
     spec.dissolve ~= false and DisolveBodyOnCharacterDeath {
       disolveMaterial = DISSOLVE, disolveSpeed = 0.7, destroyMode = spec.dissolve or "Disable",
     },
+    PushCharacterController { pushForce = 4, forceReductionSpeed = 8, maxOffset = 0.35 },
     spec.hitbox ~= false and fighter.hitbox(spec),
     object "hit_marker" { position = { 0, 0.68 * height, 0 } },
     -- The shot camera comes as close as a metre to what it follows, so that is a point ahead of the body.

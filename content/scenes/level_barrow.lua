@@ -10,9 +10,7 @@ end
 return scene "Level_Barrow" {
   require "lib/game_scene" { id = "barrow", spawns = { Entrance = { position = at(6, 15.7) } }, spawn = "Entrance" },
   require "lib/barrow/scenery",
-  object "No Horses" {
-    position = at(8, 9), layer = "Interactable", BoxCollider { size = { 80, 20, 80 }, trigger = true }, DisableHorseInArea {},
-  },
+  object "No Horses" { DisableHorseInScene {} },
 
   travel.portal { name = "Valley Portal", position = at(6, 17.35), scene = "Level_Rerod_Map", spawn = "Barrow" },
   travel.checkpoint { name = "Hall Waystone", position = at(7.3, 6.1), radius = 3, cooldown = 0 },

@@ -9,8 +9,10 @@
 --               until one leaves to the north
 
 local P, S, water = require "lib/palette", require "lib/shapes", require "lib/water"
+local Y = require "lib/synth"
 
 local WATER_LEVEL, POOL_FLOOR = -0.6, -6
+local DRAUGHT = Y.group(0.3, { Y.whoosh({ 300, 700 }, 2) })
 
 --- A solid box between two corners.
 local function block(name, color, from, to, layer)
@@ -71,5 +73,10 @@ return scene "Sandbox_Arena" {
 
   block("Stall", P.straw, { -48, 0, -48 }, { -42, 0.05, -42 }),
   zone("Inside Stall", { -45, 2, -45 }, { 6, 4, 6 }, DisableHorseInArea {}, ToggleCameraOverShoulderTrigger { setEnabled = true }),
+  zone("Stall Draught", { -45, 2, -45 }, { 4, 4, 4 }, {
+    DynamicSoundGroupManager { dynamicSoundGroups = { object "Stall Sounds" { SoundBank { groups = { stall_draught = DRAUGHT } } } } },
+    PlayCombatSoundAction { soundName = "stall_draught" },
+    RedirectTriggerEvent { onTriggerEnter = call(".", "Play"), onTriggerExit = call(".", "Stop") },
+  }),
   zone("Before Stall", { -45, 2, -40 }, { 10, 4, 2 }, ToggleCameraOverShoulderTrigger { setEnabled = false }),
 }

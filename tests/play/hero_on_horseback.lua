@@ -125,3 +125,12 @@ assert(horse(), "the horse waits a while")
 wait_until(function() return not horse() end, 10, "the horse to leave")
 use "SummonHorse"
 await_horse "FollowPlayer"
+
+-- No horse comes into the barrow, and the ban ends at its door.
+for _, place in ipairs { { "Level_Barrow", false }, { "Sandbox_Arena", true } } do
+  load_scene(place[1])
+  await("controllable", true, 5)
+  use "SummonHorse"
+  wait(0.5)
+  assert((horse() ~= nil) == place[2], "summoning in " .. place[1])
+end

@@ -1,5 +1,6 @@
 #include "HeroTest.h"
 #include "engine/ai/PerceptionEntity.h"
+#include "engine/audio/Audio.h"
 #include "game/ai/humanoids/ICompanionNPC.h"
 #include "game/combat/hits/AttackHitInfo.h"
 #include "game/combat/hits/PlayerCombatController.h"
@@ -248,6 +249,15 @@ TEST_F(FightingHeroTest, ASwingTurnsHeroAndCameraToTheTargetAndDeepWaterFreesThe
 
     Swim();
     EXPECT_TRUE(Hero().FollowCamera().allowRotation);
+}
+
+TEST_F(FightingHeroTest, TheMusicFollowsTheFightAndStaysBehindWithItsScene) {
+    EXPECT_EQ(Audio::CurrentPlaylist(), "exploration");
+    Combat().SetCurrentTarget(&Enemy({0, 0, 5}));
+    EXPECT_EQ(Audio::CurrentPlaylist(), "combat");
+    Scenes::Load("Sandbox_Arena");
+    Tick(3);
+    EXPECT_EQ(Audio::CurrentPlaylist(), "exploration");
 }
 
 TEST_F(FightingHeroTest, TheLastDeathIsAnnouncedOnceAndEnemiesForgetTheHero) {
