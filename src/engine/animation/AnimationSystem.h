@@ -25,7 +25,7 @@ public:
 private:
     // Callbacks may enable and disable at any time, so a removal leaves none in the list until the next frame.
     std::vector<Animator*> m_animators;
-    std::array<std::vector<IKSolver*>, 3> m_solversByStage;
+    std::array<std::vector<IKSolver*>, static_cast<int>(IKSolver::Stage::Count)> m_solversByStage;
 };
 
 }

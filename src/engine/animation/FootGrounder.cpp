@@ -19,7 +19,7 @@ constexpr float LIFTED_HEIGHT = 0.3f;
 
 }
 
-FootGrounder::FootGrounder() : Grounder(MAX_STEP, FOLLOW_SECONDS) {}
+FootGrounder::FootGrounder() : Grounder(Stage::Feet, MAX_STEP, FOLLOW_SECONDS) {}
 
 void FootGrounder::FindBones(GameObject& model) {
     Grounder::FindBones(model);
@@ -29,15 +29,17 @@ void FootGrounder::FindBones(GameObject& model) {
 
 void FootGrounder::Solve(GameObject& model) {
     if (!m_biped || !m_biped->IsEnabled() || !m_feet[0] || !m_feet[1]) return;
+    float lowest = 0.0f;
     for (std::size_t i = 0; i < FEET.size(); ++i) {
         const Pose ankle = m_feet[i]->WorldPose();
         Footing& footing = m_footings[i];
         Follow(footing, ankle.position, model);
         const float planted = InverseLerp(LIFTED_HEIGHT, PLANTED_HEIGHT, ankle.position.y - model.Position().y);
+        lowest = std::min(lowest, footing.height * planted);
         m_biped->SetGoal(FEET[i], {ankle.position + UP * footing.height,
                                    FromToRotation(UP, footing.normal) * ankle.rotation, 1.0f, planted});
     }
-    m_biped->SetHipsOffset(UP * std::min({m_footings[0].height, m_footings[1].height, 0.0f}));
+    m_biped->SetHipsOffset(UP * lowest);
 }
 
 }

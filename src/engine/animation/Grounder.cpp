@@ -19,8 +19,8 @@ void Grounder::Describe(Type<Grounder>& type) {
     type.Field("maxStep", &Grounder::m_maxStep);
 }
 
-Grounder::Grounder(float maxStep, float followSeconds)
-    : IKSolver(Stage::Ground), m_maxStep(maxStep), m_followSeconds(followSeconds) {}
+Grounder::Grounder(Stage stage, float maxStep, float followSeconds)
+    : IKSolver(stage), m_maxStep(maxStep), m_followSeconds(followSeconds) {}
 
 void Grounder::FindBones(GameObject&) {
     m_mover = GetComponentInParent<CharacterMover>();

@@ -19,7 +19,7 @@ protected:
         Vec3 normal = UP;
     };
 
-    Grounder(float maxStep, float followSeconds);
+    Grounder(Stage stage, float maxStep, float followSeconds);
 
     void FindBones(GameObject& model) override;
     void Follow(Footing& footing, Vec3 point, const GameObject& model) const;

@@ -11,8 +11,8 @@ class Animator;
 /// animator's object or above it, and finds the bones by the names that all skeletons use.
 class IKSolver : public Component {
 public:
-    /// Solvers run in this order.
-    enum class Stage { Ground, Spine, Limbs };
+    /// Solvers run in this order. A mount's body moves its rider, so it comes before anybody's feet.
+    enum class Stage { Body, Feet, Spine, Limbs, Count };
 
     Stage GetStage() const { return m_stage; }
 

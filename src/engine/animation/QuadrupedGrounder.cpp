@@ -16,7 +16,7 @@ void QuadrupedGrounder::Describe(Type<QuadrupedGrounder>& type) {
     type.Field("reach", &QuadrupedGrounder::m_reach);
 }
 
-QuadrupedGrounder::QuadrupedGrounder() : Grounder(MAX_STEP, FOLLOW_SECONDS) {}
+QuadrupedGrounder::QuadrupedGrounder() : Grounder(Stage::Body, MAX_STEP, FOLLOW_SECONDS) {}
 
 void QuadrupedGrounder::FindBones(GameObject& model) {
     Grounder::FindBones(model);

@@ -193,7 +193,13 @@ TEST_F(PoseTest, GroundersSetFeetOnASlopeAndKeepASaddleLevel) {
     Animator& person = Person(Only("explore/idle"), "BipedIK {}, FootGrounder {},");
     Animator& horse = Make(Only("horse/idle"), R"(rotation = { 0, 90, 0 }, QuadrupedGrounder {},
                                                   require("lib/skeletons/quadruped").horse:objects())");
+    Animator& rider = Person(Only("ride/idle"), "BipedIK {}, FootGrounder {},");
+    rider.Owner().SetParent(&Bone(horse, "RiderLink"), Keep::LocalPose);
+    horse.GetComponent<IKSolver>()->SetEnabled(false);
+    horse.GetComponent<IKSolver>()->SetEnabled(true);
     RunFor(1.0f);
+    EXPECT_NEAR(rider.Owner().InverseTransformPoint(Bone(rider, "LeftToes").Position()).z, 0.2f, 0.01f)
+        << "the feet stay in the stirrups, though the horse's solver was enabled last";
     for (const char* hoof : {"LeftFrontFoot", "RightHindFoot"})
         EXPECT_NEAR(slope.InverseTransformPoint(Bone(horse, hoof).Position()).y, 0.14f, 0.015f) << hoof;
     EXPECT_LT(Angle(Bone(horse, "RiderLink").Up(), UP), 0.5f);
