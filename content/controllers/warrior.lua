@@ -9,6 +9,21 @@ local function swing(name, number)
   return A.state(name) { A.blend("WeaponType", clips), speedParameter = "AttackSpeed" }
 end
 
+-- From a standstill he pushes off the way he is steered at once, while the smoothed axes are still on their way.
+local function start()
+  local runs = pick(function(stance)
+    local clips = { [-180] = "clips/" .. stance .. "/run_b" }
+    for _, way in ipairs(require("lib/motion/fighter").DIRECTIONS) do clips[way[2]] = "clips/" .. stance .. "/run_" .. way[1] end
+    return A.blend("WalkAngle", clips)
+  end)
+  return {
+    A.state "Start" { runs, tag = "WalkTransition" },
+    A.go("Idle", "Start", "InputMagnitude > 0.9", { blend = 0.1, offset = 0.2 }),
+    A.go("Start", "Idle", "InputMagnitude <= 0.2"),
+    A.go("Start", "Move", nil, { exit = 0.5, offset = 0.5, blend = 0.1 }),
+  }
+end
+
 local function halt(foot)
   local name = "Halt" .. foot
   return {
@@ -23,7 +38,7 @@ return require "lib/player/controller" {
   stances = { { "fists", "WeaponType == -1" }, { "sword", "WeaponType == 0" }, { "dual", "WeaponType == 1" }, { "great", "WeaponType == 2" } },
   pick = pick,
   casts = require("lib/skill_casts").warrior,
-  combat = { halt "Left", halt "Right" },
+  combat = { start(), halt "Left", halt "Right" },
   actions = {
     A.machine "Swing" {
       swing("First", 1), swing("Second", 2), swing("Third", 3),

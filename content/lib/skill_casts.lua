@@ -1,6 +1,7 @@
 -- How each skill is cast: shared by the skill database, the cast clips and the hero's controllers.
 --
 --   id      the value of the animator's "SkillID" that selects the cast state
+--   clip    the name of its clip in each stance
 --   sound   the clip event that plays the skill's sound
 --   action  what the clip does between OnSkillAnimationStart and OnSkillAnimationEnd:
 --             "execute"  OnExecuteSkill
@@ -15,7 +16,8 @@
 -- OnSkillAnimationEnd: 0.2 s is safe at any frame rate.
 
 local function cast(id, name, sound, action, swings)
-  return { id = id, name = name, sound = "OnPlay" .. sound .. "Sound", action = action, swings = swings }
+  local clip = sound:gsub("(%l)(%u)", "%1_%2"):lower()
+  return { id = id, name = name, clip = clip, sound = "OnPlay" .. sound .. "Sound", action = action, swings = swings }
 end
 
 local casts = {

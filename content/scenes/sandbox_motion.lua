@@ -14,8 +14,8 @@ return scene "Sandbox_Motion" {
   map(ROWS, function(row, depth)
     return map(row, function(set, i)
       return instance("sandbox/performers/" .. set) {
-        position = { (i - 4) * (1.4 + 0.5 * depth), 0, 46 + 4 * depth }, rotation = { 0, 150, 0 },
-        object "Label" { position = { 0, 2.4, 0 }, TextMesh { text = set, size = 0.25 } },
+        position = { (i - 4) * (1.4 + 0.5 * depth), 0, 44 + 5.5 * depth }, rotation = { 0, 150, 0 },
+        object "Label" { position = { -0.3, 0.15, 0.9 }, TextMesh { text = set, size = 0.2 } },
       }
     end)
   end),

@@ -6,11 +6,6 @@ local biped = require "lib/motion/biped"
 
 local casts = {}
 
--- "OnPlayLifeDeathSound" belongs to the clip "life_death".
-local function clip_name(cast)
-  return (cast.sound:match "^OnPlay(.*)Sound$":gsub("(%l)(%u)", "%1_%2"):lower())
-end
-
 local SHOTS = { bow = true, rifle = true, spell = true }
 
 local function events_of(cast, at)
@@ -28,9 +23,8 @@ end
 function casts.clips(class, gestures, stance)
   local clips = {}
   for _, cast in ipairs(class) do
-    local name = clip_name(cast)
-    local spec = assert(gestures[name], name)(stance)
-    clips[name] = biped.keyed(spec.stance or stance, V.merge(spec, {
+    local spec = assert(gestures[cast.clip], cast.clip)(stance)
+    clips[cast.clip] = biped.keyed(spec.stance or stance, V.merge(spec, {
       parts = concat({ events_of(cast, spec.at) }, spec.parts or { spec.keys }),
       curves = V.merge({ AutoAimWeight = 1 }, spec.curves),
     }))

@@ -89,7 +89,6 @@ local function air(class)
 end
 
 local function cast(class)
-  local function clipName(skill) return skill.sound:match("^OnPlay(.*)Sound$"):gsub("(%l)(%u)", "%1_%2"):lower() end
   return A.machine "Cast" {
     S.machine.holds "IsCastingSkill",
     S.machine.sends(nil, "OnSkillAnimationEnd"),
@@ -97,7 +96,7 @@ local function cast(class)
     S.machine.sends(nil, "OnDrawBowStringEnd"),
     SetBooleanOnStateUpdate { parameterName = "Hit", value = false, setValueEveryFrame = true },
     map(class.casts, function(skill)
-      return { A.state(skill.name) { clip(class, clipName(skill)) }, A.entry(skill.name, "SkillID == " .. skill.id) }
+      return { A.state(skill.name) { clip(class, skill.clip) }, A.entry(skill.name, "SkillID == " .. skill.id) }
     end),
   }
 end

@@ -4,7 +4,9 @@
 
 #include "engine/animation/Bending.h"
 #include "engine/animation/BipedIK.h"
+#include "engine/animation/Motion.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Time.h"
 
 namespace Engine {
 
@@ -13,6 +15,7 @@ namespace {
 constexpr std::array FEET{IKGoal::LeftFoot, IKGoal::RightFoot};
 constexpr float MAX_STEP = 0.35f;
 constexpr float FOLLOW_SECONDS = 0.04f;
+constexpr float HIPS_SECONDS = 0.07f;
 /// Between these heights of the ankle, a foot stops lying on the slope.
 constexpr float PLANTED_HEIGHT = 0.12f;
 constexpr float LIFTED_HEIGHT = 0.3f;
@@ -39,7 +42,8 @@ void FootGrounder::Solve(GameObject& model) {
         m_biped->SetGoal(FEET[i], {ankle.position + UP * footing.height,
                                    FromToRotation(UP, footing.normal) * ankle.rotation, 1.0f, planted});
     }
-    m_biped->SetHipsOffset(UP * lowest);
+    m_hipsHeight = Lerp(m_hipsHeight, lowest, DampedShare(HIPS_SECONDS, Time::Delta()));
+    m_biped->SetHipsOffset(UP * m_hipsHeight);
 }
 
 }

@@ -19,6 +19,7 @@ private:
 
     std::array<Ref<GameObject>, 2> m_feet;
     std::array<Footing, 2> m_footings;
+    float m_hipsHeight = 0.0f;
     Ref<BipedIK> m_biped;
 };
 
