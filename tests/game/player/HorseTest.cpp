@@ -104,6 +104,20 @@ TEST_F(HorseTest, AFightCallsTheRiderDownEvenWhileMounting) {
     EXPECT_EQ(Hero().FollowCamera().target, Hero().TargetLookAt());
 }
 
+TEST_F(HorseTest, MountingSurvivesTheWeaponBeingPutAwayByItself) {
+    Horse().OnSpawn({1, 0, 0}, Quat(), false);
+    for (const float lateness : {-0.1f, 0.1f}) {
+        Press("SheatheWeapon");
+        RunFor(Hero().SheatheWeaponDelay() + lateness);
+        ASSERT_TRUE(Hero().IsInCombatStance());
+        Hero().MountHorse(Horse());
+        RunFor(4.0f);
+        ASSERT_EQ(Horse().State(), HorseState::Exploration) << lateness;
+        Press("DismountHorse");
+        RunFor(2.0f);
+    }
+}
+
 TEST_F(HorseTest, NobodyDismountsWithoutControlOrIntoAWall) {
     Ride({-59.3f, 0, 0});
     Hero().SetControllable(false);

@@ -112,6 +112,8 @@ void ClassMotionController::RestartSheatheCountdown() {
 }
 
 bool ClassMotionController::IsTimeToSheathe() const {
+    // Asking again would withdraw a request to mount, which sheathes the weapon anyway.
+    if (GetAnimator()->GetBool("EnterHorseRiding")) return false;
     const PlayerController& player = Player();
     return !player.IsInCombat() && player.IsInCombatStance() &&
            TimeManager::Time() >= m_lastAttackTime + player.SheatheWeaponDelay();

@@ -43,6 +43,8 @@ void PlayerMotionController::OnHorseMountingStart() {
         OnResetCombatState();
         return;
     }
+    // A leftover request to sheathe would read as one to dismount.
+    ResetStateTriggers();
     ChangeState(PlayerState::HorseRiding);
     StartRoutine(StepUpTo(m_horseController->MountSpot()));
     m_horseController->DisableMountTriggers();
