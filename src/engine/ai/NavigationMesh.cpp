@@ -5,12 +5,15 @@
 #include "engine/ai/AIWorld.h"
 #include "engine/ai/NavigationTiles.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Time.h"
 #include "engine/object/Type.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace Engine {
 
 namespace {
+
+constexpr float MOVE_TOLERANCE = 0.002f;
 
 void Shift(Obstacle::Triangle& triangle, Vec3 offset) {
     triangle = {triangle.a + offset, triangle.b + offset, triangle.c + offset, triangle.facesUp};
@@ -83,8 +86,29 @@ void NavigationMesh::Prepare(const Bounds& area) {
     m_areasToPrepare.push_back(ToLocal(area));
 }
 
-void NavigationMesh::Invalidate(const Bounds& area) {
-    if (m_tiles) m_tiles->Remove(ToLocal(area));
+bool NavigationMesh::IsScenery(const ColliderProxy& solid) const {
+    return m_layers.Contains(solid.layer) && !solid.IsCharacter();
+}
+
+void NavigationMesh::HandleSolidAddedOrRemoved(const ColliderProxy& solid) {
+    if (IsScenery(solid)) m_tiles->Remove(ToLocal(solid.bounds));
+}
+
+void NavigationMesh::HandleSolidMoved(const ColliderProxy& solid, const Bounds& before) {
+    if (!IsScenery(solid)) return;
+    const Vec3 position = Owner().Position();
+    if (position != m_knownPosition) m_lastShift = position - std::exchange(m_knownPosition, position);
+    const auto hasMovedBy = [&](Vec3 offset) {
+        return Distance(before.min + offset, solid.bounds.min) + Distance(before.max + offset, solid.bounds.max) <
+               MOVE_TOLERANCE;
+    };
+    if (hasMovedBy({}) || hasMovedBy(m_lastShift)) return;
+
+    auto disturbance = std::ranges::find(m_disturbances, solid.id, &Disturbance::collider);
+    if (disturbance == m_disturbances.end())
+        disturbance = m_disturbances.insert(disturbance, {solid.id, ToLocal(before)});
+    disturbance->area.Encapsulate(ToLocal(solid.bounds));
+    disturbance->lastFrame = Time::FrameCount();
 }
 
 Bounds NavigationMesh::ToLocal(const Bounds& area) const {
@@ -98,19 +122,26 @@ void NavigationMesh::OnEnable() {
             return TileScenery{CollectScenery(origin, area, {m_layers}),
                                CollectScenery(origin, area, {m_avoidedLayers, false, true})};
         });
-    PhysicsWorld::Get().colliders.SolidsChanged.Add(this, [this](int layer, const Bounds& area) {
-        if (m_layers.Contains(layer)) Invalidate(area);
-    });
+    m_knownPosition = Owner().Position();
+    ColliderIndex& colliders = PhysicsWorld::Get().colliders;
+    colliders.SolidAddedOrRemoved.Add(this, &NavigationMesh::HandleSolidAddedOrRemoved);
+    colliders.SolidMoved.Add(this, &NavigationMesh::HandleSolidMoved);
     AIWorld::Get().meshes.push_back(this);
 }
 
 void NavigationMesh::OnLateUpdate() {
+    std::erase_if(m_disturbances, [this](const Disturbance& disturbance) {
+        const bool hasSettled = Time::FrameCount() > disturbance.lastFrame + 1;
+        if (hasSettled) m_tiles->Remove(disturbance.area);
+        return hasSettled;
+    });
     while (!m_areasToPrepare.empty() && !m_tiles->Build(m_areasToPrepare.back(), 1)) m_areasToPrepare.pop_back();
 }
 
 void NavigationMesh::OnDisable() {
     std::erase(AIWorld::Get().meshes, this);
-    PhysicsWorld::Get().colliders.SolidsChanged.RemoveAll(this);
+    PhysicsWorld::Get().colliders.SolidAddedOrRemoved.RemoveAll(this);
+    PhysicsWorld::Get().colliders.SolidMoved.RemoveAll(this);
     m_tiles.reset();
 }
 

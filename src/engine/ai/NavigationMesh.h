@@ -14,10 +14,11 @@
 namespace Engine {
 
 class NavigationTiles;
+struct ColliderProxy;
 
 /// Where agents can walk. It has no bounds: each tile is built from the colliders on its layers when it is first
-/// needed, and forgotten when one of them comes or goes. The tiles shift with the object's position. Positions are the
-/// world's.
+/// needed, and forgotten when one of them comes, goes, or comes to rest after a move. The tiles shift with the object's
+/// position. Positions are the world's.
 class NavigationMesh final : public Component {
 public:
     static void Describe(Type<NavigationMesh>& type);
@@ -35,13 +36,22 @@ public:
 
     /// Builds the area's tiles ahead of need, one in each frame.
     void Prepare(const Bounds& area);
-    /// Forgets the tiles that scenery in the area affects; for scenery that has moved.
-    void Invalidate(const Bounds& area);
 
 private:
+    /// Scenery on the move, such as a door. Rebuilding its tiles in every frame of the swing would make the game
+    /// stutter.
+    struct Disturbance {
+        int collider = 0;
+        Bounds area;
+        int lastFrame = 0;
+    };
+
     void OnEnable() override;
     void OnLateUpdate() override;
     void OnDisable() override;
+    bool IsScenery(const ColliderProxy& solid) const;
+    void HandleSolidAddedOrRemoved(const ColliderProxy& solid);
+    void HandleSolidMoved(const ColliderProxy& solid, const Bounds& before);
     Bounds ToLocal(const Bounds& area) const;
 
     LayerMask m_layers;
@@ -55,6 +65,10 @@ private:
 
     std::unique_ptr<NavigationTiles> m_tiles;
     std::vector<Bounds> m_areasToPrepare;
+    std::vector<Disturbance> m_disturbances;
+    /// Scenery that moves just as this object has is part of an origin shift, and leaves the tiles valid.
+    Vec3 m_knownPosition;
+    Vec3 m_lastShift;
 };
 
 }

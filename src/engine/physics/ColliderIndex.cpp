@@ -95,7 +95,7 @@ void ColliderIndex::Refresh(ColliderProxy& proxy) {
     proxy.layer = collider.Owner().Layer();
     proxy.isTrigger = collider.IsTrigger();
     proxy.shape = proxy.CurrentShape();
-    proxy.bounds = proxy.shape.WorldBounds();
+    const Bounds before = std::exchange(proxy.bounds, proxy.shape.WorldBounds());
     if (!std::exchange(proxy.hasMoved, true)) m_moved.push_back(&proxy);
 
     if (!proxy.node) {
@@ -104,6 +104,7 @@ void ColliderIndex::Refresh(ColliderProxy& proxy) {
     }
     btDbvtVolume volume = VolumeOf(proxy.bounds);
     TreeOf(proxy.layer, proxy.isTrigger).nodes.update(proxy.node, volume, MOVE_MARGIN);
+    if (!proxy.isTrigger) SolidMoved(proxy, before);
 }
 
 void ColliderIndex::Link(ColliderProxy& proxy) {
@@ -111,7 +112,7 @@ void ColliderIndex::Link(ColliderProxy& proxy) {
     proxy.node = tree.nodes.insert(VolumeOf(proxy.bounds), &proxy);
     ++tree.additions;
     m_usedLayers[proxy.isTrigger].bits |= 1u << proxy.layer;
-    if (!proxy.isTrigger) SolidsChanged(proxy.layer, proxy.bounds);
+    if (!proxy.isTrigger) SolidAddedOrRemoved(proxy);
 }
 
 void ColliderIndex::Unlink(ColliderProxy& proxy) {
@@ -120,7 +121,7 @@ void ColliderIndex::Unlink(ColliderProxy& proxy) {
     tree.nodes.remove(std::exchange(proxy.node, nullptr));
     tree.additions = std::max(tree.additions - 1, 0);
     if (tree.nodes.empty()) m_usedLayers[proxy.isTrigger].bits &= ~(1u << proxy.layer);
-    if (!proxy.isTrigger) SolidsChanged(proxy.layer, proxy.bounds);
+    if (!proxy.isTrigger) SolidAddedOrRemoved(proxy);
 }
 
 void ColliderIndex::ForgetMoves() {

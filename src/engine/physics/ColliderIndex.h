@@ -32,8 +32,10 @@ public:
     ColliderIndex();
     ~ColliderIndex();
 
-    /// A solid collider has entered or left the index, on that layer and with those bounds.
-    Event<int, const Bounds&> SolidsChanged;
+    // Both are raised in the midst of a refresh: a listener must not search.
+    Event<const ColliderProxy&> SolidAddedOrRemoved;
+    /// With the bounds that it had before.
+    Event<const ColliderProxy&, const Bounds&> SolidMoved;
 
     void Add(ColliderProxy& proxy);
     void Remove(ColliderProxy& proxy);

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <typeinfo>
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/CharacterMover.h"
 #include "engine/physics/CollisionShape.h"
 
 struct btDbvtNode;
@@ -16,6 +17,7 @@ struct ColliderProxy {
     static ColliderProxy& Of(const Collider& collider) { return *collider.m_proxy; }
 
     CollisionShape CurrentShape() const { return collider.MakeShape(); }
+    bool IsCharacter() const { return typeid(collider) == typeid(CharacterMover); }
     GameObject* ForwardTo() const { return collider.m_forwardTo; }
 
     Collider& collider;

@@ -2,7 +2,6 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Time.h"
-#include "engine/physics/CharacterMover.h"
 #include "engine/physics/CollisionMatrix.h"
 
 namespace Engine {
@@ -32,7 +31,7 @@ void PhysicsWorld::CollectObstacles(const Bounds& area, const ColliderFilter& fi
         proxy->shape.CollectObstacles(area, obstacles);
         for (Obstacle& obstacle : std::span(obstacles).subspan(first)) {
             obstacle.collider = &collider;
-            obstacle.isCharacter = typeid(collider) == typeid(CharacterMover);
+            obstacle.isCharacter = proxy->IsCharacter();
         }
     }
 }

@@ -41,6 +41,10 @@ TEST_F(NavigationTest, APathLeadsRoundAWallUntilTheWallIsGone) {
     EXPECT_EQ(Navigation::FindPath(START, GOAL).cornerCount, 1);
     m_world.Find("Wall")->SetActive(true);
     EXPECT_GT(Navigation::FindPath(START, GOAL).cornerCount, 1);
+
+    m_world.Find("Wall")->SetPosition({-25, 0, 0});
+    Tick(3);
+    EXPECT_EQ(Navigation::FindPath(START, GOAL).cornerCount, 1) << "after it has slid aside";
 }
 
 TEST_F(NavigationTest, TilesShiftWithTheWorldWithoutBeingRebuilt) {
@@ -49,12 +53,13 @@ TEST_F(NavigationTest, TilesShiftWithTheWorldWithoutBeingRebuilt) {
 
     const Vec3 shift(1003, -40, -517);
     m_world.SetPosition(shift);
+    Tick(3);
+    EXPECT_EQ(m_mesh.TileCount(), tiles);
     const NavigationPath path = Navigation::FindPath(START + shift, GOAL + shift);
 
     ASSERT_TRUE(path.IsValid());
     EXPECT_LT(Distance(path.LastWaypoint(), GOAL + shift), 0.3f);
     ExpectClearWay(START + shift, path);
-    EXPECT_EQ(m_mesh.TileCount(), tiles);
 }
 
 TEST_F(NavigationTest, OnlyOpenGroundOnAMeshWithTheTagsCounts) {
