@@ -1,4 +1,4 @@
--- Pieces of combat that no skill or enemy uses yet, kept in working order for whoever wants them.
+-- Pieces of combat that no skill or enemy of the game uses. "Sandbox_Combat" shows them.
 local p, projectiles, sounds = require "lib/particles", require "lib/projectiles", require "lib/impact_sounds"
 
 return bundle {

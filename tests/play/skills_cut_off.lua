@@ -60,9 +60,9 @@ end
 
 sparring.enter()
 local failures = {}
-for cause, interrupt in pairs(INTERRUPTIONS) do
+for turn, cause in ipairs { "a class switch", "a death", "water", "a scene change" } do
   for index, case in ipairs(SKILLS) do
-    local ok, problem = pcall(try, case[1], case[2], interrupt, index % 2 == 0 and 0.1 or 0.7)
+    local ok, problem = pcall(try, case[1], case[2], INTERRUPTIONS[cause], (index + turn) % 2 == 0 and 0.1 or 0.7)
     if not ok then failures[#failures + 1] = ("%s, cut off by %s: %s"):format(case[1], cause, problem) end
   end
 end

@@ -5,8 +5,6 @@
 #include "game/combat/feedback/CombatVisualEffect.h"
 #include "game/combat/hits/ShieldStatus.h"
 #include "game/combat/hits/SwordStatus.h"
-#include "game/combat/projectiles/CombatProjectile.h"
-#include "game/combat/projectiles/CombatUtils.h"
 #include "game/combat/skills/SkillDatabase.h"
 #include "game/combat/skills/SkillManager.h"
 #include "game/combat/status/DamageOverTimeStatus.h"
@@ -21,15 +19,16 @@
 namespace Velmorian {
 namespace {
 
-/// Counts the blows that its character takes, and may keep its mind switched off.
+/// Notes the blows that its character takes, and may keep its mind switched off.
 class SparringPartner final : public Component {
 public:
-    int blows = 0;
+    Data::List wounds;
     bool standsStill = false;
 
 private:
     void OnCreate() override {
-        GetComponent<Character>()->DamageTaken.Add(this, [this] { ++blows; });
+        GetComponent<Character>()->DamageTaken.Add(this,
+                                                   [this](Character*, int change) { wounds.emplace_back(-change); });
     }
     void OnUpdate() override {
         if (auto* mind = GetComponentInChildren<AIRig>(); mind && standsStill) mind->SetEnabled(false);
@@ -62,15 +61,27 @@ Data DescribeSkill(const Skill& skill) {
                              {"busy", skill.IsBusy()}});
 }
 
-/// spar{health, still}: makes sparring partners of the fighters that are none yet, with that much more health.
+template <CharacterStatID STAT>
+void Raise(Character& character, const Data& amount) {
+    if (amount.IsNil()) return;
+    const auto buff = std::make_shared<StatBuff<STAT>>();
+    buff->SetAmount(amount.Int());
+    character.AddBuff(buff);
+}
+
+/// spar{health, still, resists}: makes sparring partners of the fighters that are none yet, with that much more health
+/// and, in `resists`, more resistance to `Magical`, `Fire`, `Ice` and `Lightning` damage.
 void Spar(const Data& options) {
     for (GenericCharacter* character : Scenes::FindAll<GenericCharacter>()) {
         if (character->GetComponent<SparringPartner>()) continue;
         character->Owner().AddComponent<SparringPartner>().standsStill = !options["still"].IsNil();
-        const auto vigour = std::make_shared<StatBuff<CharacterStatID::MaxHealth>>();
-        vigour->SetAmount(options["health"].Int());
-        character->AddBuff(vigour);
-        character->Heal(vigour->Amount());
+        Raise<CharacterStatID::MaxHealth>(*character, options["health"]);
+        character->Heal(character->Stats().MaxHealth());
+        const Data& resists = options["resists"];
+        Raise<CharacterStatID::MagicResistance>(*character, resists["Magical"]);
+        Raise<CharacterStatID::FireResistance>(*character, resists["Fire"]);
+        Raise<CharacterStatID::IceResistance>(*character, resists["Ice"]);
+        Raise<CharacterStatID::LightningResistance>(*character, resists["Lightning"]);
     }
 }
 
@@ -84,7 +95,10 @@ Data ListPartners() {
     Data::List list;
     for (const SparringPartner* partner : Scenes::FindAll<SparringPartner>()) {
         const Character& character = *partner->GetComponent<Character>();
-        list.push_back(Data::FromFields({{"blows", partner->blows},
+        list.push_back(Data::FromFields({{"blows", int(partner->wounds.size())},
+                                         {"wounds", Data::FromList(partner->wounds)},
+                                         {"armor", character.Stats().Armor()},
+                                         {"magic_resistance", character.Stats().MagicResistance()},
                                          {"lost", character.Stats().MaxHealth() - character.Health()},
                                          {"burning", Suffers<BurnStatus>(character)},
                                          {"poisoned", Suffers<PoisonStatus>(character)},
@@ -122,16 +136,15 @@ int CountPooledObjects() {
     return int(std::ranges::count_if(Player().Owner().GetScene()->Roots(), isPooled));
 }
 
-/// play_effect(path, position): plays an effect's holder or fires a projectile's, along +Z.
-void PlayEffect(const Data& arguments) {
-    const GameObject* prefab = Assets::Load<GameObject>(arguments[0].Text());
-    const auto position = Reader(arguments[1], "position").As<Vec3>();
-    if (auto* effect = CombatUtils::InstantiateVisualEffect(prefab))
-        effect->Play(position);
-    else if (auto* shots = CombatUtils::InstantiateProjectile(prefab))
-        shots->SpawnAndFire(nullptr, position);
-    else
-        throw std::runtime_error("there is no effect \"" + arguments[0].Text() + "\"");
+Data DescribeRange(IntRange range) {
+    return Data::FromList({range.min, range.max});
+}
+
+/// What the hero's weapon deals before power and reductions.
+Data DescribeWeaponDamage() {
+    const ICharacterStats& stats = Player().GetCharacter().Stats();
+    return Data::FromFields(
+        {{"Physical", DescribeRange(stats.PhysicalDamage())}, {"Magical", DescribeRange(stats.MagicalDamage())}});
 }
 
 }
@@ -152,7 +165,7 @@ void BindCombatFunctions(Driver& driver) {
     });
 
     driver.Bind("pooled_objects", [](const Data&) { return CountPooledObjects(); });
-    driver.BindAction("play_effect", PlayEffect);
+    driver.Bind("weapon_damage", [](const Data&) { return DescribeWeaponDamage(); });
 }
 
 }

@@ -65,7 +65,7 @@ return {
     text = "Lightning falls round your target for {spellDuration} s, with {damage} lightning damage to each one it strikes.",
     ranks = { damage = { 10, 22, 40 }, spellDuration = { 2.5, 3, 3.5 } },
     shared = {
-      lightningSpawnRadius = 2.6, lightningSpawnHeight = 7, lightningSpawnInterval = 0.2,
+      lightningSpawnRadius = 2.6, lightningSpawnHeight = 7, lightningSpawnInterval = 0.195,
       lightningPrefab = "projectiles/skills/lightning", lightningImpactPrefab = "effects/skills/lightning_impact",
     },
     color = P.lightning, glyphs = { G.bolt },
@@ -94,7 +94,7 @@ return {
       damage = { 22, 38, 60 }, spellDuration = { 3, 3.5, 4 }, chanceToBurn = { 40, 50, 60 }, burnDamagePerSecond = { 16, 32, 54 },
     },
     shared = {
-      burnDuration = 3, meteorSpawnRadius = 3.6, meteorSpawnHeight = 9, meteorSpawnInterval = 0.22,
+      burnDuration = 3, meteorSpawnRadius = 3.6, meteorSpawnHeight = 9, meteorSpawnInterval = 0.26,
       meteorPrefab = "projectiles/skills/meteor", fallbackBurnEffectPrefab = "effects/burning",
       meteorImpactEffectPrefab = "effects/skills/meteor_impact", meteorDisintegrateEffectPrefab = "effects/skills/meteor_burst",
     },

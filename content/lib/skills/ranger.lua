@@ -77,7 +77,7 @@ return {
     text = "Arrows fall round your target for {spellDuration} s, each with {damage} extra damage and a {chanceToStun}% chance to stun.",
     ranks = { damage = { 4, 10, 20 }, chanceToStun = { 20, 30, 40 }, spellDuration = { 3, 3.5, 4 } },
     shared = {
-      stunDuration = 1.5, arrowSpawnRadius = 3.5, arrowSpawnHeight = 7, arrowSpawnInterval = 0.08,
+      stunDuration = 1.5, arrowSpawnRadius = 3.5, arrowSpawnHeight = 7, arrowSpawnInterval = 0.13,
       arrowPrefab = "projectiles/skills/rain_arrow", fallbackStunEffectPrefab = "effects/stunned",
     },
     color = P.straw, glyphs = { at(G.arrow, 19, 37, 0.62, 170), at(G.arrow, 32, 29, 0.8, 170), at(G.arrow, 45, 35, 0.62, 170) },

@@ -10,7 +10,7 @@ end
 return projectiles.falling("Rain Arrow", {
   class = "RainOfArrowsProjectile", speed = 24, lifespan = 0.45,
   parts = {
-    RainOfArrowsProjectile { raycastLength = 10, collisionRadius = 0.35, collisionMask = projectiles.STOPPED_BY },
-    map({ { 0, 0, 0 }, { 0.8, 1.2, 0.5 }, { -0.7, 2.2, -0.6 } }, arrow),
+    RainOfArrowsProjectile { raycastLength = 10, collisionRadius = 0.65, collisionMask = projectiles.STOPPED_BY },
+    map({ { 0, 0, 0 }, { 0.8, 1.2, 0.5 }, { -0.7, 2.2, -0.6 }, { -0.5, 0.6, 0.8 }, { 0.6, 2.8, -0.7 } }, arrow),
   },
 })

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/combat/feedback/CombatTextSystem.h"
+#include "game/combat/feedback/PooledParticleEffect.h"
 #include "game/combat/hits/AttackHitInfo.h"
 #include "game/core/characters/Character.h"
 #include "support/EngineTest.h"
@@ -49,6 +50,13 @@ protected:
 
     static const std::vector<AttackHitInfo>& HitsOn(const Character& character) {
         return character.GetComponent<MessageProbe>()->hits;
+    }
+
+    /// By the name of its holder.
+    static bool IsEffectPlaying(std::string_view name) {
+        return std::ranges::any_of(Scenes::FindAll<PooledParticleEffect>(), [&](const PooledParticleEffect* effect) {
+            return effect->Owner().GetName().starts_with(fmt::format("[POOLED_EFFECT]_{}(Clone)", name));
+        });
     }
 
     std::vector<CombatTextSystem::Text> m_texts;

@@ -1,4 +1,5 @@
 #include "CombatTest.h"
+#include "engine/audio/Audio.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -10,6 +11,7 @@
 #include "game/combat/feedback/shot_camera/DeadlyShotProjectile.h"
 #include "game/combat/projectiles/CombatProjectile.h"
 #include "game/combat/projectiles/CombatUtils.h"
+#include "game/combat/skills/CollisionHelpers.h"
 #include "game/core/time/TimeManager.h"
 
 namespace Velmorian {
@@ -97,6 +99,41 @@ TEST_F(Popups, TakeTheirStyleAndAreReused) {
     }
 }
 
+TEST_F(Popups, NumbersThatComeTogetherDoNotCoverEachOther) {
+    Destroy(CombatTextSystem::Instance()->Owner());
+    Tick();
+    Spawn("return object 'Services' { require 'lib/combat_scene' }");
+    Spawn("return object 'Eye' { position = { 0, 2, -6 }, Camera {} }");
+    for (const float x : {0.0f, 0.5f, 8.0f}) CombatTextSystem::CreateCombatText({10, RIGHT * x});
+    RunFor(0.3f);
+    const auto numbers = CombatTextSystem::Instance()->Owner().Children();
+    EXPECT_GT(numbers[0]->Position().y - numbers[1]->Position().y, 0.3f);
+    EXPECT_NEAR(numbers[2]->Position().y, numbers[1]->Position().y, 0.25f);
+}
+
+using Volley = CombatTest;
+
+TEST_F(Volley, ReportsWhomItStrikesSoundsAtThePaceOfTimeAndRemovesItself) {
+    Spawn("return object 'Clock' { TimeManager {} }");
+    Character& victim = Fighter("Bandit", {}, "require('lib/fighter').hitbox { radius = 0.9 }");
+    const Ref<GameObject> volley = Instantiate(*Assets::Load<GameObject>("sandbox/combat/volley"));
+    Character* struck = nullptr;
+    volley->GetComponent<RainOfArrowsParticleCollisionHelper>()->Collided.Add(
+        &victim, [&](Character& other) { struck = &other; });
+    Tick();
+    const auto& source = *volley->GetComponent<AudioSource>();
+    EXPECT_TRUE(source.IsPlaying());
+    TimeManager::SetTimeScaleNow(0.25f);
+    Tick(2);
+    EXPECT_EQ(source.Pitch(), 0.25f);
+    TimeManager::SetTimeScaleNow(1.0f);
+    RunFor(1.8f);
+    EXPECT_EQ(struck, &victim);
+    EXPECT_TRUE(volley);
+    RunFor(0.3f);
+    EXPECT_FALSE(volley);
+}
+
 class ShotCamera : public CombatTest {
 protected:
     ShotCamera() {
@@ -104,14 +141,25 @@ protected:
         m_camera = AS_ActionCamera::GetInstance();
     }
     /// Fires at a bandit 12 m ahead, with the roll for filming and the preset given.
-    void Fire(int chance, double roll, double preset) {
+    void Fire(int chance, double roll, double preset, Vec3 from = UP) {
         auto* shots = CombatUtils::InstantiateProjectile(Assets::Load<GameObject>("projectiles/skills/deadly_shot"));
-        auto& driver = *shots->SpawnAndFire(&m_archer, UP, Quat())->GetComponent<DeadlyShotProjectile>();
+        auto& driver = *shots->SpawnAndFire(&m_archer, from, Quat())->GetComponent<DeadlyShotProjectile>();
         driver.SetSlowMotionChance(chance);
         Random::Seed(1);
         Random::Script({roll, preset});
         driver.OnFired();
     }
+    void ExpectTheHitInView() {
+        for (int frame = 0; frame < 600 && !m_camera->shot.hitTarget; ++frame) Tick();
+        RunFor(1.0f);
+        const GameObject& camera = m_camera->Owner();
+        const Vec3 toTarget = m_target.Owner().Position() + UP - camera.Position();
+        EXPECT_EQ(Camera::OnScreen(), m_camera->GetComponent<Camera>());
+        EXPECT_LT(Length(toTarget), 6.0f);
+        EXPECT_GT(Dot(Normalized(toTarget), camera.Forward()), 0.8f);
+        EXPECT_LE(Time::Scale(), 0.5f);
+    }
+
     Camera& MakeCamera() { return GameObject::Create("Camera").AddComponent<Camera>(); }
 
     Character& m_archer = Fighter("Player");
@@ -125,16 +173,41 @@ TEST_F(ShotCamera, EveryPresetShowsTheHitAndPutsAllBack) {
     for (int preset = 0; preset < 4; ++preset) {
         SCOPED_TRACE(preset);
         Fire(100, 98, preset);
-        for (int frame = 0; frame < 600 && !m_camera->shot.hitTarget; ++frame) Tick();
-        RunFor(1.0f);
-        EXPECT_EQ(Camera::OnScreen(), m_camera->GetComponent<Camera>());
-        EXPECT_LT(Distance(m_camera->Owner().Position(), m_target.Owner().Position()), 6.0f);
-        EXPECT_LE(Time::Scale(), 0.5f);
+        ExpectTheHitInView();
         RunFor(3.0f);
         EXPECT_EQ(Camera::OnScreen(), &on);
         EXPECT_FALSE(off.IsEnabled());
         EXPECT_EQ(Time::Scale(), 1.0f);
     }
+}
+
+TEST_F(ShotCamera, AShotThatOnlyGrazesItsTargetIsShownToo) {
+    for (int preset = 0; preset < 4; ++preset) {
+        SCOPED_TRACE(preset);
+        m_camera->SetPosition(FORWARD * -50.0f);
+        Fire(100, 0, preset, UP + RIGHT * 0.55f);
+        ExpectTheHitInView();
+        RunFor(3.0f);
+    }
+}
+
+TEST_F(ShotCamera, AMarksmansArrowIsFollowedToItsEnemyAndAMissEndsTheFilm) {
+    m_target.Owner().SetTag("Enemy");
+    auto* arrows = CombatUtils::InstantiateProjectile(Assets::Load<GameObject>("projectiles/marksman_arrow"));
+    const auto loose = [&] {
+        Random::Script({0, 2});
+        arrows->SpawnAndFire(&m_archer, UP + FORWARD, Quat());
+        Tick(2);
+        EXPECT_TRUE(m_camera->IsCameraActionRunning() && !m_camera->shot.hitTarget);
+    };
+    loose();
+    ExpectTheHitInView();
+    RunFor(3.0f);
+
+    loose();
+    m_target.Owner().SetPosition(RIGHT * 9.0f);
+    while (arrows->AnyActiveInstances()) Tick();
+    EXPECT_FALSE(m_camera->IsCameraActionRunning() || m_camera->IsSlowMotionActionRunning());
 }
 
 TEST_F(ShotCamera, AFailedRollFilmsNothingAndAKillEndsTheFilmAtOnce) {

@@ -1,5 +1,7 @@
 #include "CombatTest.h"
 #include "game/combat/feedback/CombatVisualEffect.h"
+#include "game/combat/hits/BlockStatus.h"
+#include "game/combat/hits/CharacterHitbox.h"
 #include "game/combat/hits/ShieldStatus.h"
 #include "game/combat/hits/SwordStatus.h"
 #include "game/combat/projectiles/BowIK.h"
@@ -65,6 +67,7 @@ TEST_F(Hits, ASwingPassesThroughFriendsAndCorpsesAndHurtsOneEnemyOnce) {
 
 TEST_F(Hits, ABlockHoldsFromTheFrontAndTheFlankButNotFromBehind) {
     auto& sword = Weapon<SwordStatus>("sword", CHEST);
+    auto& guard = *Weapon<ShieldStatus>("shield", UP * 50.0f).GetComponent<BlockStatus>();
     const struct {
         float yaw;
         AttackDirection side;
@@ -74,10 +77,26 @@ TEST_F(Hits, ABlockHoldsFromTheFrontAndTheFlankButNotFromBehind) {
         Character& enemy = Fighter("Bandit", FORWARD);
         enemy.Owner().SetRotation(Euler(0, yaw, 0));
         enemy.SetIsBlocking(true);
+        enemy.GetComponentInChildren<CharacterHitbox>()->SetBlockStatus(&guard);
         Swing(sword);
+        EXPECT_EQ(IsEffectPlaying("Block"), side != AttackDirection::Back) << yaw;
         EXPECT_EQ(FULL - enemy.Health(), damage) << yaw;
         EXPECT_EQ(HitsOn(enemy).at(0).direction, side);
         DestroyNow(&enemy.Owner());
+        RunFor(1.0f);
+    }
+}
+
+TEST_F(Hits, AStaggerNeedsBothRolls) {
+    Character& brute =
+        *Spawn("return object 'Brute' { GenericCharacter { stats = { staggerChance = 30, staggerResistance = 40 } } }")
+             .GetComponent<Character>();
+    for (const auto& [chanceRoll, resistanceRoll, staggers] :
+         {std::tuple{29.0, 41.0, true}, {30.0, 41.0, false}, {29.0, 40.0, false}}) {
+        Random::Script({chanceRoll, resistanceRoll});
+        EXPECT_EQ(AttackHitInfo::Roll(brute, brute, {}, {}, true).canStagger, staggers)
+            << chanceRoll << ' ' << resistanceRoll;
+        EXPECT_EQ(Random::ScriptedDrawsLeft(), 0);
     }
 }
 

@@ -137,6 +137,9 @@ TEST_F(Skills, ADamagedRecordLoadsAndOnlyTheCurrentClassCoolsDown) {
     EXPECT_EQ(saved->warriorSkillCooldowns[1], 0.0f);
     EXPECT_EQ(saved->rangerSkillCooldowns[0], 10.0f);
     EXPECT_EQ(saved->mageSkillRanks[0], 0);
+
+    Player().CurrentClass()->skills.clear();
+    EXPECT_TRUE(Manager().EquipSkill(Warrior, SkillDatabase::WarriorSkills()[0].ID(), 3));
 }
 
 TEST_F(Skills, ABuffRecastAtAHigherRankLeavesTheStatisticRight) {
@@ -235,6 +238,45 @@ TEST_F(Skills, ACastThatLacksItsContentOrItsShotEndsInsteadOfLocking) {
     const SkillInstance& mismatched = Begin("FireShot { attackPrefab = 'projectiles/arrow' }");
     Fire();
     EXPECT_FALSE(mismatched.IsActive());
+}
+
+TEST_F(Skills, LongSpellsAndDelayedExpiriesNeedTheTaskManagerAndLockNothingWithoutIt) {
+    SkillInstance& delayed = Begin("HealingSpell {}");
+    delayed.Expire(1.0f);
+    delayed.OnAnimationEnd();
+    RunFor(0.9f);
+    EXPECT_TRUE(delayed.IsActive());
+    RunFor(0.2f);
+    EXPECT_FALSE(delayed.IsActive());
+
+    DestroyNow(TaskManager::Instance());
+    for (Skill* skill : {&Named(Mage, "Storm"), &Named(Mage, "Sky on Fire"), &Named(Mage, "Lightning Strike"),
+                         &Named(Ranger, "Rain of Arrows")}) {
+        skill->SetCurrentRankIndex(0);
+        SkillInstance& cast = *skill->GetInstance();
+        cast.OnAwake(*skill);
+        cast.OnExecute();
+        EXPECT_FALSE(skill->IsBusy()) << skill->GetName();
+    }
+}
+
+TEST_F(Skills, ABeastShowsItsOwnEffectForAConditionWhereItHasOne) {
+    Character& beast =
+        *Instantiate(*Assets::Load<GameObject>("characters/wolf"), FORWARD * 3.0f, Quat()).GetComponent<Character>();
+    Tick();
+    Player().GetCombatController().SetCurrentTarget(&beast);
+    for (const char* skill :
+         {"DeepBurn { damage = 50, chanceToBurn = 100, burnDuration = 5, fallbackBurnEffectPrefab = 'effects/burning' "
+          "}",
+          "HeavySmash { chanceToStun = 100, stunDuration = 5, stunRadius = 4, enemyMask = { 'Hitbox' }, "
+          "fallbackStunEffectPrefab = 'effects/stunned' }"}) {
+        SkillInstance& cast = Begin(skill);
+        Random::Script({0, 99});
+        cast.OnExecute();
+    }
+    EXPECT_TRUE(IsEffectPlaying("Burning"));
+    EXPECT_TRUE(IsEffectPlaying("Stunned Beast"));
+    EXPECT_FALSE(IsEffectPlaying("Stunned"));
 }
 
 TEST_F(Skills, LoadingInTheMiddleOfLongSpellsStopsThem) {

@@ -28,6 +28,8 @@ function sparring.wield(weapon)
     press "QuickSwapWeapons"
     wait(1.8)
   end
+  -- Left in peace, the hero may just be putting it away.
+  wait_until(function() return not hero().arms:find("Sheathe", 1, true) end, 3, "idle arms")
   if hero().state ~= "Combat" then
     press "SheatheWeapon"
     wait_until(function() return hero().state == "Combat" end, 3, "a drawn weapon")
@@ -36,12 +38,12 @@ function sparring.wield(weapon)
 end
 
 --- Puts the hero at the origin, looking along +Z, before bandits that stand still at the places { x, z }.
-function sparring.line_up(places)
+function sparring.line_up(places, resists)
   dismiss_partners()
   teleport(0, 0)
   face(0, 50)
   for _, place in ipairs(places) do spawn("Characters/Bandit", place[1], place[2]) end
-  spar { health = 3000, still = true }
+  spar { health = 3000, still = true, resists = resists }
   wait(0.3)
 end
 

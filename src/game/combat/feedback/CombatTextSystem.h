@@ -29,6 +29,7 @@ private:
         Ref<GameObject> object;
         Vec3 start;
         float drift = 0.0f;  ///< Sideways, -1..1.
+        float lift = 0.0f;   ///< How far later numbers have pushed it up.
         float size = 1.0f;
         Color color;
         float age = 0.0f;
@@ -37,6 +38,8 @@ private:
     void OnCreate() override { ClaimInstance(); }
     void OnLateUpdate() override;
     void Show(const Text& text);
+    /// Pushes up the numbers that would cover a new one.
+    void MakeRoom(Vec3 start, float size);
     Number& TakeNumber();
     Color ColorOf(const Text& text) const;
     void Place(const Number& number, const GameObject& camera) const;

@@ -21,12 +21,14 @@ void DamagePopupManager::Show(const GameObject& object, int damage, int style) {
 }
 
 void DamagePopupManager::ShowStandard(const GameObject& object, int damage, bool isCritical, bool isPlayer) {
-    Show(object, damage, DamagePopup::STYLE_DAMAGE | (isPlayer ? DamagePopup::STYLE_PLAYER : 0) | (isCritical ? DamagePopup::STYLE_CRITICAL : 0));
+    Show(object, damage,
+         DamagePopup::STYLE_DAMAGE | (isPlayer ? DamagePopup::STYLE_PLAYER : 0) |
+             (isCritical ? DamagePopup::STYLE_CRITICAL : 0));
 }
 
 void DamagePopupManager::OnCreate() {
     s_instance = this;
-    m_popupPool.emplace([this] { return CreateNewPopup(); }, [](Ref<DamagePopup>& popup) { popup->Owner().SetActive(false); });
+    m_popupPool.emplace([this] { return CreateNewPopup(); }, &FreePopup);
     if (m_dontDestroyOnLoad) Owner().KeepAcrossScenes();
 }
 
@@ -34,14 +36,23 @@ void DamagePopupManager::ShowInternal(Vec3 position, int damage, int style) {
     const Ref<DamagePopup> popup = m_popupPool->GetObject();
     GameObject& object = popup->Owner();
     object.SetActive(true);
-    object.SetPosition(position + UP * m_popupHeight + object.Right() * Random::Range(-m_positionVariation, m_positionVariation));
+    object.SetPosition(position + UP * m_popupHeight +
+                       object.Right() * Random::Range(-m_positionVariation, m_positionVariation));
     popup->Show(damage, style);
 }
 
 Ref<DamagePopup> DamagePopupManager::CreateNewPopup() {
     const Ref<DamagePopup> popup = Instantiate(*m_damagePopupPrefab, &Owner()).GetComponent<DamagePopup>();
-    popup->Done.Add(this, [this](DamagePopup& done) { m_popupPool->FreeObject(done); });
+    popup->Done.Add(this, &DamagePopupManager::HandlePopupDone);
     return popup;
+}
+
+void DamagePopupManager::FreePopup(DamagePopup* popup) {
+    popup->Owner().SetActive(false);
+}
+
+void DamagePopupManager::HandlePopupDone(DamagePopup& popup) {
+    m_popupPool->FreeObject(popup);
 }
 
 }

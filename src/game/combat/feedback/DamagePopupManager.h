@@ -22,6 +22,8 @@ private:
     void OnCreate() override;
     void ShowInternal(Vec3 position, int damage, int style);
     Ref<DamagePopup> CreateNewPopup();
+    static void FreePopup(DamagePopup* popup);
+    void HandlePopupDone(DamagePopup& popup);
 
     static inline Ref<DamagePopupManager> s_instance;
 

@@ -35,6 +35,7 @@ void MeleeStatus::SetArmed(bool armed) {
 }
 
 void MeleeStatus::HitCharacter(CharacterHitbox& hitbox, const Bounds& body) {
+    if (const Character* touched = hitbox.GetCharacter()) OnTouched(*touched);
     Character* defender = FindDefender(hitbox);
     if (!defender) return;
     // The blade has swept on since it met the body, by a metre or more in a long frame.

@@ -19,6 +19,8 @@ protected:
     void OnCreate() override;
     void OnDisable() override;
 
+    /// Before the tests that may spare the character.
+    virtual void OnTouched(const Character& /*character*/) {}
     virtual bool CanBeBlocked() const { return true; }
     virtual void DealDamage(Character& defender, const AttackHitInfo& hit) = 0;
     /// After the defender has been told of the hit.

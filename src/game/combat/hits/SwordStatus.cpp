@@ -31,14 +31,19 @@ void SwordStatus::OnEnable() {
     SetOverrideGenericHitEffect(nullptr);
 }
 
+void SwordStatus::OnTouched(const Character& character) {
+    Log::Info(this, "{}", character.Owner().GetName());
+}
+
 void SwordStatus::DealDamage(Character& defender, const AttackHitInfo& hit) {
+    Log::Info(this, "AttackHitInfo");
     DamageResult damage;
     if (CustomDamageSolver.HasListeners())
         CustomDamageSolver(defender, *hit.attacker, hit, damage);
     else
         damage = RPGUtils::CalculateStandardDamage(defender, *hit.attacker, hit);
     ReportDamage(defender, damage);
-    Log::Info("{} takes {}", defender.Owner().GetName(), damage.finalDamage);
+    Log::Info(this, "{}", damage.finalDamage);
 }
 
 void SwordStatus::OnHitLanded(Character& defender) {

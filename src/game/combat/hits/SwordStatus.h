@@ -32,6 +32,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnTouched(const Character& character) override;
     void DealDamage(Character& defender, const AttackHitInfo& hit) override;
     void OnHitLanded(Character& defender) override;
     void SetTrailEmitting(bool emitting);

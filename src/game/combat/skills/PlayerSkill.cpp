@@ -89,30 +89,31 @@ void PlayerSkill::OfferTarget(Character& enemy) const {
     if (!combat.CurrentTarget()) combat.SetCurrentTarget(&enemy);
 }
 
-void PlayerSkill::TryToStun(Character& enemy, const Affliction& stun) const {
+void PlayerSkill::ApplyStunEffect(Character& enemy, const Affliction& stun) const {
     if (!CharacterStatus::TakesHold(stun.chance, enemy.Stats().StunResistance())) return;
-    enemy.Owner().GetOrAddComponent<StunStatus>().OnApplyEffect(&Caster(), EffectFor(enemy, stun.slot, stun.fallbackEffect), stun.duration);
+    enemy.Owner().GetOrAddComponent<StunStatus>().OnApplyEffect(
+        &Caster(), EffectFor(enemy, stun.slot, stun.fallbackEffect), stun.duration);
 }
 
-void PlayerSkill::TryToBurn(Character& enemy, const Affliction& burn, int damagePerSecond) const {
+void PlayerSkill::ApplyBurningEffect(Character& enemy, const Affliction& burn, int damagePerSecond) const {
     if (!CharacterStatus::TakesHold(burn.chance, enemy.Stats().FireResistance())) return;
     enemy.Owner().GetOrAddComponent<BurnStatus>().OnApplyEffect(enemy, &Caster(), damagePerSecond, burn.duration,
                                                                 EffectFor(enemy, burn.slot, burn.fallbackEffect));
 }
 
-void PlayerSkill::TryToPoison(Character& enemy, const Affliction& poison, int damagePerSecond) const {
+void PlayerSkill::ApplyPoisonEffect(Character& enemy, const Affliction& poison, int damagePerSecond) const {
     if (!CharacterStatus::TakesHold(poison.chance, enemy.Stats().PoisonResistance())) return;
     enemy.Owner().GetOrAddComponent<PoisonStatus>().OnApplyEffect(enemy, &Caster(), damagePerSecond, poison.duration,
                                                                   EffectFor(enemy, poison.slot, poison.fallbackEffect));
 }
 
-void PlayerSkill::TryToFreeze(Character& enemy, int chance, float duration, Material* ice, IfFrozen ifFrozen) {
+void PlayerSkill::ApplyFreezingEffect(Character& enemy, int chance, float duration, Material* ice, IfFrozen ifFrozen) {
     if (!CharacterStatus::TakesHold(chance, enemy.Stats().IceResistance())) return;
     auto& freeze = enemy.Owner().GetOrAddComponent<FreezeStatus>();
     if (!freeze.IsActive() || ifFrozen == IfFrozen::Restart) freeze.OnApplyEffect(ice, duration);
 }
 
-void PlayerSkill::KnockDown(Character& enemy, float duration) const {
+void PlayerSkill::ApplyKnockDownStatus(Character& enemy, float duration) const {
     enemy.Owner().GetOrAddComponent<KnockDownStatus>().OnApplyEffect(&Caster(), duration, Caster().Owner().Position());
 }
 
@@ -141,7 +142,8 @@ void PlayerSkill::PlayAtCaster(CombatVisualEffect* effect, Vec3 offset) const {
     PlayAt(effect, Caster().Owner().TransformPoint(offset));
 }
 
-std::optional<DamageResult> PlayerSkill::Hurt(Character& enemy, std::optional<AttackType> kind, int damage, std::optional<ElementalDamage> element, int elementalDamage) {
+std::optional<DamageResult> PlayerSkill::Hurt(Character& enemy, std::optional<AttackType> kind, int damage,
+                                              std::optional<ElementalDamage> element, int elementalDamage) {
     if (enemy.Health() <= 0) return {};
     const DamageResult result = RPGUtils::CalculateSkillDamage(enemy, Caster(), kind, damage, element, elementalDamage);
     ShowDamage(enemy, result);

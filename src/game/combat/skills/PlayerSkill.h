@@ -60,11 +60,11 @@ protected:
     };
     enum class IfFrozen { Keep, Restart };
 
-    void TryToStun(Character& enemy, const Affliction& stun) const;
-    void TryToBurn(Character& enemy, const Affliction& burn, int damagePerSecond) const;
-    void TryToPoison(Character& enemy, const Affliction& poison, int damagePerSecond) const;
-    static void TryToFreeze(Character& enemy, int chance, float duration, Material* ice, IfFrozen ifFrozen);
-    void KnockDown(Character& enemy, float duration) const;
+    void ApplyStunEffect(Character& enemy, const Affliction& stun) const;
+    void ApplyBurningEffect(Character& enemy, const Affliction& burn, int damagePerSecond) const;
+    void ApplyPoisonEffect(Character& enemy, const Affliction& poison, int damagePerSecond) const;
+    static void ApplyFreezingEffect(Character& enemy, int chance, float duration, Material* ice, IfFrozen ifFrozen);
+    void ApplyKnockDownStatus(Character& enemy, float duration) const;
 
     /// Raises all of the caster's damage, unseen and unsaved, until EndDamageBoost.
     void BeginDamageBoost(int percent);

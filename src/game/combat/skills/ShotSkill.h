@@ -26,7 +26,7 @@ protected:
     /// Ends the subscriptions, if there are any.
     virtual void Unwatch() = 0;
     /// Logs that the shot lacks the component.
-    void ReportMissing(std::string_view component) const;
+    virtual void ReportMissing(std::string_view component) const;
     void PlayImpact(Vec3 position) const { PlayAt(m_impactEffect, position); }
 
     /// The shot's component of that class. Without one the cast is over.
@@ -55,6 +55,8 @@ class ProjectileSkill : public ShotSkill {
 protected:
     void Watch(GameObject& projectile) override;
     bool IsUnderWay() const override { return m_projectileController != nullptr; }
+    /// May be none.
+    SkillProjectileController* WatchedShot() const { return m_projectileController; }
     /// `enemy` is none when the shot has met anything else.
     virtual void OnImpact(Character* enemy, Vec3 position) = 0;
 

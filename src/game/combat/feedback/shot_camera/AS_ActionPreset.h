@@ -5,7 +5,7 @@
 namespace Velmorian {
 
 class AS_ActionCamera;
-class AS_BulletHiter;
+class AS_IBulletHiter;
 
 /// One way of filming a shot: what the action camera does, and how slowly time runs, at each moment of the flight.
 /// Nothing happens until a camera has initialised it.
@@ -14,7 +14,7 @@ public:
     /// A target that the bullet has in its line, or has hit, at the point.
     struct Sighting {
         GameObject& bullet;
-        const AS_BulletHiter& target;
+        const AS_IBulletHiter& target;
         Vec3 point;
     };
 
@@ -34,7 +34,8 @@ public:
 
 protected:
     /// The three time scales.
-    AS_ActionPreset(float follow, float detected, float hit) : m_followSlowMotion(follow), m_detectedSlowMotion(detected), m_hitSlowMotion(hit) {}
+    AS_ActionPreset(float follow, float detected, float hit)
+        : m_followSlowMotion(follow), m_detectedSlowMotion(detected), m_hitSlowMotion(hit) {}
 
     virtual void OnShoot(AS_ActionCamera& camera, GameObject& bullet) const;
     virtual void OnFirstDetected(AS_ActionCamera& camera, const Sighting& sighting) const;

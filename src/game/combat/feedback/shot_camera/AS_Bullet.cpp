@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/combat/feedback/shot_camera/AS_BulletHiter.h"
+#include "game/combat/hits/CharacterHitbox.h"
 #include "game/combat/projectiles/ProjectileStatus.h"
 #include "game/core/characters/Character.h"
 
@@ -26,12 +27,15 @@ void AS_Bullet::OnDisable() {
     EndFilming();
 }
 
-AS_BulletHiter* AS_Bullet::FindTarget(const Collider& collider) const {
-    return Qualifies(collider.Owner()) ? collider.GetComponent<AS_BulletHiter>() : nullptr;
+AS_IBulletHiter* AS_Bullet::FindTarget(const Collider& collider) const {
+    // A fighter's hitbox encloses the collider on its root, so it is all that a ray meets.
+    const auto* hitbox = collider.GetComponent<CharacterHitbox>();
+    const GameObject* struck = hitbox ? hitbox->Root() : &collider.Owner();
+    return struck && Qualifies(*struck) ? struck->GetComponent<AS_IBulletHiter>() : nullptr;
 }
 
 void AS_Bullet::OnBulletHit(ProjectileStatus&, Character& character) {
-    if (Qualifies(character.Owner())) ReportHit(character.GetComponent<AS_BulletHiter>());
+    if (Qualifies(character.Owner())) ReportHit(character.GetComponent<AS_IBulletHiter>());
 }
 
 }

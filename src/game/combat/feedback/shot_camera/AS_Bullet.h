@@ -18,7 +18,7 @@ public:
 private:
     /// A pooled arrow's flight ends when it is switched off, not when it is destroyed.
     void OnDisable() override;
-    AS_BulletHiter* FindTarget(const Collider& collider) const override;
+    AS_IBulletHiter* FindTarget(const Collider& collider) const override;
     bool Qualifies(const GameObject& struck) const { return struck.HasTag("Enemy") && m_shooterTag == Name("Player"); }
     void OnBulletHit(ProjectileStatus& sender, Character& character);
 

@@ -29,20 +29,20 @@ void DeadlyShotProjectile::OnExpired() {
     EndFilming();
 }
 
-AS_BulletHiter* DeadlyShotProjectile::FindTarget(const Collider& collider) const {
+AS_IBulletHiter* DeadlyShotProjectile::FindTarget(const Collider& collider) const {
     const auto* hitbox = collider.GetComponent<CharacterHitbox>();
     return hitbox ? EnemyOn(hitbox->Root()) : nullptr;
 }
 
-AS_BulletHiter* DeadlyShotProjectile::EnemyOn(const GameObject* root) const {
-    auto* target = root ? root->GetComponent<AS_BulletHiter>() : nullptr;
+AS_IBulletHiter* DeadlyShotProjectile::EnemyOn(const GameObject* root) const {
+    auto* target = root ? root->GetComponent<AS_IBulletHiter>() : nullptr;
     const Character* shooter = m_projectileController->Attacker();
     if (!target || target->GetCharacter() == shooter) return nullptr;
     return RPGUtils::IsAllowedToDoDamage(shooter, target->GetCharacter()) ? target : nullptr;
 }
 
 void DeadlyShotProjectile::OnBulletHit(SkillProjectileController&, GameObject& other) {
-    const AS_BulletHiter* target = EnemyOn(&other);
+    const AS_IBulletHiter* target = EnemyOn(&other);
     if (target && target->GetCharacter()->Health() > 0) ReportHit(target);
 }
 

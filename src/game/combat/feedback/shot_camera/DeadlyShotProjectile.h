@@ -21,8 +21,8 @@ public:
     void OnExpired();
 
 private:
-    AS_BulletHiter* FindTarget(const Collider& collider) const override;
-    AS_BulletHiter* EnemyOn(const GameObject* root) const;
+    AS_IBulletHiter* FindTarget(const Collider& collider) const override;
+    AS_IBulletHiter* EnemyOn(const GameObject* root) const;
     void OnBulletHit(SkillProjectileController& sender, GameObject& other);
 
     int m_slowMotionChance = 0;

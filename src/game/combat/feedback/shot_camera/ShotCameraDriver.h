@@ -5,7 +5,7 @@
 namespace Velmorian {
 
 class AS_ActionPreset;
-class AS_BulletHiter;
+class AS_IBulletHiter;
 
 /// On a projectile: looks ahead for targets and tells the moments of its flight to one of the shot camera's presets.
 class ShotCameraDriver : public Component {
@@ -15,11 +15,11 @@ protected:
 
     /// Picks a preset, if the scene has a shot camera, and reports the targets in the line of fire.
     void BeginFilming();
-    void ReportHit(const AS_BulletHiter* target);
+    void ReportHit(const AS_IBulletHiter* target);
     void EndFilming();
 
     /// The target that the collider belongs to, if the shot is to show it.
-    virtual AS_BulletHiter* FindTarget(const Collider& collider) const = 0;
+    virtual AS_IBulletHiter* FindTarget(const Collider& collider) const = 0;
 
     float m_runningRaylength = 40.0f;     ///< How far it looks ahead in flight.
     float m_detectorRayLength = 2000.0f;  ///< And in the moment of firing.
@@ -29,6 +29,7 @@ private:
     void OnUpdate() override;
 
     Ref<AS_ActionPreset> m_actionPreset;
+    bool m_sawEnemy = false;
     bool m_hitEnemy = false;
 };
 

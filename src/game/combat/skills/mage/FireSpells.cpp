@@ -7,6 +7,10 @@
 
 namespace Velmorian {
 
+void Fireball::ReportMissing(std::string_view) const {
+    ShotSkill::ReportMissing("SkilProjectileController");
+}
+
 void BurnDown::Describe(Type<BurnDown>& type) {
     type.Base<FireProjectileSkill>();
     type.Field("burnDamagePerSecond", &BurnDown::m_burnDamagePerSecond);
@@ -21,7 +25,8 @@ void BurnDown::CreateHolders() {
 }
 
 void BurnDown::Afflict(Character& enemy) {
-    TryToBurn(enemy, {m_chanceToBurn, m_burnDuration, SkillEffectSlot::BurnDown, m_fallbackBurnEffect}, m_burnDamagePerSecond);
+    ApplyBurningEffect(enemy, {m_chanceToBurn, m_burnDuration, SkillEffectSlot::BurnDown, m_fallbackBurnEffect},
+                       m_burnDamagePerSecond);
 }
 
 void DeepBurn::Describe(Type<DeepBurn>& type) {
@@ -33,7 +38,8 @@ void DeepBurn::Describe(Type<DeepBurn>& type) {
 
 void DeepBurn::OnExecute() {
     if (Character* target = Player().GetCombatController().CurrentTarget())
-        TryToBurn(*target, {m_chanceToBurn, m_burnDuration, SkillEffectSlot::DeepBurn, m_fallbackBurnEffect}, DamagePerSecond(*target));
+        ApplyBurningEffect(*target, {m_chanceToBurn, m_burnDuration, SkillEffectSlot::DeepBurn, m_fallbackBurnEffect},
+                           DamagePerSecond(*target));
     Expire();
 }
 

@@ -4,10 +4,12 @@
 
 namespace Velmorian {
 
-class Fireball final : public FireProjectileSkill {};
+class Fireball : public FireProjectileSkill {
+    void ReportMissing(std::string_view component) const override;
+};
 
 /// A fireball that may set its victim burning.
-class BurnDown final : public FireProjectileSkill {
+class BurnDown final : public Fireball {
 public:
     static void Describe(Type<BurnDown>& type);
 

@@ -19,7 +19,7 @@ void IceShatterer::Describe(Type<IceShatterer>& type) {
 
 void IceShatterer::Strike(Character& enemy) {
     DoDamageToCharacter(enemy, ElementalDamage::Ice, m_damage);
-    TryToFreeze(enemy, m_chanceToFreeze, m_freezeDuration, m_iceMaterial, IfFrozen::Keep);
+    ApplyFreezingEffect(enemy, m_chanceToFreeze, m_freezeDuration, m_iceMaterial, IfFrozen::Keep);
     OfferTarget(enemy);
 }
 
@@ -35,11 +35,11 @@ void Storm::Describe(Type<Storm>& type) {
 }
 
 void Storm::OnExecute() {
-    m_task = m_stormEffect ? TaskManager::StartTask(RageAsync(this)) : TaskHandle();
+    m_task = m_stormEffect ? TaskManager::StartTask(CreateStormAsync(this)) : TaskHandle();
     if (!m_task) Expire();
 }
 
-Routine Storm::RageAsync(Ref<Storm> self) {
+Routine Storm::CreateStormAsync(Ref<Storm> self) {
     const Vec3 centre = self->AimedPosition();
     const float endTime = TimeManager::Time() + self->m_stormDuration;
     const Ref<PooledParticleEffect> effect = self->m_stormEffect->Play(centre);
@@ -59,7 +59,7 @@ void Storm::CreateHolders() {
 void Storm::StrikeAround(Vec3 centre) {
     for (const Ref<Character>& enemy : EnemiesWithin(centre, m_areaOfEffect, m_areaOfEffectMask)) {
         DoDamageToCharacter(*enemy, ElementalDamage::Ice, m_damagePerSecond);
-        TryToFreeze(*enemy, m_chanceToFreeze, m_freezeDuration, m_iceMaterial, IfFrozen::Keep);
+        ApplyFreezingEffect(*enemy, m_chanceToFreeze, m_freezeDuration, m_iceMaterial, IfFrozen::Keep);
         OfferTarget(*enemy);
     }
 }

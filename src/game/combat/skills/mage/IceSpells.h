@@ -26,7 +26,7 @@ public:
     void OnExecute() override;
 
 private:
-    static Routine RageAsync(Ref<Storm> self);
+    static Routine CreateStormAsync(Ref<Storm> self);
 
     void CreateHolders() override;
     bool IsUnderWay() const override { return m_task.IsRunning(); }

@@ -18,7 +18,7 @@ void Shockwave::OnExecute() {
     PlayAt(m_shockwaveEffect, centre);
     for (const Ref<Character>& enemy : EnemiesWithin(centre, m_areaOfEffect, m_areaOfEffectMask)) {
         DoDamageToCharacter(*enemy, m_damage);
-        KnockDown(*enemy, m_knockDownDuration);
+        ApplyKnockDownStatus(*enemy, m_knockDownDuration);
         OfferTarget(*enemy);
     }
     Expire();

@@ -49,10 +49,13 @@ void SkyOnFire::HandleMeteorCollided(SkillProjectileController& meteor, GameObje
     Unwatch(meteor);
     if (Character* enemy = EnemyOn(&other)) {
         DoDamageToCharacter(*enemy, ElementalDamage::Fire, m_damage);
-        TryToBurn(*enemy, {m_chanceToBurn, m_burnDuration, SkillEffectSlot::SkyOnFireStun, m_fallbackBurnEffect}, m_burnDamagePerSecond);
+        ApplyBurningEffect(*enemy,
+                           {m_chanceToBurn, m_burnDuration, SkillEffectSlot::SkyOnFireStun, m_fallbackBurnEffect},
+                           m_burnDamagePerSecond);
         OfferTarget(*enemy);
     }
-    PlayAt(other.GetComponent<Character>() ? m_meteorDisintegrateEffect : m_meteorImpactEffect, meteor.Owner().Position());
+    PlayAt(other.GetComponent<Character>() ? m_meteorDisintegrateEffect : m_meteorImpactEffect,
+           meteor.Owner().Position());
 }
 
 void SkyOnFire::HandleMeteorExpired(SkillProjectileController& meteor) {

@@ -4,6 +4,7 @@
 #include "game/combat/feedback/CombatVisualEffect.h"
 #include "game/combat/feedback/DamagePopupManager.h"
 #include "game/combat/feedback/shot_camera/DeadlyShotProjectile.h"
+#include "game/combat/projectiles/SkillProjectileController.h"
 #include "game/core/characters/Character.h"
 
 namespace Velmorian {
@@ -22,7 +23,7 @@ void IceShot::OnImpact(Character& struck) {
     const Vec3 centre = struck.Owner().Position();
     PlayImpact(centre);
     for (const Ref<Character>& enemy : EnemiesWithin(centre, m_areaOfEffect, m_areaOfEffectMask))
-        TryToFreeze(*enemy, m_chanceToFreeze, m_freezeDuration, m_iceMaterial, IfFrozen::Restart);
+        ApplyFreezingEffect(*enemy, m_chanceToFreeze, m_freezeDuration, m_iceMaterial, IfFrozen::Restart);
 }
 
 void PoisonShot::Describe(Type<PoisonShot>& type) {
@@ -40,7 +41,9 @@ void PoisonShot::CreateHolders() {
 
 void PoisonShot::OnImpact(Character& struck) {
     if (EnemyOn(&struck.Owner()))
-        TryToPoison(struck, {m_chanceToPoison, m_poisonDuration, SkillEffectSlot::PoisonShot, m_fallbackPoisonEffect}, m_poisonDamagePerSecond);
+        ApplyPoisonEffect(struck,
+                          {m_chanceToPoison, m_poisonDuration, SkillEffectSlot::PoisonShot, m_fallbackPoisonEffect},
+                          m_poisonDamagePerSecond);
     PlayImpact(struck.Owner().Position());
 }
 
@@ -57,10 +60,16 @@ void Shackle::CreateHolders() {
     m_fallbackStunEffect = MakeEffect(m_fallbackStunEffectPrefab);
 }
 
+void Shackle::Watch(GameObject& projectile) {
+    ProjectileSkill::Watch(projectile);
+    if (IsUnderWay()) Log::Info("Fired Event:{}", projectile.GetName());
+}
+
 void Shackle::OnImpact(Character* enemy, Vec3) {
+    Log::Info("Collision Event:{}", WatchedShot()->Owner().GetName());
     if (!enemy) return;
     DoDamageToCharacter(*enemy, m_damage);
-    TryToStun(*enemy, {m_chanceToStun, m_stunDuration, SkillEffectSlot::ShackleStun, m_fallbackStunEffect});
+    ApplyStunEffect(*enemy, {m_chanceToStun, m_stunDuration, SkillEffectSlot::ShackleStun, m_fallbackStunEffect});
 }
 
 void DeadlyShot::Describe(Type<DeadlyShot>& type) {

@@ -46,6 +46,7 @@ public:
 
 private:
     void CreateHolders() override;
+    void Watch(GameObject& projectile) override;
     void OnImpact(Character* enemy, Vec3 position) override;
 
     int m_damage = 0;

@@ -60,7 +60,8 @@ void RainOfArrows::Watch(GameObject& shot) {
 void RainOfArrows::HandleArrowCollided(RainOfArrowsProjectile&, Character& character) {
     if (!EnemyOn(&character.Owner())) return;
     DoDamageToCharacter(character, m_damage);
-    TryToStun(character, {m_chanceToStun, m_stunDuration, SkillEffectSlot::RainOfArrowsStun, m_fallbackStunEffect});
+    ApplyStunEffect(character,
+                    {m_chanceToStun, m_stunDuration, SkillEffectSlot::RainOfArrowsStun, m_fallbackStunEffect});
 }
 
 }

@@ -1,8 +1,10 @@
 #include "game/combat/skills/ranger/RifleSkills.h"
 
 #include "engine/ai/CreatureAI.h"
+#include "engine/physics/Physics.h"
 #include "game/combat/feedback/CameraShakes.h"
 #include "game/combat/feedback/CombatVisualEffect.h"
+#include "game/combat/hits/CharacterHitbox.h"
 #include "game/combat/status/HinderingStatuses.h"
 #include "game/core/characters/Character.h"
 
@@ -21,17 +23,30 @@ void Blast::OnImpact(const HitInfo& hit) {
     if (Character* struck = EnemyOn(hit.gameObject)) {
         Strike(*struck);
         OfferTarget(*struck);
-        for (const Ref<Character>& enemy : EnemiesWithin(hit.point, m_areaOfEffect, m_areaOfEffectMask))
-            if (enemy != struck) Strike(*enemy);
+        StrikeAround(hit.point, *struck);
     }
     PlayImpact(hit.point);
     ShakeCamera(Shake::GroundShake);
 }
 
+void Blast::StrikeAround(Vec3 centre, const Character& alreadyStruck) {
+    for (const Collider* collider : Physics::OverlapSphere(centre, m_areaOfEffect, m_areaOfEffectMask)) {
+        const CharacterHitbox* hitbox = CharacterHitbox::Of(*collider);
+        if (!hitbox || !hitbox->Root()) continue;
+        Log::Info("Character:{} Hitbox:{}", hitbox->Root()->GetName(), hitbox->Owner().GetName());
+        if (Character* enemy = EnemyOn(hitbox->Root()); enemy && enemy != &alreadyStruck) Strike(*enemy);
+    }
+}
+
 void Blast::Strike(Character& enemy) {
     DoDamageToCharacter(enemy, m_damage);
+    ApplySlowDownEffect(enemy);
+}
+
+void Blast::ApplySlowDownEffect(Character& enemy) const {
     if (Random::Range(0, 100) < m_chanceToSlowDown)
-        enemy.Owner().GetOrAddComponent<SlowDownStatus>().OnApplyEffect(&Caster(), m_slowDownDuration, m_slowDownPercentage);
+        enemy.Owner().GetOrAddComponent<SlowDownStatus>().OnApplyEffect(&Caster(), m_slowDownDuration,
+                                                                        m_slowDownPercentage);
 }
 
 void Incinerate::OnPierce(std::span<const HitInfo> hits) {
@@ -62,7 +77,8 @@ void PrecisionShot::OnImpact(const HitInfo& hit) {
         const auto damage = DoDamageToCharacter(*enemy, m_damage);
         if (auto* creature = enemy->GetComponent<CreatureAI>(); creature && damage)
             creature->Damage(damage->finalDamage, AttackerKind::Player, nullptr);
-        TryToStun(*enemy, {m_chanceToStun, m_stunDuration, SkillEffectSlot::PrecisionShotStun, m_fallbackStunEffect});
+        ApplyStunEffect(*enemy,
+                        {m_chanceToStun, m_stunDuration, SkillEffectSlot::PrecisionShotStun, m_fallbackStunEffect});
         OfferTarget(*enemy);
     }
     PlayImpact(hit.point);

@@ -11,7 +11,10 @@ public:
 
 private:
     void OnImpact(const HitInfo& hit) override;
+    void StrikeAround(Vec3 centre, const Character& alreadyStruck);
     void Strike(Character& enemy);
+    /// Nobody resists it.
+    void ApplySlowDownEffect(Character& enemy) const;
 
     float m_slowDownDuration = 0.0f;
     int m_slowDownPercentage = 0;

@@ -22,7 +22,7 @@ void GroundBreaker::Strike(Character& enemy) {
     const auto* animator = enemy.GetComponentInChildren<Animator>();
     if (animator && animator->GetBool("isKnocked")) return;
     DoDamageToCharacter(enemy, m_damage);
-    KnockDown(enemy, m_knockDownDuration);
+    ApplyKnockDownStatus(enemy, m_knockDownDuration);
     OfferTarget(enemy);
 }
 

@@ -48,7 +48,8 @@ void Execute::Hook(SwordStatus& sword) {
     sword.CustomDamageSolver.Add(this, &Execute::CalculateSustainedDamage);
 }
 
-void Execute::CalculateSustainedDamage(Character& defender, Character& attacker, AttackHitInfo hit, DamageResult& damage) {
+void Execute::CalculateSustainedDamage(Character& defender, Character& attacker, AttackHitInfo hit,
+                                       DamageResult& damage) {
     if (defender.Health() <= ToInt(m_healthForSuccessfulAttemp * float(defender.Stats().MaxHealth()))) {
         damage = {defender.Health() + 1, true};
         defender.TakeDamage(&attacker, damage.finalDamage);
@@ -69,7 +70,8 @@ void Spinner::Hook(SwordStatus& sword) {
     sword.CustomDamageSolver.Add(this, &Spinner::CalculateSustainedDamage);
 }
 
-void Spinner::CalculateSustainedDamage(Character& defender, Character& attacker, const AttackHitInfo&, DamageResult& damage) {
+void Spinner::CalculateSustainedDamage(Character& defender, Character& attacker, const AttackHitInfo&,
+                                       DamageResult& damage) {
     damage = RPGUtils::CalculateSkillDamage(defender, attacker, AttackType::Magical, m_damage, {}, 0);
 }
 
@@ -79,8 +81,14 @@ void Slasher::Describe(Type<Slasher>& type) {
 }
 
 void Slasher::OnAnimationStart() {
+    Log::Info(this, "Start");
     BeginDamageBoost(m_damageMultiplier);
     SwordSkill::OnAnimationStart();
+}
+
+void Slasher::OnAnimationEnd() {
+    Log::Info(this, "End");
+    SwordSkill::OnAnimationEnd();
 }
 
 void Slasher::Hook(SwordStatus& sword) {
@@ -107,9 +115,14 @@ void HeavySmash::OnAnimationStart() {
 
 void HeavySmash::OnExecute() {
     PlayAtCaster(m_groundImpactEffect, m_groundImpactOffset);
-    for (const Ref<Character>& enemy : EnemiesWithin(Caster().Owner().Position(), m_stunRadius, m_enemyMask))
-        TryToStun(*enemy, {m_chanceToStun, m_stunDuration, SkillEffectSlot::HeavySmashStun, m_fallbackStunEffect});
+    StunEnemiesInFront();
     ShakeCamera(Shake::GroundShake);
+}
+
+void HeavySmash::StunEnemiesInFront() {
+    for (const Ref<Character>& enemy : EnemiesWithin(Caster().Owner().Position(), m_stunRadius, m_enemyMask))
+        ApplyStunEffect(*enemy,
+                        {m_chanceToStun, m_stunDuration, SkillEffectSlot::HeavySmashStun, m_fallbackStunEffect});
 }
 
 void HeavySmash::CreateHolders() {

@@ -8,7 +8,6 @@ namespace Velmorian {
 class ShieldStatus;
 class SwordStatus;
 
-
 /// Changes what the Warrior's sword hits do for the length of its animation, which arms the swords as usual.
 class SwordSkill : public PlayerSkill {
 public:
@@ -58,6 +57,7 @@ public:
     static void Describe(Type<Slasher>& type);
 
     void OnAnimationStart() override;
+    void OnAnimationEnd() override;
 
 private:
     void Hook(SwordStatus& sword) override;
@@ -75,6 +75,8 @@ public:
 
 private:
     void CreateHolders() override;
+    /// Reaches as far behind the Warrior as before it.
+    void StunEnemiesInFront();
 
     int m_damageMultiplier = 0;  ///< Percent added.
     float m_stunDuration = 0.0f;
