@@ -77,8 +77,8 @@ Data DescribeHero() {
 Data DescribeHorse() {
     const HorseController* horse = HorseManager::LoadedHorse();
     if (!horse || !horse->IsActive()) return {};
-    const Data rider =
-        horse->IsCarryingPlayer() ? Data(Distance(Hero().Owner().Position(), horse->RiderLink().Position())) : Data();
+    Data rider;
+    if (horse->IsCarryingPlayer()) rider = Distance(Hero().Owner().Position(), horse->RiderLink().Position());
     return WithPose(horse->RootTransform(), {{"state", EnumName(horse->State())},
                                              {"side", EnumName(horse->MountingDirection())},
                                              {"body", PlayingState(horse->GetAnimator(), 0)},
