@@ -96,6 +96,14 @@ return bundle {
     },
     prop.block { 1.4, 1.2, 2.8 },
   }),
+  altar = prop.new("Altar", {
+    shapes = {
+      S.lathe { profile = { { 0.5, 0 }, { 0.28, 0.2 }, { 0.24, 0.75 }, { 0.45, 0.9 } }, sides = 6, color = P.stone },
+      slab({ 0.5, 0.08, 0.5 }, { 0, 0.9, 0 }, P.red),
+    },
+    prop.post(0.3, 0.9),
+    object "Glow" { position = { 0, 2, -0.8 }, Light { color = P.flame, range = 6, intensity = 1.1 } },
+  }),
   throne = prop.new("Throne", {
     shapes = {
       slab({ 2.6, 0.25, 2.2 }, { 0, 0, 0 }, P.rock), slab({ 1.3, 0.55, 1.1 }, { 0, 0.25, 0 }, P.stone),

@@ -120,7 +120,7 @@ local function play_the_barrow()
   interact("DungeonDoor", "Chief's Door", 1.8)
   wait(1.5)
   assert(find_path(28, -12).incomplete, "the chief's door is locked")
-  interact("PickupLoot", "Iron Key", 0.9)
+  interact("PickupLoot", "Iron Key", 1.1)
   note "the key is found"
   interact("DungeonDoor", "Chief's Door", 1.8)
   wait(1.5)

@@ -40,7 +40,7 @@ local FURNITURE = {
   { "ruins/column", 5.5, 7.9 }, { "ruins/column", 8.5, 7.9 }, { "ruins/column", 5.5, 9.6 }, { "ruins/broken_column", 8, 9.7 },
   { "camp/brazier", 7, 8.6 }, { "ruins/rubble", 4.1, 10.1 }, { "goods/crates", 4, 7.85 },
   { "goods/crates", 1.1, 10.15, 180 }, { "goods/barrels", 2, 10.1, 170 }, { "goods/barrels", 2.1, 7.85 },
-  { "ruins/tomb", 13, 6.1 }, { "ruins/tomb", 15, 6.1 }, { "ruins/tomb", 15, 8.9, 90 }, { "camp/bones", 13.6, 7.6, 120 },
+  { "ruins/altar", 14, 6 }, { "ruins/tomb", 13, 6.1 }, { "ruins/tomb", 15, 6.1 }, { "ruins/tomb", 15, 8.9, 90 }, { "camp/bones", 13.6, 7.6, 120 },
   { "camp/bones", 12.1, 8.2 }, { "ruins/rubble", 15.1, 7.6 },
   { "ruins/throne", 7, 0.95, 180 }, { "camp/brazier", 6.1, 1.4 }, { "camp/brazier", 7.9, 1.4 },
   { "ruins/column", 5.6, 2.3 }, { "ruins/column", 8.4, 2.3 }, { "ruins/column", 5.6, 3.7 }, { "ruins/column", 8.4, 3.7 },
@@ -76,10 +76,10 @@ return {
   object "Gloom" {
     rotation = { 76, 35, 0 },
     Environment {
-      skyLight = { 0.29, 0.33, 0.45, 1 }, groundLight = { 0.2, 0.21, 0.31, 1 },
+      skyLight = { 0.24, 0.28, 0.4, 1 }, groundLight = { 0.2, 0.21, 0.31, 1 },
       fogColor = { 0.04, 0.04, 0.08, 1 }, fogStart = 10, fogEnd = 52, mistTop = 2.5,
     },
-    Light { kind = "Directional", color = { 0.8, 0.8, 1, 1 }, intensity = 0.14 },
+    Light { kind = "Directional", color = { 0.8, 0.8, 1, 1 }, intensity = 0.2 },
   },
   vaults.build(PLAN),
   object "Furniture" {

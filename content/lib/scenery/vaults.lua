@@ -67,8 +67,8 @@ end
 local SIDES = { north = { 0, -1, 180 }, east = { 1, 0, 270 }, south = { 0, 1, 0 }, west = { -1, 0, 90 } }
 
 --- The position of a cell's middle; fractions lie between cells.
-function vaults.at(column, row)
-  return { column * CELL, 0, -row * CELL }
+function vaults.at(column, row, height)
+  return { column * CELL, height or 0, -row * CELL }
 end
 
 --- A template standing in a cell.

@@ -13,6 +13,7 @@ local HOUSES = {
   { heading = 250, distance = 19, width = 7, depth = 5.5, storeys = 2, roof = P.slate, paint = P.red, beside = "barrels" },
   { heading = 322, distance = 19, width = 8.5, depth = 5.5, roof = P.tile, paint = P.blue, beside = "crates" },
   { heading = 340, distance = 33, width = 6.8, depth = 5, roof = P.straw, paint = P.green, beside = "woodpile", facing = 95 },
+  { heading = 183, distance = 58, width = 7, depth = 5, roof = P.slate, paint = P.green, beside = "woodpile" },
 }
 
 local function house(land, plan, seed)

@@ -1,7 +1,5 @@
 #include "engine/render/gl/Landscape.h"
 
-#include "engine/math/Random.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/Noise.h"
 #include "engine/render/Ocean.h"
 #include "engine/render/Terrain.h"
@@ -10,8 +8,6 @@ namespace Engine {
 namespace {
 
 constexpr int CHUNK_CELLS = 16;
-constexpr float COVER_CHUNK_SIZE = 16.0f;
-constexpr float COVER_REACH = 30.0f;
 constexpr float WATER_CELL_SIZE = 2.0f;
 
 void AddFace(const TerrainLook& look, std::span<const Vec3, 3> face, std::vector<GpuVertex>& vertices) {
@@ -50,62 +46,6 @@ void AddGroundChunk(const Terrain& terrain, IVec2 first, int step, std::vector<G
     }
 }
 
-/// Strews a terrain's ground cover, the same way every time.
-class Sower {
-public:
-    Sower(const Terrain& terrain, const Bitmap& paths, float side) : m_terrain(terrain), m_paths(paths), m_side(side) {}
-
-    void Sow(Vec2 corner, std::vector<GpuVertex>& vertices) {
-        int kind = 0;
-        for (const GroundCover& cover : m_terrain.Look().cover) {
-            ++kind;
-            const int tries =
-                cover.meshes.empty() ? 0 : int(cover.density * COVER_CHUNK_SIZE * COVER_CHUNK_SIZE + m_random.Value());
-            for (int i = 0; i < tries; ++i) {
-                Vec2 point = corner;
-                point.x += m_random.Range(0.0f, COVER_CHUNK_SIZE);
-                point.y += m_random.Range(0.0f, COVER_CHUNK_SIZE);
-                if (SmoothNoise(point / 9.0f, 100 + kind) * 0.5f + 0.5f >= cover.patchiness)
-                    Plant(cover, point, vertices);
-            }
-        }
-    }
-
-private:
-    bool Suits(const GroundCover& cover, Vec2 point) const {
-        constexpr uint8_t CLEAR_OF_THE_VERGE = 100, WELL_ON_THE_PATH = 140;
-        const IVec2 texel(point / m_side * float(m_paths.Width()));
-        if (texel.x >= m_paths.Width() || texel.y >= m_paths.Height()) return false;
-        const uint8_t paint = m_paths.At(texel.x, texel.y).a;
-        return cover.onPaths ? paint > WELL_ON_THE_PATH : paint < CLEAR_OF_THE_VERGE;
-    }
-
-    void Plant(const GroundCover& cover, Vec2 point, std::vector<GpuVertex>& vertices) {
-        if (!Suits(cover, point)) return;
-        const Vec3 origin = m_terrain.Owner().Position();
-        Vec3 place(point.x, 0.0f, point.y);
-        const Vec3 normal = m_terrain.NormalAt(origin + place);
-        place.y = m_terrain.HeightAt(origin + place) - origin.y;
-        const Mesh* mesh = cover.meshes[m_random.Range(0, int(cover.meshes.size()))];
-        if (!mesh || !m_terrain.Look().IsGrass(place, normal)) return;
-
-        const Pose pose{place, Euler(0.0f, m_random.Range(0.0f, 360.0f), 0.0f), Vec3(m_random.Range(0.7f, 1.3f))};
-        const Color tint = cover.tinted ? m_terrain.Look().ColorAt(place, normal) * TINT_GAIN : Color{};
-        // Lit like the ground beneath, so that a meadow reads as one surface and not as specks.
-        for (const MeshVertex& vertex : mesh->Geometry().vertices)
-            vertices.emplace_back(pose.TransformPoint(vertex.position), (vertex.color * tint).WithAlpha(1.0f), normal,
-                                  Vec2(vertex.glow, vertex.sway / MeshVertex::MAX_SWAY));
-    }
-
-    /// A tinted mesh that is 80% grey comes out in the ground's colour.
-    static constexpr float TINT_GAIN = 1.25f;
-
-    const Terrain& m_terrain;
-    const Bitmap& m_paths;
-    float m_side;
-    RandomStream m_random;
-};
-
 float DepthAt(Vec3 point, std::span<const std::pair<const Terrain*, Bounds>> terrains) {
     for (const auto& [terrain, bounds] : terrains)
         if (bounds.Contains({point.x, bounds.min.y, point.z})) return point.y - terrain->HeightAt(point);
@@ -114,7 +54,7 @@ float DepthAt(Vec3 point, std::span<const std::pair<const Terrain*, Bounds>> ter
 
 }
 
-GpuTerrain::GpuTerrain(Device& device, const Terrain& terrain) : m_side(terrain.Size().x) {
+GpuTerrain::GpuTerrain(Device& device, const Terrain& terrain) : m_side(terrain.Size().x), m_paths(terrain.Look().PaintPaths(terrain)) {
     const int across = (terrain.Resolution() - 2) / CHUNK_CELLS + 1;
     const float chunkSize = CHUNK_CELLS * terrain.CellSize();
     m_ground = ChunkedMesh(device, across * across, {chunkSize * 2.0f, chunkSize * 5.5f, INFINITE},
@@ -123,15 +63,8 @@ GpuTerrain::GpuTerrain(Device& device, const Terrain& terrain) : m_side(terrain.
                                               vertices);
                            });
 
-    const Bitmap paths = terrain.Look().PaintPaths(terrain);
-    m_paths = GpuTexture({paths.Width(), paths.Height()}, GpuTexture::Format::Color);
-    m_paths.Write({0, 0}, paths);
-
-    Sower sower(terrain, paths, m_side);
-    const int beds = int(std::ceil(m_side / COVER_CHUNK_SIZE));
-    m_cover = ChunkedMesh(device, beds * beds, {COVER_REACH}, [&](int chunk, int, auto& vertices) {
-        sower.Sow(Vec2(chunk % beds, chunk / beds) * COVER_CHUNK_SIZE, vertices);
-    });
+    m_pathTexture = GpuTexture({m_paths.Width(), m_paths.Height()}, GpuTexture::Format::Color);
+    m_pathTexture.Write({0, 0}, m_paths);
 }
 
 void GpuTerrain::DrawGround(Device& device, const View& view, float maxDistance, const Terrain& terrain) const {
@@ -139,13 +72,8 @@ void GpuTerrain::DrawGround(Device& device, const View& view, float maxDistance,
     device.Use(TERRAIN_SHADER);
     device.Set("amount", 1.0f / m_side);
     device.Set("tint", terrain.CustomMaterial() ? terrain.CustomMaterial()->GetColor() : Color{});
-    m_paths.Bind(Unit::Picture);
+    m_pathTexture.Bind(Unit::Picture);
     m_ground.Draw(device, view, maxDistance, terrain.Owner().Position());
-}
-
-void GpuTerrain::DrawCover(Device& device, const View& view, float maxDistance, const Terrain& terrain) const {
-    device.SetSurface(Surface::TwoSided);
-    m_cover.Draw(device, view, maxDistance, terrain.Owner().Position());
 }
 
 GpuMesh UploadWater(Device& device, const OceanGrid& water) {

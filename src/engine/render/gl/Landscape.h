@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/gl/ChunkedMesh.h"
+#include "engine/render/gl/Meadow.h"
 
 namespace Engine {
 
@@ -14,13 +15,14 @@ public:
 
     void DrawGround(Device& device, const View& view, float maxDistance, const Terrain& terrain) const;
     /// With the surface program in use.
-    void DrawCover(Device& device, const View& view, float maxDistance, const Terrain& terrain) const;
+    void DrawCover(Device& device, const View& view, const Terrain& terrain) { m_meadow.Draw(device, view, terrain, m_paths); }
 
 private:
     float m_side;
+    Bitmap m_paths;
+    GpuTexture m_pathTexture;
     ChunkedMesh m_ground;
-    ChunkedMesh m_cover;
-    GpuTexture m_paths;
+    Meadow m_meadow;
 };
 
 /// The part of a water's surface that no terrain hides, with the depth at each corner.

@@ -32,14 +32,14 @@ void WorldPass::Draw(const Camera& camera, const GpuTarget& target) {
 }
 
 void WorldPass::DrawLand(const View& view, float visibility) {
-    const auto uploaded = [&](const Terrain& terrain) -> const GpuTerrain& {
+    const auto uploaded = [&](const Terrain& terrain) -> GpuTerrain& {
         return m_terrains.Get(terrain, 0, [&] { return GpuTerrain(m_device, terrain); });
     };
     m_device.SetSurface(Surface::Solid);
     m_device.Use(SURFACE_SHADER);
     m_device.Set("tint", Color{});
     m_scenery.Draw(m_device, view, visibility);
-    for (const Terrain* terrain : Terrain::All()) uploaded(*terrain).DrawCover(m_device, view, visibility, *terrain);
+    for (const Terrain* terrain : Terrain::All()) uploaded(*terrain).DrawCover(m_device, view, *terrain);
     for (const Terrain* terrain : Terrain::All()) uploaded(*terrain).DrawGround(m_device, view, visibility, *terrain);
 }
 
