@@ -21,7 +21,7 @@ return scene "Level_Rerod_Map" {
   water.volume { id = "lake", name = "Lake Water", surface = { at.lake[1], 0, at.lake[2] }, size = { 100, 12, 100 }, ocean = ref "Lake" },
   water.edge { name = "Pier's End", position = { at.pier[1] + 20, at.pier_height, at.pier[2] }, yaw = 90, width = 3, level = 0, water = ref "Lake Water" },
 
-  waystone("Village Waystone", { -26, -44 }),
+  waystone("Village Waystone", { -23.5, -27 }),
   waystone("Crossroads Waystone", { -19, 26 }),
   waystone("Barrow Waystone", { 45.5, 106 }),
   travel.portal { name = "Barrow Portal", position = land.position(at.barrow, 0.1), yaw = 180, scene = "Level_Barrow", spawn = "Entrance" },

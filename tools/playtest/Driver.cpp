@@ -58,12 +58,18 @@ void Driver::RunFrames(int count) {
         if (m_runtime->IsQuitting()) throw std::runtime_error("the game has quit");
         if (m_errorCount >= MAX_ERRORS) throw std::runtime_error("too many errors");
 
-        const std::size_t allocationsBefore = AllocationCount();
-        const double start = WorkMilliseconds();
+        m_frameStart = {WorkMilliseconds(), AllocationCount()};
         m_runtime->Tick(1.0f / static_cast<float>(m_options.framesPerSecond));
-        m_allocations += AllocationCount() - allocationsBefore;
-        m_frameMilliseconds.push_back(WorkMilliseconds() - start);
+        m_allocations += AllocationCount() - m_frameStart.allocations;
+        m_frameMilliseconds.push_back(WorkMilliseconds() - m_frameStart.milliseconds);
     }
+}
+
+void Driver::RunAsDrawing(const std::function<void()>& draw) {
+    const Meters before{WorkMilliseconds(), AllocationCount()};
+    draw();
+    m_frameStart.milliseconds += WorkMilliseconds() - before.milliseconds;
+    m_frameStart.allocations += AllocationCount() - before.allocations;
 }
 
 void Driver::RunFor(float seconds) {

@@ -42,6 +42,8 @@ public:
 
     /// The simulation's figures since the last call.
     Data::Fields TakeFrameStats();
+    /// Keeps drawing that happens within a frame, as for a save's picture, out of the simulation's figures.
+    void RunAsDrawing(const std::function<void()>& draw);
     void ExpectError(std::string text) { m_expectedErrors.push_back(std::move(text)); }
     const std::vector<std::string>& Warnings() const { return m_warnings; }
 
@@ -49,6 +51,11 @@ public:
     bool Run();
 
 private:
+    struct Meters {
+        double milliseconds = 0.0;
+        std::size_t allocations = 0;
+    };
+
     void HandleLog(const LogEntry& entry);
     void RunScriptFile(const std::string& path);
 
@@ -59,6 +66,7 @@ private:
     LogHook m_logHook;
     std::unique_ptr<Runtime> m_runtime;
     Script m_script;
+    Meters m_frameStart;
     std::vector<double> m_frameMilliseconds;
     std::size_t m_allocations = 0;
 };

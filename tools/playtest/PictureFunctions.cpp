@@ -52,8 +52,9 @@ void PlacePhotoCamera(const Data& arguments) {
 
 void BindPictureFunctions(Driver& driver) {
     LazyGraphics& graphics = driver.GetRuntime().Install<LazyGraphics>();
-    RenderWorld::Get().TargetDue.Add(static_cast<const Object*>(nullptr),
-                                     [&graphics](const Camera& camera) { graphics.Get().DrawToTarget(camera); });
+    RenderWorld::Get().TargetDue.Add(static_cast<const Object*>(nullptr), [&driver, &graphics](const Camera& camera) {
+        driver.RunAsDrawing([&] { graphics.Get().DrawToTarget(camera); });
+    });
 
     driver.BindAction("screenshot",
                       [&graphics](const Data& arguments) { SaveScreenshot(graphics.Get(), arguments[0].Text()); });
