@@ -14,7 +14,9 @@ class EngineTest : public testing::Test {
 protected:
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    EngineTest();
+    enum class Start { Cold, Warm };
+
+    explicit EngineTest(Start start = Start::Cold);
     ~EngineTest() override;
 
     void Tick(int frames = 1, float seconds = FRAME);
@@ -33,21 +35,33 @@ protected:
     /// Whether an entry of any kind has contained the text.
     bool WasLogged(std::string_view text) const;
 
-    Engine::Runtime& GetRuntime() { return *m_runtime; }
+    Engine::Runtime& GetRuntime();
 
 private:
+    struct Host;
+    class Shelf;
+
     Engine::Object& LoadObject(std::string luaSource);
 
-    Engine::TemporaryFolder m_dataFolder;
+    Start m_start;
     std::vector<Engine::LogEntry> m_log;
     std::vector<std::string> m_expectedErrors;
     Engine::LogHook m_logHook;
-    std::unique_ptr<Engine::Runtime> m_runtime;
-    int m_sourceCount = 0;
+    std::unique_ptr<Host> m_host;
 };
 
 /// The same with the game's classes registered.
 class GameTest : public EngineTest {
 protected:
-    GameTest();
+    explicit GameTest(Start start = Start::Cold);
+};
+
+/// For tests with the hero in them, whose clips take far longer to load than such a test takes to run.
+///
+/// It inherits the engine of the test before, if that was warm too. Objects, input, dialogue and the random generator
+/// start afresh. The clock runs on, and the data folder and loaded assets stay: change no asset, and give each path of
+/// Assets::AddSource one source only.
+class WarmGameTest : public GameTest {
+protected:
+    WarmGameTest() : GameTest(Start::Warm) {}
 };

@@ -32,7 +32,7 @@ struct FakeCloud final : ICloudStorage {
 };
 
 /// The real hero, without the start kit, in control and standing at the origin of a flat yard.
-class HeroTest : public GameTest {
+class HeroTest : public WarmGameTest {
 protected:
     using Slot = PlayerEquipSlotType;
 
