@@ -22,6 +22,14 @@ double ResidentMegabytes() {
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+/// Assets and the components of all scenes, active or not, as far as their roots are active.
+int LiveObjectCount() {
+    std::size_t count = Assets::All().size();
+    for (const GameObject* root : Scenes::ActiveRoots())
+        count += root->GetComponentsInChildren<Component>(Inactive::Include).size();
+    return static_cast<int>(count);
+}
+
 /// Runs the same script on the same data folder in a new process, as a player who quits and comes back.
 void RunAgain(const DriverOptions& options, const std::string& stage) {
     std::vector<std::string> words = {"/proc/self/exe", options.script,
@@ -48,7 +56,8 @@ void BindSessionFunctions(Driver& driver) {
     driver.BindAction("wait", [&driver](const Data& arguments) { driver.RunFor(arguments[0].Float()); });
     driver.BindAction("wait_frames", [&driver](const Data& arguments) { driver.RunFrames(arguments[0].Int()); });
     driver.BindAction("expect_error", [&driver](const Data& arguments) { driver.ExpectError(arguments[0].Text()); });
-    driver.BindAction("run_again", [&driver](const Data& arguments) { RunAgain(driver.Options(), arguments[0].Text()); });
+    driver.BindAction("run_again",
+                      [&driver](const Data& arguments) { RunAgain(driver.Options(), arguments[0].Text()); });
 
     driver.Bind("now", [](const Data&) { return Time::UnscaledNow(); });
     driver.Bind("scene", [](const Data&) { return Scenes::ActiveName(); });
@@ -61,6 +70,7 @@ void BindSessionFunctions(Driver& driver) {
         stats.emplace_back("rss_mb", ResidentMegabytes());
         return Data::FromFields(std::move(stats));
     });
+    driver.Bind("live_objects", [](const Data&) { return LiveObjectCount(); });
     driver.Bind("getenv", [](const Data& arguments) {
         const char* value = std::getenv(arguments[0].Text().c_str());
         return value ? Data(value) : Data();
