@@ -43,7 +43,7 @@ void Archive::Unused(std::string_view name, std::string_view className) {
 }
 
 void Archive::Require(bool condition, const char* fault) const {
-    if (m_isReading && !condition) throw NrbfError(fault);
+    if (!condition) throw NrbfError(fault);
 }
 
 NrbfType Archive::ArrayOf(const NrbfType& element) {

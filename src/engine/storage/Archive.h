@@ -68,7 +68,8 @@ public:
     /// A member that the format has room for but that is always null.
     void Unused(std::string_view name, std::string_view className);
 
-    /// Refuses a file whose values make no sense, such as an index out of range. Does nothing when writing.
+    /// Refuses a file whose values make no sense, such as an index out of range. It holds for writing too, so that a
+    /// good file is never replaced by one that could not be read back.
     void Require(bool condition, const char* fault) const;
 
 private:

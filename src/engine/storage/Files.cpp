@@ -83,6 +83,7 @@ Bytes ReadFile(const std::string& path) {
 }
 
 void WriteFile(const std::string& path, ByteView bytes) {
+    if (bytes.size() > MAX_FILE_BYTES) Fail(path, EFBIG);
     const std::string temporary = path + ".tmp";
     try {
         WriteAndFlush(temporary, bytes);

@@ -8,8 +8,9 @@
 /// The player's files. Paths are separated by "/". Every failure throws std::system_error, which names the path.
 namespace Engine {
 
-/// Larger files are refused, so that a stray one in the data folder cannot exhaust memory.
-inline constexpr std::size_t MAX_FILE_BYTES = 32 << 20;
+/// Larger files are neither read nor written, so that a stray one in the data folder cannot exhaust memory: parsed, a
+/// file may take some twenty times its size.
+inline constexpr std::size_t MAX_FILE_BYTES = 8 << 20;
 
 bool FileExists(const std::string& path);
 Bytes ReadFile(const std::string& path);

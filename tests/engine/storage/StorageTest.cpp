@@ -33,6 +33,7 @@ TEST(Files, AFullDiskOrADeathInMidWriteLeavesTheOldFile) {
     };
     EXPECT_EXIT(overwrite(SIG_IGN), testing::ExitedWithCode(7), "");
     EXPECT_EXIT(overwrite(SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_THROW(WriteFile(path, Bytes(MAX_FILE_BYTES + 1)), std::system_error) << "it could not be read back";
 
     EXPECT_EQ(AsText(ReadFile(path)), "the good one");
     EXPECT_EQ(ListFiles(folder.Path(), ".sav"), std::vector{path});

@@ -1,3 +1,4 @@
+#include "SaveDamage.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Nrbf.h"
 #include "game/core/characters/Buffs.h"
@@ -58,6 +59,16 @@ protected:
         RunFor(4);
     }
 
+    /// A save with a buff, a bag and a horse in it.
+    SaveSystem::Header SaveABusyGame() {
+        Hero().CurrentClass()->AddBuff(std::make_shared<PowerBuff>());
+        Hero().GetInventory().CreateLootBag().AddUsableItem(Hero().CurrentClass()->primaryUsable->id, 2);
+        HorseManager::SummonHorse("mounts/bay_horse", {4, 0, 0}, Quat());
+        RunFor(1);
+        SaveSystem::SaveGame("Sound");
+        return Saves().GetSaveGame(0);
+    }
+
     static PlayerController& Hero() { return *PlayerController::GetInstance(); }
     static SaveGameManager& Saves() { return *SaveSystem::GetSaveGameManager(); }
 
@@ -107,6 +118,21 @@ TEST_F(HeroSceneTest, AFailedOverwriteChangesNeitherTheFileNorTheList) {
     EXPECT_TRUE(Dialogue::ActorField("Miller", "HasLetter"));
 }
 
+TEST_F(HeroSceneTest, NothingIsSavedOrLoadedBehindTheLoadingScreen) {
+    SaveSystem::QuickSave();
+    SceneManager::Travel("Slab", "");
+    SaveSystem::QuickSave();
+    SaveSystem::QuickLoad();
+    EXPECT_EQ(Saves().SaveGameCount(), 1);
+    EXPECT_FALSE(SaveSystem::IsLoadingGame());
+}
+
+TEST_F(HeroSceneTest, TheBytesOfAPlayedSaveCanBeDamagedAtWill) {
+    const Bytes save = ReadFile(SaveABusyGame()->SavePath());
+    ExpectEveryTruncationRefused(save);
+    ExpectMutantsRefusedOrSound(save, 2000);
+}
+
 /// Keeps the stream well-formed, so that the damage gets past the reader and reaches the game.
 Bytes WithAbsurdValues(ByteView save, RandomStream& random) {
     constexpr std::array INTEGERS = {-1, -2, 0, 1, 2, 31, 255, INT32_MAX, INT32_MIN};
@@ -131,12 +157,7 @@ Bytes WithAbsurdValues(ByteView save, RandomStream& random) {
 }
 
 TEST_F(HeroSceneTest, ASaveFullOfAbsurdValuesStillFinishesLoading) {
-    Hero().CurrentClass()->AddBuff(std::make_shared<PowerBuff>());
-    Hero().GetInventory().CreateLootBag().AddUsableItem(Hero().CurrentClass()->primaryUsable->id, 2);
-    HorseManager::SummonHorse("mounts/bay_horse", {4, 0, 0}, Quat());
-    RunFor(1);
-    SaveSystem::SaveGame("Sound");
-    const auto save = Saves().GetSaveGame(0);
+    const auto save = SaveABusyGame();
     const Bytes sound = ReadFile(save->SavePath());
 
     RandomStream random(3);
@@ -149,6 +170,7 @@ TEST_F(HeroSceneTest, ASaveFullOfAbsurdValuesStillFinishesLoading) {
         RunFor(7, 0.1f);
         ASSERT_FALSE(SaveSystem::IsLoadingGame()) << i;
         ASSERT_TRUE(Hero().IsFullyInitialized()) << i;
+        ASSERT_THAT(Hero().GetCharacter().Level(), testing::AllOf(testing::Ge(1), testing::Le(30))) << i;
     }
     EXPECT_GT(restored, 20);
 }

@@ -1,5 +1,7 @@
 #include "game/world/saving/SaveFormat.h"
 
+#include "SaveDamage.h"
+#include "engine/platform/Folders.h"
 #include "engine/storage/Nrbf.h"
 #include "game/core/characters/Buffs.h"
 #include "game/world/quests/FetchQuestTracker.h"
@@ -10,6 +12,8 @@
 #include "game/world/saving/SceneStorage.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 using namespace Velmorian;
 
@@ -84,12 +88,28 @@ Bytes FullSave() {
     return SaveFormat::Write(state);
 }
 
-std::string MemberNames(const NrbfGraph& graph, std::string_view className) {
-    std::string names;
-    for (const NrbfClass& type : graph.classes)
-        if (type.name == className)
-            for (const auto& member : type.members) names += (names.empty() ? "" : " ") + member.name;
-    return names;
+std::string TypeName(const NrbfType& type) {
+    using enum NrbfType::Kind;
+    if (type.kind == String) return "String";
+    if (type.kind != Primitive && type.kind != PrimitiveArray) return type.className;
+    const std::map<NrbfPrimitive, std::string> names = {{NrbfPrimitive::Boolean, "Boolean"},
+                                                        {NrbfPrimitive::Byte, "Byte"},
+                                                        {NrbfPrimitive::Int32, "Int32"},
+                                                        {NrbfPrimitive::Single, "Single"},
+                                                        {NrbfPrimitive::DateTime, "DateTime"}};
+    return names.at(type.primitive) + (type.kind == Primitive ? "" : "[]");
+}
+
+/// A line for each of the game's classes in the file, sorted.
+std::vector<std::string> Layout(ByteView bytes) {
+    std::vector<std::string> lines;
+    for (const NrbfClass& type : ReadNrbf(bytes).classes) {
+        if (type.library.empty()) continue;
+        std::string& line = lines.emplace_back(type.name);
+        for (const auto& member : type.members) line += fmt::format(" {}:{}", member.name, TypeName(member.type));
+    }
+    std::ranges::sort(lines);
+    return lines;
 }
 
 TEST(SaveFormat, BringsEverythingBack) {
@@ -104,23 +124,12 @@ TEST(SaveFormat, BringsEverythingBack) {
     EXPECT_EQ(SaveFormat::Write(state), bytes);
 }
 
-TEST(SaveFormat, NamesAndOrderAreFixed) {
-    const std::pair<std::string_view, std::string_view> classes[] = {
-        {"Velmorian.Saving.SaveState",
-         "warriorCustomization rangerCustomization mageCustomization playerStorage dialogueSystemData horseSaveData "
-         "fastTravelSaveData fetchQuestTrackingSaveData warriorCustomizationCustom rangerCustomizationCustom "
-         "mageCustomizationCustom playerStorageCustom horseSaveDataCustom saveGameCustom m_sceneSaveData"},
-        {"Velmorian.Saving.PlayerStorageCustom",
-         "startClass savePass position rotation level experience warriorSaveData rangerSaveData mageSaveData "
-         "inventorySaveData mainCameraSaveData skillSaveData isInCombatStance isRiding worldMoverSaveData "
-         "globalItemShopSaveData swimSaveData mainCameraSaveDataCustom worldMoverSaveDataCustom"},
-        {"Velmorian.Saving.ItemContainerSaveData", "pageCount items occupiedSlots savePass"},
-        {"PowerBuff",
-         "m_cachedPlayerClass m_cachedSkillID m_cachedItemID m_elapsedTime m_duration m_expirationMode m_hideInUI "
-         "m_canBeSaved Progress m_attackPower m_spellPower m_armor m_magicResistance"},
-    };
-    const NrbfGraph graph = ReadNrbf(FullSave());
-    for (const auto& [name, members] : classes) EXPECT_EQ(MemberNames(graph, name), members) << name;
+// A round trip cannot see a renamed member, but every save made before would lose it.
+TEST(SaveFormat, NamesTypesAndOrderAreFixed) {
+    std::ifstream file(ProjectFolder() + "/tests/game/world/save_layout.txt");
+    std::vector<std::string> expected;
+    for (std::string line; std::getline(file, line);) expected.push_back(line);
+    EXPECT_THAT(Layout(FullSave()), testing::ContainerEq(expected));
 }
 
 TEST(SaveFormat, SettingsKeepTheirTypesAndAreNoSave) {
@@ -134,47 +143,29 @@ TEST(SaveFormat, SettingsKeepTheirTypesAndAreNoSave) {
     EXPECT_EQ(read.Get("ViewDistance", -1), -1);
     EXPECT_EQ(read.Get("Difficulty", -1), 2);
     EXPECT_THROW(SaveFormat::ReadSaveState(bytes), NrbfError);
+    EXPECT_THAT(Layout(bytes), testing::ElementsAre("Velmorian.Saving.DataStorage m_storage:System.Collections.Generic."
+                                                    "Dictionary`2[[System.String],[System.Object]]"));
 }
 
-TEST(SaveFormat, RefusesAnImplausiblePageCount) {
+TEST(SaveFormat, AnImplausiblePageCountIsNeitherWrittenNorRead) {
+    constexpr int PAGES = 77;
     SaveState state;
-    Make(Make(state.playerStorage).inventorySaveData).usableItemPageCount = 1 << 30;
-    EXPECT_THROW(SaveFormat::ReadSaveState(SaveFormat::Write(state)), NrbfError);
+    int& pageCount = Make(Make(state.playerStorage).inventorySaveData).usableItemPageCount;
+    pageCount = PAGES;
+    NrbfGraph graph = ReadNrbf(SaveFormat::Write(state));
+    for (NrbfNode& node : graph.nodes) std::ranges::replace(node.values, NrbfValue(PAGES), NrbfValue(1 << 30));
+    EXPECT_THROW(SaveFormat::ReadSaveState(WriteNrbf(graph)), NrbfError);
+
+    pageCount = 1 << 30;
+    EXPECT_THROW(SaveFormat::Write(state), NrbfError);
 }
 
 TEST(SaveFormat, RefusesEveryTruncation) {
-    const Bytes bytes = FullSave();
-    for (std::size_t length = 0; length < bytes.size(); ++length)
-        ASSERT_THROW(SaveFormat::ReadSaveState(Bytes(bytes.begin(), bytes.begin() + length)), NrbfError) << length;
+    ExpectEveryTruncationRefused(FullSave());
 }
 
 TEST(SaveFormat, AMutatedSaveIsRefusedOrCanBeSavedAgain) {
-    const Bytes original = FullSave();
-    RandomStream random(7);
-    int accepted = 0;
-    constexpr int MUTANTS = 4000;
-    for (int i = 0; i < MUTANTS; ++i) {
-        Bytes bytes = original;
-        for (int edits = random.Range(1, 4); edits > 0; --edits) {
-            const auto at = bytes.begin() + random.Range(0, int(bytes.size()) - 4);
-            switch (random.Range(0, 4)) {
-            case 0: *at = std::uint8_t(random.Next()); break;
-            case 1: *at = std::uint8_t(random.Range(0, 18)); break;
-            case 2: std::ranges::copy(Bytes{0xFF, 0xFF, 0xFF, 0x7F}, at); break;
-            default: bytes.erase(at);
-            }
-        }
-        std::optional<SaveState> state;
-        try {
-            state = SaveFormat::ReadSaveState(bytes);
-        } catch (const NrbfError&) {
-            continue;
-        }
-        ++accepted;
-        ASSERT_NO_THROW(SaveFormat::ReadSaveState(SaveFormat::Write(*state))) << i;
-    }
-    EXPECT_GT(accepted, 0);
-    EXPECT_LT(accepted, MUTANTS);
+    ExpectMutantsRefusedOrSound(FullSave(), 3000);
 }
 
 }

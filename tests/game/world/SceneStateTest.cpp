@@ -3,10 +3,13 @@
 #include "game/world/saving/SaveState.h"
 #include "game/world/saving/SaveSystem.h"
 #include "game/world/saving/UniqueIDRegistry.h"
+#include "game/world/scenes/SceneLoader.h"
 #include "game/world/scenes/SceneManager.h"
 
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
+
+#include <set>
 
 using namespace Velmorian;
 
@@ -94,6 +97,52 @@ TEST_F(SceneStateTest, ObjectsAndDroppedThingsAreWhereTheyWereLeft) {
     }
 }
 
+TEST_F(SceneStateTest, ATileKeepsItsOwnObjectsWhenToldThatItWillUnload) {
+    Assets::AddSource("scenes/tile", R"(return scene "Tile" { object "Tile" {
+        StreamingDataCollector { id = "Tile" }, object "Rock" { GameObjectSerializer { id = "rock", keepTransform = true } } } })");
+    Travel("Yard");
+    Scenes::Load("Tile", LoadMode::Additive);
+    Tick(2);
+    Scenes::FindObject("Tile")->SendMessage("OnSplitSceneWillBeUnloaded");
+
+    const auto stored = SaveSystem::Session()->GetSceneData("Tile");
+    ASSERT_TRUE(stored && stored->Get("rock"));
+    EXPECT_FALSE(stored->Get("cart") || SaveSystem::Session()->GetSceneData("yard"));
+}
+
+TEST_F(SceneStateTest, SettingsThatAreMissingOrDamagedStartEmptyAndTheFileIsLeft) {
+    const std::string path = SaveSystemUtils::GetUserSettingsPath(SaveLocation::PersistentDataPath);
+    const auto relaunch = [] {
+        DestroyNow(&SaveSystem::Instance()->Owner());
+        Instantiate(*Assets::Load<GameObject>("boot/services"));
+    };
+    EXPECT_TRUE(WasLogged("Save path doesn't exist: " + path));
+    SaveSystem::GlobalState()->Set(SaveKeys::BLOOM, true);
+    ASSERT_TRUE(SaveSystem::SaveGlobalState());
+    relaunch();
+    EXPECT_TRUE(SaveSystem::Setting(SaveKeys::BLOOM, false));
+
+    Bytes cut = ReadFile(path);
+    cut.pop_back();
+    WriteFile(path, cut);
+    ExpectError("the stream ends too early");
+    relaunch();
+    EXPECT_FALSE(SaveSystem::GlobalState()->Has(SaveKeys::BLOOM));
+    EXPECT_EQ(ReadFile(path), cut);
+}
+
+TEST_F(SceneStateTest, TheLastTipNeverShows) {
+    const auto drawn = [this](const std::string& list) {
+        const auto& tips = Load<SceneLoaderTips>("return SceneLoaderTips { tips = {" + list + "} }");
+        std::set<std::string> seen;
+        for (int i = 0; i < 50; ++i) seen.insert(tips.GetRandomTip());
+        return seen;
+    };
+    EXPECT_THAT(drawn("'A', 'B', 'C'"), testing::ElementsAre("A", "B"));
+    EXPECT_THAT(drawn("'A'"), testing::ElementsAre("A"));
+    EXPECT_THAT(drawn(""), testing::ElementsAre(""));
+}
+
 TEST_F(SceneStateTest, AnIdBelongsToOneObject) {
     Travel("Yard");
     UniqueID& twin = *Scenes::FindObject("Twin")->GetComponent<UniqueID>();
@@ -108,7 +157,9 @@ TEST_F(SceneStateTest, AnIdBelongsToOneObject) {
 
 TEST_F(SceneStateTest, ASaveWhoseSceneIsMissingEndsInTheFallbackScene) {
     ExpectError("Scene name is not valid: ");
-    for (const char* scene : {"Atlantis", "../boot/services", "Loading", ""}) {
+    ExpectError("scenes/ruin");
+    Assets::AddSource("scenes/ruin", R"(return scene "Ruin" { object "Wall" { UniqueID { misspelt = 1 } } })");
+    for (const char* scene : {"Atlantis", "../boot/services", "Loading", "Ruin", ""}) {
         Travel("Field");
         SaveSystem::LoadGame(SaveIn(scene));
         Settle();
@@ -131,7 +182,7 @@ TEST_F(SceneStateTest, OnlyTheFirstOfTwoLoadsCountsAndALostFileGivesAnEmptySessi
     Settle();
     EXPECT_EQ(Scenes::ActiveName(), "Yard");
     EXPECT_FALSE(HasSession());
-    EXPECT_TRUE(WasLogged("Save path doesn't exist: "));
+    EXPECT_TRUE(WasLogged("Save path doesn't exist: " + save->SavePath()));
 }
 
 }

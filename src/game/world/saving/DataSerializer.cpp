@@ -67,7 +67,7 @@ bool DataSerializer::Save(const std::string& filename, DataStorage& settings) {
     return TryFileOperation(WRITE_FAILED, filename, [&] { WriteFile(filename, SaveFormat::Write(settings)); });
 }
 
-std::optional<DataStorage> DataSerializer::LoadSettings(const std::string& filename) {
+std::optional<DataStorage> DataSerializer::Load(const std::string& filename) {
     std::optional<DataStorage> settings;
     if (ExistsOrWarn(filename)) TryFileOperation([&] { settings = SaveFormat::ReadSettings(ReadFile(filename)); });
     return settings;

@@ -23,7 +23,7 @@ public:
     static bool Delete(const SaveGame& saveGame);
 
     static bool Save(const std::string& filename, DataStorage& settings);
-    static std::optional<DataStorage> LoadSettings(const std::string& filename);
+    static std::optional<DataStorage> Load(const std::string& filename);
 
     static bool Save(const CharacterProfile& profile);
     static bool Delete(const CharacterProfile& profile);

@@ -1,28 +1,10 @@
 #include "game/world/saving/GameObjectSerializer.h"
 
-#include "game/world/saving/ComponentRecords.h"
+#include "game/world/saving/TransformSerializer.h"
 
 #include <algorithm>
 
 namespace Velmorian {
-namespace {
-
-constexpr std::string_view TRANSFORM_KEY = "Engine.Transform";
-
-std::shared_ptr<ComponentStorage> SaveTransform(const GameObject& object, SavePass savePass) {
-    auto record = MakeStorage<TransformSaveData>(savePass);
-    record->localPosition = object.LocalPosition();
-    record->localRotation = object.LocalRotation();
-    record->localScale = object.LocalScale();
-    return record;
-}
-
-void LoadTransform(GameObject& object, const ComponentStorage* storage) {
-    if (const auto* record = dynamic_cast<const TransformSaveData*>(storage))
-        object.SetLocalPose({record->localPosition, record->localRotation, record->localScale});
-}
-
-}
 
 void GameObjectSerializer::Describe(Type<GameObjectSerializer>& type) {
     type.Base<UniqueID>();
@@ -41,7 +23,7 @@ void GameObjectSerializer::ForEachKept(Visit visit) const {
 
 std::shared_ptr<GameObjectStorage> GameObjectSerializer::Save(SavePass savePass) const {
     auto storage = std::make_shared<GameObjectStorage>();
-    if (m_keepTransform) storage->Set(TRANSFORM_KEY, SaveTransform(Owner(), savePass));
+    if (m_keepTransform) storage->Set(TransformSerializer::KEY, TransformSerializer::Save(Owner(), savePass));
     ForEachKept([&](std::string_view key, ISavableComponent& component) {
         if (auto record = component.Save(savePass)) storage->Set(key, std::move(record));
     });
@@ -49,7 +31,8 @@ std::shared_ptr<GameObjectStorage> GameObjectSerializer::Save(SavePass savePass)
 }
 
 void GameObjectSerializer::Load(const GameObjectStorage& saveData) {
-    if (m_keepTransform) LoadTransform(Owner(), saveData.Get(TRANSFORM_KEY));
+    if (const ComponentStorage* pose = saveData.Get(TransformSerializer::KEY); pose && m_keepTransform)
+        TransformSerializer::Load(Owner(), *pose);
     ForEachKept([&](std::string_view key, ISavableComponent& component) {
         if (const ComponentStorage* record = saveData.Get(key)) component.Load(*record);
     });

@@ -2,7 +2,6 @@
 
 #include "engine/dialogue/Dialogue.h"
 #include "engine/render/Texture.h"
-#include "engine/storage/Files.h"
 #include "game/core/support/ResourceCollection.h"
 #include "game/core/time/TimeManager.h"
 #include "game/ui/hud/UIInterface.h"
@@ -36,9 +35,8 @@ void SaveSystem::Describe(Type<SaveSystem>& type) {
 void SaveSystem::OnCreate() {
     if (!ClaimInstance()) return;
     m_currentSession = std::make_unique<SaveState>();
-    // A first launch has no settings yet, which is nothing to warn about.
-    if (const std::string path = SaveSystemUtils::GetUserSettingsPath(m_saveLocation); FileExists(path))
-        if (auto settings = DataSerializer::LoadSettings(path)) m_globalState = std::move(*settings);
+    if (auto settings = DataSerializer::Load(SaveSystemUtils::GetUserSettingsPath(m_saveLocation)))
+        m_globalState = std::move(*settings);
 
     m_saveGameManager = std::make_unique<SaveGameManager>(m_saveLocation);
     m_saveGameManager->ScanForCharacterProfiles();
@@ -176,11 +174,11 @@ void SaveSystem::RequestScreenshot(const Header& saveGame) {
 
 void SaveSystem::LoadGame(const Header& saveGame) {
     if (!Exists() || !saveGame || IsLoadingGame() || SceneManager::IsChangingScene()) return;
-    const auto operation = SaveGameLoader::Load(*saveGame);
+    const auto operation = SaveGameLoader::Load(saveGame);
     if (!operation) return;
     SaveSystem* self = Instance();
     self->m_isLoadingGame = true;
-    operation->Started.Add(self, [self, saveGame] { self->OnLoadSession(*saveGame); });
+    operation->Started.Add(self, [self, load = operation.get()] { self->OnLoadSession(load->GetSaveGame()); });
     operation->Finished.Add(self, &SaveSystem::OnLoadFinished);
 }
 

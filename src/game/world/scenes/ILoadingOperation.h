@@ -26,7 +26,7 @@ protected:
 };
 
 /// The side of an operation that its loader drives.
-class SceneLoadingOperation final : public ILoadingOperation {
+class SceneLoadingOperation : public ILoadingOperation {
 public:
     void OnAboutToStart() { AboutToStart(*this); }
     void OnStart() { Started(*this); }

@@ -30,8 +30,8 @@ void PlayerSpawner::OnCreate() {
     m_isNewHero = !session || !session->playerStorage;
 
     const std::string spawnLocation = TakeSpawnLocation();
-    const GameObject* named = m_spawnCollection ? m_spawnCollection->Find(spawnLocation) : nullptr;
-    const Pose pose = (named ? *named : Owner()).WorldPose();
+    const auto named = m_spawnCollection ? m_spawnCollection->GetPositionAndRotation(spawnLocation) : std::nullopt;
+    const Pose pose = named.value_or(Owner().WorldPose());
     Log::Info(this, "Spawning the player at ({}, {}, {})", pose.position.x, pose.position.y, pose.position.z);
 
     m_currentPlayer = PlayerController::GetGameObject();

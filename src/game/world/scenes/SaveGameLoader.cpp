@@ -6,14 +6,14 @@
 
 namespace Velmorian {
 
-std::shared_ptr<ILoadingOperation> SaveGameLoader::Load(const SaveGame& saveGame) {
-    const auto change = SceneManager::LoadSceneAsync(saveGame.SceneName());
+std::shared_ptr<SaveGameLoadingOperation> SaveGameLoader::Load(std::shared_ptr<const SaveGame> saveGame) {
+    const auto change = SceneManager::LoadSceneAsync(saveGame->SceneName());
     if (!change) return nullptr;
 
     GameObject& object = GameObject::Create("SaveGameLoader");
     object.KeepAcrossScenes();
     auto* loader = &object.AddComponent<SaveGameLoader>();
-    loader->m_isStreamingScene = saveGame.StreamingScene();
+    loader->m_loadingTask = std::make_shared<SaveGameLoadingOperation>(std::move(saveGame));
     change->AboutToStart.Add(loader, [loader] { loader->m_loadingTask->OnAboutToStart(); });
     change->Started.Add(loader, [loader] { loader->m_loadingTask->OnStart(); });
     change->Finished.Add(loader, &SaveGameLoader::HandleSceneChangeFinished);
@@ -23,7 +23,7 @@ std::shared_ptr<ILoadingOperation> SaveGameLoader::Load(const SaveGame& saveGame
 void SaveGameLoader::HandleSceneChangeFinished(ILoadingOperation& change) {
     // A header that calls its scene streamed is not believed without a spawner, or the load would never end.
     StreamingPlayerSpawner* spawner = StreamingPlayerSpawner::Instance();
-    if (change.Success() && m_isStreamingScene && spawner)
+    if (change.Success() && m_loadingTask->GetSaveGame().StreamingScene() && spawner)
         spawner->Spawned.Add(this, [this] { Finish(true); });
     else
         Finish(change.Success());

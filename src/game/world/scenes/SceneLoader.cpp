@@ -87,18 +87,19 @@ void SceneLoader::HandleSceneLoaded(const std::string& sceneName, LoadMode) {
 Routine SceneLoader::LoadTargetAsync() {
     co_await NextFrame();
     co_await NextFrame();
-    // The name may come from a save, and nothing would ever lead out of the empty scene.
-    const bool isAllowed = !EqualsIgnoringCase(m_sceneName, m_loadingScreenScene);
-    const std::shared_ptr<const SceneLoad> load = isAllowed ? Scenes::LoadAsync(m_sceneName) : nullptr;
-    if (load) {
-        while (!load->isDone) {
-            ShowProgress(load->progress);
-            co_await NextFrame();
-        }
+    const std::shared_ptr<const SceneLoad> load = Scenes::LoadAsync(m_sceneName);
+    while (load && !load->isDone) {
+        ShowProgress(load->progress);
+        co_await NextFrame();
+    }
+    // Nothing would ever lead out of the empty scene, so to be still in it is a failure whatever the cause: the target
+    // is unknown, could not be built, or is the empty scene itself.
+    const bool success = !EqualsIgnoringCase(Scenes::ActiveName(), m_loadingScreenScene);
+    if (success) {
         ShowProgress(1.0f);
         co_await AwaitPlayerAsync();
     }
-    Finish(load != nullptr);
+    Finish(success);
 }
 
 Routine SceneLoader::AwaitPlayerAsync() {

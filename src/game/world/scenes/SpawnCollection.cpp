@@ -6,10 +6,10 @@ void SpawnCollection::Describe(Type<SpawnCollection>& type) {
     type.Field("spawnLocations", &SpawnCollection::m_spawnLocations);
 }
 
-const GameObject* SpawnCollection::Find(std::string_view spawnLocation) const {
+std::optional<Pose> SpawnCollection::GetPositionAndRotation(std::string_view spawnLocation) const {
     for (const GameObject* point : m_spawnLocations)
-        if (point && point->GetName() == spawnLocation) return point;
-    return nullptr;
+        if (point && point->GetName() == spawnLocation) return point->WorldPose();
+    return std::nullopt;
 }
 
 std::vector<std::string> SpawnCollection::GetNames() const {

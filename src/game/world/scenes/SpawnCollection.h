@@ -2,6 +2,8 @@
 
 #include "game/Common.h"
 
+#include <optional>
+
 namespace Velmorian {
 
 /// The places where the player can arrive in a scene: objects whose names are the names of the spawn points.
@@ -9,8 +11,8 @@ class SpawnCollection final : public Component {
 public:
     static void Describe(Type<SpawnCollection>& type);
 
-    /// The first of exactly that name.
-    const GameObject* Find(std::string_view spawnLocation) const;
+    /// The world pose of the first point of exactly that name.
+    std::optional<Pose> GetPositionAndRotation(std::string_view spawnLocation) const;
     std::vector<std::string> GetNames() const;
 
 private:

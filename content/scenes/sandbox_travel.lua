@@ -1,0 +1,27 @@
+-- A door of each kind and a gate across z = 8, and behind the hero a portal that leads back here by way of
+-- Sandbox_Crossroads, Sandbox_Relay and Sandbox_Return.
+local P, S, doors, travel = require "lib/palette", require "lib/shapes", require "lib/doors", require "lib/travel"
+local items, loot = require "lib/items", require "lib/loot"
+
+return scene "Sandbox_Travel" {
+  require "lib/game_scene" {
+    id = "sandbox_travel", testing = true,
+    spawns = { Start = { position = { 0, 0, 0 } }, Return = { position = { 6, 0, -4 }, yaw = 270 } },
+  },
+  require "lib/scenery/daylight",
+  object "Lawn" {
+    layer = "Ground", position = { 0, -0.5, 0 }, static = true,
+    MeshRenderer { mesh = S.mesh { S.box { size = { 120, 1, 120 }, color = P.grass } } }, BoxCollider { size = { 120, 1, 120 } },
+  },
+
+  doors.door { id = "plain_door", name = "Plain Door", position = { 0, 0, 8 } },
+  doors.door { id = "locked_door", name = "Locked Door", position = { -6, 0, 8 }, key = items.id.crypt_key },
+  loot.pickup { id = "key", position = { -9, 0, 2 }, item = "crypt_key" },
+  -- The hero has the potion, but only a quest item turns in a lock.
+  doors.door { id = "potion_door", name = "Potion Door", position = { -12, 0, 8 }, key = items.id.health_potion },
+  doors.gate { id = "gate", position = { 8, 0, 8 }, key = "Sandbox.Gate" },
+  travel.portal { position = { 0, 0, -8 }, scene = "Sandbox_Crossroads", spawn = "Return" },
+
+  -- Switched on, it only logs that it is obsolete.
+  object "Old Settings Loader" { active = false, LoadProfilePrefsOnStart {} },
+}
