@@ -14,9 +14,9 @@ namespace {
 
 constexpr std::string_view WRITE_FAILED = "Could not serialize SaveState at path: ";
 
-bool ExistsOrWarn(const std::string& path) {
+bool ExistsOrLog(const std::string& path, LogType type) {
     if (FileExists(path)) return true;
-    Log::Warning("Save path doesn't exist: {}", path);
+    Log::Write(type, "Save path doesn't exist: " + path);
     return false;
 }
 
@@ -48,7 +48,7 @@ bool DataSerializer::Save(const SaveGame& saveGame, SaveState& saveState) {
 }
 
 std::shared_ptr<SaveState> DataSerializer::Load(const SaveGame& saveGame) {
-    if (!ExistsOrWarn(saveGame.SavePath())) return nullptr;
+    if (!ExistsOrLog(saveGame.SavePath(), LogType::Warning)) return nullptr;
     try {
         return std::make_shared<SaveState>(SaveFormat::ReadSaveState(ReadFile(saveGame.SavePath())));
     } catch (const std::runtime_error&) {
@@ -69,7 +69,9 @@ bool DataSerializer::Save(const std::string& filename, DataStorage& settings) {
 
 std::optional<DataStorage> DataSerializer::Load(const std::string& filename) {
     std::optional<DataStorage> settings;
-    if (ExistsOrWarn(filename)) TryFileOperation([&] { settings = SaveFormat::ReadSettings(ReadFile(filename)); });
+    // Every first launch is without settings, which is nothing to warn about.
+    if (ExistsOrLog(filename, LogType::Info))
+        TryFileOperation([&] { settings = SaveFormat::ReadSettings(ReadFile(filename)); });
     return settings;
 }
 
