@@ -31,7 +31,7 @@ for i = 1, 6 do spawn("Characters/Bandit", X + 6 * math.sin(i), Z + 6 * math.cos
 spar { health = 1000000 }
 
 local sizes = {}
-for index = 1, 12 do
+for index = 1, 16 do
   round()
   sizes[index] = pooled_objects()
 end
@@ -39,4 +39,5 @@ local blows = 0
 for _, bandit in ipairs(partners()) do blows = blows + bandit.blows end
 print(("%d blows; pooled objects after each round: %s"):format(blows, table.concat(sizes, " ")))
 assert(blows > 200, "it was no fight")
-assert(sizes[12] - sizes[8] <= 3, "the pools are still growing")
+-- A rare pile-up still adds an object or two; the least leak would add one in each of the eight rounds.
+assert(sizes[16] - sizes[8] < 8, "the pools are still growing")

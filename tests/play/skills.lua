@@ -11,6 +11,7 @@ local CASTS_FOR_A_CHANCE = 25
 -- Where the bandits stand. The first is the one that the hero faces; the last is out of every skill's reach.
 local ASIDE = { 14, -4 }
 local CLOSE = { { 0, 1.5 }, ASIDE }
+local IN_REACH_AFTER_TWO_STAGGERS = { { 0, 1.1 }, ASIDE }
 local AROUND = { { 0, 1.5 }, { 1, -3 }, ASIDE }
 local FAR = { { 0, 8 }, ASIDE }
 local PAIR = { { 0, 8 }, { 1.6, 8.5 }, ASIDE }
@@ -29,7 +30,7 @@ local SKILLS = {
   { "Ground Breaker", "greatsword", FILE, blows = { 1, 1 }, hit = { Magical = 60 }, condition = { "down", 3 }, afflicted = 2 },
   { "Execute", "greatsword", CLOSE, blows = { 1 }, hit = { harder = 160 } },
   { "Defence", "sword", FAR, raises = { "Armor", 500, 30 } },
-  { "Spinner", "sword", CLOSE, blows = { 3 }, hit = { Magical = 32 } },
+  { "Spinner", "sword", IN_REACH_AFTER_TWO_STAGGERS, blows = { 3 }, hit = { Magical = 32 } },
   { "Shield Bash", "sword", CLOSE, blows = { 1 }, hit = { Magical = 70 } },
 
   { "Ice Shot", "bow", PAIR, blows = { 1 }, hit = { harder = 100 }, condition = { "frozen", 4 }, afflicted = 2 },

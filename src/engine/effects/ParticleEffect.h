@@ -45,7 +45,7 @@ struct ParticleEmitter {
     Vec2 outward{0.0f};  ///< Further speed away from the emitter's axis.
     float orbit = 0.0f;  ///< Degrees a second around that axis.
     float gravity = 0.0f;
-    float drag = 0.0f;  ///< Speed falls by a factor of e in 1 / drag seconds.
+    float drag = 0.0f;        ///< Speed falls by a factor of e in 1 / drag seconds.
     LayerMask collisionMask;  ///< A particle that meets these dies, and its object gets "OnParticleCollision".
 
     Vec2 life{1.0f};

@@ -36,7 +36,8 @@ void ParticleSystem::OnLateUpdate() {
     if (!m_isPlaying || seconds <= 0.0f) return;
 
     const Vec3 position = Owner().Position();
-    if (std::exchange(m_isFirstFrame, false) || Distance(position, m_lastPosition) > LONGEST_STEP) m_lastPosition = position;
+    if (std::exchange(m_isFirstFrame, false) || Distance(position, m_lastPosition) > LONGEST_STEP)
+        m_lastPosition = position;
     m_isPlaying = false;
     for (std::size_t i = 0; i < m_owed.size(); ++i) m_isPlaying |= RunEmitter(i, position, seconds);
     m_lastPosition = position;

@@ -61,8 +61,8 @@ TrailRenderer::Edge TrailRenderer::Between(std::size_t index, float share) const
     const Edge& from = m_edges[index];
     const Edge& to = m_edges[index + 1];
     const Edge& after = m_edges[std::min(index + 2, m_edges.size() - 1)];
-    return {CatmullRom(before.from, from.from, to.from, after.from, share), CatmullRom(before.to, from.to, to.to, after.to, share),
-            Lerp(from.time, to.time, share)};
+    return {CatmullRom(before.from, from.from, to.from, after.from, share),
+            CatmullRom(before.to, from.to, to.to, after.to, share), Lerp(from.time, to.time, share)};
 }
 
 void TrailRenderer::BuildPiece(GeometryBatch& batch, const Edge& older, const Edge& newer) const {
@@ -74,7 +74,8 @@ void TrailRenderer::BuildPiece(GeometryBatch& batch, const Edge& older, const Ed
 
     if (m_from != m_to) {
         // It thins towards the tip as it fades, which gives a swing its crescent.
-        batch.AddRibbon(Lerp(older.to, older.from, olderStrength), older.to, Lerp(newer.to, newer.from, newerStrength), newer.to, paint, newerColor);
+        batch.AddRibbon(Lerp(older.to, older.from, olderStrength), older.to, Lerp(newer.to, newer.from, newerStrength),
+                        newer.to, paint, newerColor);
         return;
     }
     const Vec3 side = Normalized(Cross(newer.to - older.to, newer.to - batch.GetView().position)) * (0.5f * m_width);

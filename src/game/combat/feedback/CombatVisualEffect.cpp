@@ -12,7 +12,8 @@ PooledParticleEffect* CombatVisualEffect::Play(Vec3 position, Quat rotation, std
     return Start(position, rotation, nullptr, duration);
 }
 
-PooledParticleEffect* CombatVisualEffect::Play(GameObject* source, bool attachToTransform, std::optional<float> duration) {
+PooledParticleEffect* CombatVisualEffect::Play(GameObject* source, bool attachToTransform,
+                                               std::optional<float> duration) {
     if (!source) return Play(duration);
     return Start(source->Position(), source->Rotation(), attachToTransform ? source : nullptr, duration);
 }
@@ -26,7 +27,8 @@ void CombatVisualEffect::OnDestroy() {
     if (m_pool) m_pool->Dispose();
 }
 
-PooledParticleEffect* CombatVisualEffect::Start(Vec3 position, Quat rotation, GameObject* followed, std::optional<float> duration) {
+PooledParticleEffect* CombatVisualEffect::Start(Vec3 position, Quat rotation, GameObject* followed,
+                                                std::optional<float> duration) {
     if (!m_pool) return nullptr;
     PooledParticleEffect& effect = m_pool->GetObject();
     GameObject& object = effect.Owner();

@@ -61,7 +61,8 @@ void Ragdoll::OnDead() {
 void Ragdoll::FindMissingParts() {
     if (!m_animator) m_animator = GetComponentInChildren<Animator>();
     if (!m_ragdollRoot) m_ragdollRoot = GetComponentInChildren<RigidBody>();
-    if (m_hitboxes.empty()) std::ranges::copy(Owner().GetComponentsInChildren<CharacterHitbox>(), std::back_inserter(m_hitboxes));
+    if (m_hitboxes.empty())
+        std::ranges::copy(Owner().GetComponentsInChildren<CharacterHitbox>(), std::back_inserter(m_hitboxes));
     if (m_limbs.empty()) std::ranges::copy(Owner().GetComponentsInChildren<RagdollLimb>(), std::back_inserter(m_limbs));
 }
 

@@ -11,7 +11,8 @@ void ResurectOnCharacterDeath::Describe(Type<ResurectOnCharacterDeath>& type) {
 }
 
 void ResurectOnCharacterDeath::OnCreate() {
-    if (auto* character = GetComponent<Character>()) character->HealthDepleted.Add(this, [this] { StartRoutine(ReplaceAsync()); });
+    if (auto* character = GetComponent<Character>())
+        character->HealthDepleted.Add(this, [this] { StartRoutine(ReplaceAsync()); });
 }
 
 Routine ResurectOnCharacterDeath::ReplaceAsync() {

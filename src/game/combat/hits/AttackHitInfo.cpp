@@ -5,7 +5,8 @@
 
 namespace Velmorian {
 
-AttackHitInfo AttackHitInfo::Roll(Character& attacker, Character& defender, Vec3 position, Quat rotation, bool canBeBlocked) {
+AttackHitInfo AttackHitInfo::Roll(Character& attacker, Character& defender, Vec3 position, Quat rotation,
+                                  bool canBeBlocked) {
     const int chanceRoll = Random::Range(0, 100);
     const int resistanceRoll = Random::Range(0, 100);
     return {
@@ -13,7 +14,8 @@ AttackHitInfo AttackHitInfo::Roll(Character& attacker, Character& defender, Vec3
         .position = position,
         .rotation = rotation,
         .direction = Utility::FindAttackDirection(attacker.Owner(), defender.Owner()),
-        .canStagger = chanceRoll < attacker.Stats().StaggerChance() && defender.Stats().StaggerResistance() < resistanceRoll,
+        .canStagger =
+            chanceRoll < attacker.Stats().StaggerChance() && defender.Stats().StaggerResistance() < resistanceRoll,
         .canBeBlocked = canBeBlocked,
     };
 }

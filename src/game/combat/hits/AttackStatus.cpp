@@ -74,7 +74,8 @@ void AttackStatus::ReportDamage(Character& defender, DamageResult damage) {
 void AttackStatus::GivePlayerFeedback(Character& defender, DamageResult damage) {
     if (!IsPlayer(m_attacker)) return;
     const PlayerController* player = PlayerController::GetInstance();
-    if (player && !player->IsAutoAiming() && defender.Health() > 0) player->GetCombatController().SetCurrentTarget(&defender);
+    if (player && !player->IsAutoAiming() && defender.Health() > 0)
+        player->GetCombatController().SetCurrentTarget(&defender);
     if (damage.isCritical) ShakeCamera(Shake::SwordShake);
 }
 

@@ -48,7 +48,8 @@ void CharacterHitbox::SetActive(bool active) {
 void CharacterHitbox::OnHit(const AttackHitInfo& hitInfo) {
     Character* character = GetCharacter();
     // The player's IsBlocking draws a random number, so it is asked first and always.
-    if (character && character->IsBlocking() && hitInfo.canBeBlocked && hitInfo.direction != AttackDirection::Back && m_blockStatus)
+    if (character && character->IsBlocking() && hitInfo.canBeBlocked && hitInfo.direction != AttackDirection::Back &&
+        m_blockStatus)
         m_blockStatus->OnHit(hitInfo);
 }
 

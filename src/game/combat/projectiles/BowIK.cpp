@@ -88,7 +88,8 @@ void BowIK::OnDestroy() {
 
 BowIK::BonePose BowIK::GoalPose() const {
     const GameObject& space = *m_stringBone->Parent();
-    return {space.InverseTransformPoint(m_drawTarget->Position()), Inverse(space.Rotation()) * m_drawTarget->Rotation()};
+    return {space.InverseTransformPoint(m_drawTarget->Position()),
+            Inverse(space.Rotation()) * m_drawTarget->Rotation()};
 }
 
 void BowIK::PullString(const BonePose& goal, float weight) {

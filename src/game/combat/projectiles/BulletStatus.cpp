@@ -38,7 +38,8 @@ void BulletStatus::OnFire() {
     if (m_spawnHitEffect) m_spawnHitEffect->Play(Owner().Position(), Owner().Rotation());
 
     const Vec3 origin = Owner().TransformPoint(m_raycastOffset);
-    const auto hit = Physics::SphereCast({origin, Normalized(m_destination - origin)}, m_collisionRadius, m_range, m_collisionMask);
+    const auto hit =
+        Physics::SphereCast({origin, Normalized(m_destination - origin)}, m_collisionRadius, m_range, m_collisionMask);
     if (!hit) return;
     const Quat surface = FromToRotation(UP, hit->normal);
     if (auto* hitbox = CharacterHitbox::Of(*hit->collider))

@@ -25,7 +25,8 @@ void CombatProjectile::Fire(PooledProjectile& projectile, Character* attacker, s
     if (rotation) shot.SetRotation(*rotation);
 
     if (auto* status = shot.GetComponent<IAttackStatus>()) status->SetAttacker(attacker);
-    if (auto* bullet = shot.GetComponent<IBulletProjectile>(); bullet && destination) bullet->SetDestination(*destination);
+    if (auto* bullet = shot.GetComponent<IBulletProjectile>(); bullet && destination)
+        bullet->SetDestination(*destination);
     if (auto* mover = shot.GetComponent<IProjectileController>()) {
         mover->SetAttacker(attacker);
         if (destination) shot.LookAt(*destination);

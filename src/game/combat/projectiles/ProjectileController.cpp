@@ -24,7 +24,8 @@ void ProjectileController::OnExpired() {
 }
 
 void ProjectileController::OnUpdate() {
-    Owner().SetPosition(Owner().Position() + Owner().TransformDirection(m_direction) * m_speed * TimeManager::DeltaTime());
+    Owner().SetPosition(Owner().Position() +
+                        Owner().TransformDirection(m_direction) * m_speed * TimeManager::DeltaTime());
 }
 
 void ProjectileController::SetReleased(bool released) {

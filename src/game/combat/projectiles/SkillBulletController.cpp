@@ -65,7 +65,8 @@ void SkillBulletController::ReportAllHits(const Ray& line) {
     for (const RaycastHit& hit : Physics::SphereCastAll(line, m_collisionRadius, m_range, m_collisionMask))
         hits.push_back({StruckObject(*hit.collider), hit.point, hit.normal});
     if (hits.empty()) return;
-    std::ranges::stable_sort(hits, {}, [&](const HitInfo& hit) { return LengthSquared(hit.point - Owner().Position()); });
+    std::ranges::stable_sort(hits, {},
+                             [&](const HitInfo& hit) { return LengthSquared(hit.point - Owner().Position()); });
     RaiseCollidedEvent(hits);
 }
 

@@ -89,7 +89,8 @@ public:
     static void Describe(Type<Protection>& type);
 };
 
-/// Every blow heals the Warrior by a percentage of its full health. Unlike the others, the bonus lapses during a recast.
+/// Every blow heals the Warrior by a percentage of its full health. Unlike the others, the bonus lapses during a
+/// recast.
 class LifeAndDeath final : public StatBuffSpell<LifeAndDeathBuff> {
 public:
     static void Describe(Type<LifeAndDeath>& type);

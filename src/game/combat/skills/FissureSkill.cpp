@@ -8,7 +8,8 @@ namespace Velmorian {
 
 void FissureSkill::OnExecute() {
     const GameObject& caster = Caster().Owner();
-    PooledParticleEffect* effect = m_effect ? m_effect->Play(caster.TransformPoint(m_effectOffset), caster.Rotation()) : nullptr;
+    PooledParticleEffect* effect =
+        m_effect ? m_effect->Play(caster.TransformPoint(m_effectOffset), caster.Rotation()) : nullptr;
     auto* helper = effect ? effect->GetComponent<CollisionHelper>() : nullptr;
     if (!helper) return Expire();
     m_playing = effect;

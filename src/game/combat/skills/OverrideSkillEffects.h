@@ -9,7 +9,17 @@ namespace Velmorian {
 class CombatVisualEffect;
 
 /// The conditions whose look a character can have for itself.
-enum class SkillEffectSlot { HeavySmashStun, IceShot, PoisonShot, ShackleStun, RainOfArrowsStun, DeepBurn, BurnDown, SkyOnFireStun, PrecisionShotStun };
+enum class SkillEffectSlot {
+    HeavySmashStun,
+    IceShot,
+    PoisonShot,
+    ShackleStun,
+    RainOfArrowsStun,
+    DeepBurn,
+    BurnDown,
+    SkyOnFireStun,
+    PrecisionShotStun
+};
 
 /// Gives one character its own effects for the conditions that skills put on it, as a beast of another size needs.
 class OverrideSkillEffects final : public Component {

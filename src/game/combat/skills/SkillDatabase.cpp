@@ -1,6 +1,5 @@
 #include "game/combat/skills/SkillDatabase.h"
 
-
 #include <algorithm>
 
 namespace Velmorian {

@@ -19,7 +19,8 @@ void DamageOverTimeStatus::OnApplyEffect(Character& enemyCharacter, Character* p
     StartRoutine(DoDamageAsync(enemyCharacter, playerCharacter, damagePerSecond, duration));
 }
 
-Routine DamageOverTimeStatus::DoDamageAsync(Ref<Character> victim, Ref<Character> attacker, int damagePerSecond, float duration) {
+Routine DamageOverTimeStatus::DoDamageAsync(Ref<Character> victim, Ref<Character> attacker, int damagePerSecond,
+                                            float duration) {
     for (int ticks = 0; float(ticks) < duration && victim && victim->Health() > 0; ++ticks) {
         const Vec3 position = victim->Owner().Position();
         const int damage = RPGUtils::CalculateStatusEffectDamage(*victim, attacker, m_kind, damagePerSecond);

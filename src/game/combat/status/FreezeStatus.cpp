@@ -24,7 +24,8 @@ void FreezeStatus::OnApplyEffect(Material* iceMaterial, float duration) {
     DisplaceWeakerConditions();
     Immobilise();
     if (iceMaterial)
-        for (auto* renderer : Owner().GetComponentsInChildren<SkinnedMeshRenderer>()) m_ice.Paint(*renderer, *iceMaterial);
+        for (auto* renderer : Owner().GetComponentsInChildren<SkinnedMeshRenderer>())
+            m_ice.Paint(*renderer, *iceMaterial);
     Begin(duration);
 }
 
@@ -38,7 +39,8 @@ void FreezeStatus::OnEnded() {
     if (m_animator) m_animator->SetSpeed(m_originalAnimatorSpeed);
     if (m_aiRig) m_aiRig->SetEnabled(true);
     if (m_creatureHeadIK) m_creatureHeadIK->SetIsActive(m_wasCreatureHeadIKActive);
-    if (auto* creature = GetComponent<CreatureAI>(); creature && creature->IsNavigationAgentEnabled()) creature->ResumeMovement();
+    if (auto* creature = GetComponent<CreatureAI>(); creature && creature->IsNavigationAgentEnabled())
+        creature->ResumeMovement();
     m_ice.Restore();
     if (auto* knockDown = Running<KnockDownStatus>()) knockDown->OnResumeEffect();
 }

@@ -112,7 +112,8 @@ void AS_ActionCamera::CheckCameraCollision() {
         if (shot.follow) shot.objectFollowing = shot.objectLookAt;
     }
     if (shot.objectFollowing)
-        m_cameraPosition = shot.objectFollowing->Position() + Normalized(m_cameraOffset) * (m_length + shot.lengthOffset);
+        m_cameraPosition =
+            shot.objectFollowing->Position() + Normalized(m_cameraOffset) * (m_length + shot.lengthOffset);
     KeepClearOfScenery();
 }
 

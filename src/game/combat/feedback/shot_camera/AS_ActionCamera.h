@@ -4,7 +4,6 @@
 
 #include <vector>
 
-
 namespace Velmorian {
 
 class AS_ActionPreset;

@@ -31,7 +31,8 @@ void LightningStrikeProjectile::OnExpired() {
 void LightningStrikeProjectile::OnTriggerEnter(Collider& other) {
     const auto* hitbox = other.GetComponent<CharacterHitbox>();
     Character* struck = hitbox && m_attacker && hitbox->GetCharacter() != m_attacker ? hitbox->GetCharacter() : nullptr;
-    Collided(*this, struck, m_collider->PositionAtContact() + m_collider->Center() + DOWN * (0.5f * m_collider->Radius()));
+    Collided(*this, struck,
+             m_collider->PositionAtContact() + m_collider->Center() + DOWN * (0.5f * m_collider->Radius()));
     m_onCollided();
 }
 

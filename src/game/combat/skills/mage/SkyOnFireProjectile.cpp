@@ -46,7 +46,8 @@ void SkyOnFireProjectile::OnTriggerEnter(Collider& other) {
 }
 
 void SkyOnFireProjectile::OnUpdate() {
-    Owner().SetPosition(Owner().Position() + Owner().TransformDirection(m_relativeDirection) * m_speed * TimeManager::DeltaTime());
+    Owner().SetPosition(Owner().Position() +
+                        Owner().TransformDirection(m_relativeDirection) * m_speed * TimeManager::DeltaTime());
     if (TimeManager::Time() >= m_expiryTime) RaiseExpiredEvent();
 }
 
