@@ -4,7 +4,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/UI.h"
 
-/// Adds fingers to a fixture. Points are pixels from the bottom left of a 960x720 screen, where a pixel is a canvas unit.
+/// Adds fingers to a fixture. Points are pixels from the bottom left of a 960x720 screen, where a pixel is a canvas
+/// unit.
 template <class Fixture>
 class Pointing : public Fixture {
 protected:

@@ -40,7 +40,8 @@ int CountAllGear() {
 }
 
 void BindBelongingsFunctions(Driver& driver) {
-    driver.BindAction("grant_experience", [](const Data& arguments) { Hero().GetCharacter().GainXP(arguments[0].Int()); });
+    driver.BindAction("grant_experience",
+                      [](const Data& arguments) { Hero().GetCharacter().GainXP(arguments[0].Int()); });
     driver.BindAction("grant_gold", [](const Data& arguments) { Hero().GetInventory().AddGold(arguments[0].Int()); });
     driver.Bind("gear_count", [](const Data&) { return CountAllGear(); });
 }

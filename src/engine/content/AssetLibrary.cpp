@@ -175,7 +175,8 @@ void Assets::AddSource(std::string_view path, std::string luaSource) {
 
 int LayerByName(std::string_view name) {
     const std::optional<Reader> layers = AssetLibrary::Get().Find("data/layers");
-    return layers && layers->Has(name) ? static_cast<int>(Detail::ReadInteger((*layers)[name], 0, LAYER_COUNT - 1)) : -1;
+    return layers && layers->Has(name) ? static_cast<int>(Detail::ReadInteger((*layers)[name], 0, LAYER_COUNT - 1))
+                                       : -1;
 }
 
 }

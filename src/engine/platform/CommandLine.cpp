@@ -58,7 +58,8 @@ std::optional<std::string> CommandLine::TakeOperand() {
 }
 
 void CommandLine::ExpectNothingElse() const {
-    if (!m_words.empty()) throw std::invalid_argument(fmt::format("unknown option \"{}\"; try --help", m_words.front()));
+    if (!m_words.empty())
+        throw std::invalid_argument(fmt::format("unknown option \"{}\"; try --help", m_words.front()));
 }
 
 }

@@ -112,7 +112,8 @@ void InputField::HandleEditingKeys() {
 void InputField::Replace(std::size_t begin, std::size_t end, std::string_view text) {
     std::string result = m_text.substr(0, begin);
     const std::string tail = m_text.substr(end);
-    int room = m_characterLimit > 0 ? m_characterLimit - CountCharacters(result + tail) : std::numeric_limits<int>::max();
+    int room =
+        m_characterLimit > 0 ? m_characterLimit - CountCharacters(result + tail) : std::numeric_limits<int>::max();
     for (std::size_t offset = 0; offset < text.size() && room > 0; offset = NextCharacter(text, offset)) {
         if (IsControl(text[offset]) && !(m_multiLine && text[offset] == '\n')) continue;
         result += text.substr(offset, NextCharacter(text, offset) - offset);

@@ -39,7 +39,8 @@ void PointerRouter::Update() {
 
     for (const PointerEvent& event : Input::PointerEvents()) {
         for (Gesture& gesture : m_gestures)
-            if (gesture.pointer.id == event.pointer && event.kind != PointerEvent::Kind::Down) Move(gesture, event.position);
+            if (gesture.pointer.id == event.pointer && event.kind != PointerEvent::Kind::Down)
+                Move(gesture, event.position);
         if (event.kind == PointerEvent::Kind::Down) Press(event.pointer, event.position);
         if (event.kind == PointerEvent::Kind::Up) Release(event.pointer, event.position);
     }
@@ -55,14 +56,16 @@ void PointerRouter::Update() {
 void PointerRouter::Press(int id, Vec2 position) {
     Release(id, {});
     GameObject* hit = UI::HitTest(position);
-    const Gesture gesture{.pointer = {.id = id, .position = position, .delta = {}, .pressPosition = position, .dragged = {}},
-                          .pressed = HandlerOf<IPressHandler>(hit),
-                          .clickTarget = HandlerOf<IClickHandler>(hit),
-                          .dragTarget = HandlerOf<IDragHandler>(hit),
-                          .lastDragPosition = position};
+    const Gesture gesture{
+        .pointer = {.id = id, .position = position, .delta = {}, .pressPosition = position, .dragged = {}},
+        .pressed = HandlerOf<IPressHandler>(hit),
+        .clickTarget = HandlerOf<IClickHandler>(hit),
+        .dragTarget = HandlerOf<IDragHandler>(hit),
+        .lastDragPosition = position};
     m_gestures.push_back(gesture);
     Pressing(gesture.pressed);
-    ForEachHandler<IPressHandler>(gesture.pressed, [&](IPressHandler& handler) { handler.OnPointerDown(gesture.pointer); });
+    ForEachHandler<IPressHandler>(gesture.pressed,
+                                  [&](IPressHandler& handler) { handler.OnPointerDown(gesture.pointer); });
 }
 
 void PointerRouter::Move(Gesture& gesture, Vec2 position) {
@@ -101,9 +104,11 @@ void PointerRouter::Release(int id, std::optional<Vec2> position) {
     const Ref<GameObject> hit = position ? UI::HitTest(*position) : nullptr;
     LetGo(gesture);
     if (HandlerOf<IClickHandler>(hit) == gesture.clickTarget)
-        ForEachHandler<IClickHandler>(gesture.clickTarget, [&](IClickHandler& handler) { handler.OnPointerClick(pointer); });
+        ForEachHandler<IClickHandler>(gesture.clickTarget,
+                                      [&](IClickHandler& handler) { handler.OnPointerClick(pointer); });
     if (pointer.dragged && pointer.dragged->IsActive())
-        ForEachHandler<IDropHandler>(HandlerOf<IDropHandler>(hit), [&](IDropHandler& handler) { handler.OnDrop(pointer); });
+        ForEachHandler<IDropHandler>(HandlerOf<IDropHandler>(hit),
+                                     [&](IDropHandler& handler) { handler.OnDrop(pointer); });
     EndDrag(gesture);
 }
 
@@ -113,7 +118,8 @@ void PointerRouter::LetGo(Gesture& gesture) {
 }
 
 void PointerRouter::EndDrag(Gesture& gesture) {
-    ForEachHandler<IDragHandler>(gesture.pointer.dragged, [&](IDragHandler& handler) { handler.OnEndDrag(gesture.pointer); });
+    ForEachHandler<IDragHandler>(gesture.pointer.dragged,
+                                 [&](IDragHandler& handler) { handler.OnEndDrag(gesture.pointer); });
     gesture.pointer.dragged = nullptr;
 }
 

@@ -35,12 +35,14 @@ std::optional<Color> TakeOpenTag(std::string_view& text) {
 }
 
 std::size_t PreviousCharacter(std::string_view text, std::size_t offset) {
-    while (offset > 0 && IsContinuation(text[--offset])) {}
+    while (offset > 0 && IsContinuation(text[--offset])) {
+    }
     return offset;
 }
 
 std::size_t NextCharacter(std::string_view text, std::size_t offset) {
-    while (++offset < text.size() && IsContinuation(text[offset])) {}
+    while (++offset < text.size() && IsContinuation(text[offset])) {
+    }
     return std::min(offset, text.size());
 }
 
@@ -165,13 +167,15 @@ void TextLayout::Cut() {
 
 void TextLayout::MakeRuns() {
     m_runs.clear();
-    const float baseline = (LineHeight() + m_style.font->LineHeight(m_style.size)) / 2.0f - m_style.font->Ascent(m_style.size);
+    const float baseline =
+        (LineHeight() + m_style.font->LineHeight(m_style.size)) / 2.0f - m_style.font->Ascent(m_style.size);
     std::size_t change = 0;
     for (std::size_t index = 0; index < m_lines.size(); ++index) {
         Vec2 pen = LineBottomLeft(index) + Vec2(0.0f, baseline);
         for (std::size_t begin = m_lines[index].begin, end = 0; begin < m_lines[index].end; begin = end) {
             while (change + 1 < m_colors.size() && m_colors[change + 1].offset <= begin) ++change;
-            end = std::min(m_lines[index].end, change + 1 < m_colors.size() ? m_colors[change + 1].offset : m_shown.size());
+            end = std::min(m_lines[index].end,
+                           change + 1 < m_colors.size() ? m_colors[change + 1].offset : m_shown.size());
             m_runs.push_back({std::string_view(m_shown).substr(begin, end - begin), pen, m_colors[change].color});
             pen.x += Width(begin, end);
         }

@@ -51,7 +51,8 @@ void RegisterPlayer() {
     RegisterClasses<SimpleRpgCamera, CameraShake, ToggleCameraOverShoulderTrigger, FlyCamera>();
     RegisterClasses<MobileInputAdapter, UISimulateInput, OnScreenDPAD, TouchPad, SwipeArea, AttackButton, DodgeButton,
                     DrawWeaponButton, JumpButton, SwimUpButton, SwimDownButton, DismountButton, GallopingButton,
-                    AvatarButton, SkillButton, PotionButton, CycleCameraPresetsButton, MenuSidebar, MenuSidebarButton>();
+                    AvatarButton, SkillButton, PotionButton, CycleCameraPresetsButton, MenuSidebar,
+                    MenuSidebarButton>();
     RegisterClasses<PlayerAimController, PlayerSwimIKController, PlayerIKController, PlayerBreathController,
                     PlayerFallDamageController, PlayerParticleController, PushCharacterController,
                     PlayerAudioController, FootstepsController, CombatMusic, PlayCombatSoundAction,

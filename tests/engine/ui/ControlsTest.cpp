@@ -113,7 +113,10 @@ TEST_F(ControlsTest, FieldKeepsItsKeysFromTheGameAndEndsItsEditOnce) {
     field.EditEnded.Add(nullptr, [&] { ++ends; });
     GetRuntime().On(Phase::Late, [this] { clicks += Input::Pressed("Inventory") || Input::Pressed("PauseMenu"); });
 
-    const std::function<void()> endings[] = {[&] { TapKey("Return"); }, [&] { TapKey("Escape"); }, [&] { Tap({1, 1}); },
+    const std::function<void()> endings[] = {[&] { TapKey("Return"); }, [&] { TapKey("Escape"); },
+                                             [&] {
+                                                 Tap({1, 1});
+                                             },
                                              [&] { Node("Name").SetActive(false); }};
     for (const auto& end : endings) {
         Tap(At("Name"));

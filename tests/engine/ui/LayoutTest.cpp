@@ -41,7 +41,8 @@ TEST_F(LayoutTest, RowSharesWhatIsLeftAndSkipsInactiveChildren) {
 }
 
 TEST_F(LayoutTest, GridFillsRowsFromTheTop) {
-    Show(R"(ui.grid "Grid" { left = 0, top = 0, width = 210, fit = "height", columns = 2, cell = { 0, 30 }, spacing = 10,
+    Show(
+        R"(ui.grid "Grid" { left = 0, top = 0, width = 210, fit = "height", columns = 2, cell = { 0, 30 }, spacing = 10,
                              ui.node {}, ui.node "Second" {}, ui.node "Third" {} })");
     EXPECT_THAT(Edges("Grid"), ElementsAre(0, 650, 210, 720));
     EXPECT_THAT(Edges("Second"), ElementsAre(110, 690, 210, 720));
@@ -49,7 +50,8 @@ TEST_F(LayoutTest, GridFillsRowsFromTheTop) {
 }
 
 TEST_F(LayoutTest, FittedColumnGrowsAsItsTextWraps) {
-    Show(R"(ui.column "Box" { width = 120, fit = "height", padding = 5, ui.text "Text" { fontSize = 20, text = "one" } })");
+    Show(
+        R"(ui.column "Box" { width = 120, fit = "height", padding = 5, ui.text "Text" { fontSize = 20, text = "one" } })");
     EXPECT_FLOAT_EQ(Get<RectTransform>("Box").Size().y, 35.0f);
 
     Get<Text>("Text").SetText("elsewhere otherwise\nthird\n");
@@ -69,7 +71,8 @@ protected:
 };
 
 TEST_F(TextLayoutTest, ColourTagsNestAndAnythingElseIsText) {
-    const auto& runs = Set("a<color=#FF0000>b<color=#00FF0080>c</color>d</color><color=red></color>", {900, 30}, true).Runs();
+    const auto& runs =
+        Set("a<color=#FF0000>b<color=#00FF0080>c</color>d</color><color=red></color>", {900, 30}, true).Runs();
     ASSERT_EQ(runs.size(), 5u);
     EXPECT_FALSE(runs[0].color);
     EXPECT_EQ(runs[2].color, Color::FromBytes(0, 255, 0, 128));
@@ -84,8 +87,9 @@ TEST_F(TextLayoutTest, TextShrinksThenIsCutButNeverLeavesItsBox) {
     EXPECT_LT(Set("Saved game", {width * 0.9f, 25}).FontSize(), 20.0f);
     EXPECT_FALSE(m_layout.IsCut());
 
-    for (const std::string& text : {std::string(500, 'W'), std::string("Привет, мир! Привет, мир! Привет, мир! Привет!"),
-                                    std::string("\xFF\xC3 broken \x80\x80 bytes, and far too many of them\n\n\n")}) {
+    for (const std::string& text :
+         {std::string(500, 'W'), std::string("Привет, мир! Привет, мир! Привет, мир! Привет!"),
+          std::string("\xFF\xC3 broken \x80\x80 bytes, and far too many of them\n\n\n")}) {
         Set(text, {width, 25});
         EXPECT_TRUE(m_layout.Shown().ends_with("…"));
         EXPECT_LE(m_layout.Size().x, width + 0.1f);

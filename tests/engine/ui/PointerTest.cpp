@@ -6,7 +6,11 @@ namespace Engine {
 namespace {
 
 /// Writes down all that it hears.
-class Recorder final : public Component, public IPressHandler, public IClickHandler, public IDragHandler, public IDropHandler {
+class Recorder final : public Component,
+                       public IPressHandler,
+                       public IClickHandler,
+                       public IDragHandler,
+                       public IDropHandler {
 public:
     std::string Take() { return std::exchange(m_log, ""); }
     bool takesDrags = true;
@@ -26,7 +30,8 @@ private:
 class PointerTest : public UITest {
 protected:
     PointerTest() {
-        Show(R"(ui.node "Left" { x = -200, size = 100, CanvasGroup {}, ui.image { blocks = true, color = "#00000000" } },
+        Show(
+            R"(ui.node "Left" { x = -200, size = 100, CanvasGroup {}, ui.image { blocks = true, color = "#00000000" } },
                 ui.image "Right" { x = 200, size = 100, blocks = true })");
         left = &Node("Left").AddComponent<Recorder>();
         right = &Node("Right").AddComponent<Recorder>();

@@ -10,11 +10,13 @@ class ContainerScreenTest : public HeroScreenTest {
 protected:
     /// Each entry is an item's key, or { key, count }.
     void OpenWith(const std::string& entries, int slots = 30) {
-        chest = Spawn(fmt::format("return object 'Chest' {{ ItemContainer {{ maxSlotsPerPage = {}, pages = {{ {{ items = "
-                                  "require('lib/items').stacks {{ {} }} }} }} }} }}",
-                                  slots, entries))
-                    .GetComponent<ItemContainer>();
-        screen = Instantiate(*Assets::Load<GameObject>("ui/container_window")).GetComponentInChildren<UIItemContainerScreen>();
+        chest =
+            Spawn(fmt::format("return object 'Chest' {{ ItemContainer {{ maxSlotsPerPage = {}, pages = {{ {{ items = "
+                              "require('lib/items').stacks {{ {} }} }} }} }} }}",
+                              slots, entries))
+                .GetComponent<ItemContainer>();
+        screen = Instantiate(*Assets::Load<GameObject>("ui/container_window"))
+                     .GetComponentInChildren<UIItemContainerScreen>();
         screen->SetItemContainer(chest);
         Tick(3);
     }

@@ -82,7 +82,8 @@ TEST_F(HUDTest, HiddenBuffsCountTowardsTheLimitAndIconsAreReused) {
 }
 
 TEST_F(HUDTest, EnemyBarFollowsTheTargetUntilItDies) {
-    const GameObject& wolf = Load(R"(return object "Wolf" { GenericCharacter { stats = { maxHealth = 40 } }, CombatController {} })");
+    const GameObject& wolf =
+        Load(R"(return object "Wolf" { GenericCharacter { stats = { maxHealth = 40 } }, CombatController {} })");
     Character& first = *Instantiate(wolf).GetComponent<Character>();
     Character& second = *Instantiate(wolf).GetComponent<Character>();
     Tick();
@@ -90,7 +91,8 @@ TEST_F(HUDTest, EnemyBarFollowsTheTargetUntilItDies) {
     EXPECT_EQ(TextOf("Name"), "Wolf");
     first.TakeDamage(30);
     RunFor(1.0f);
-    EXPECT_NEAR(Scenes::Find<EnemyHealthBar>()->Owner().FindDescendant("Fill")->GetComponent<Image>()->FillAmount(), 0.25f, 0.01f);
+    EXPECT_NEAR(Scenes::Find<EnemyHealthBar>()->Owner().FindDescendant("Fill")->GetComponent<Image>()->FillAmount(),
+                0.25f, 0.01f);
 
     Player().GetCombatController().SetCurrentTarget(&second);
     Destroy(first.Owner());

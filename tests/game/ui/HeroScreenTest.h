@@ -45,7 +45,9 @@ protected:
             if (shown.graphic->Owner().GetName() == name) return shown.graphic->Owner();
         throw std::runtime_error(std::string(name) + " is not on the screen");
     }
-    static const std::string& TextOf(std::string_view name) { return Shown(name).GetComponentInChildren<Text>()->GetText(); }
+    static const std::string& TextOf(std::string_view name) {
+        return Shown(name).GetComponentInChildren<Text>()->GetText();
+    }
     static bool Shows(std::string_view part) {
         return std::ranges::any_of(UI::ShownGraphics(), [&](const UI::ShownGraphic& shown) {
             const auto* text = dynamic_cast<const Text*>(shown.graphic);

@@ -20,7 +20,8 @@ protected:
     static std::vector<int> Carousel() {
         std::vector<int> places(5, -1);
         for (const UISkillSlot* slot : Scenes::FindAll<UISkillSlot>())
-            if (const long place = std::lround(slot->GetRect().AnchoredPosition().x / 140.0f) + 2; place >= 0 && place < 5)
+            if (const long place = std::lround(slot->GetRect().AnchoredPosition().x / 140.0f) + 2;
+                place >= 0 && place < 5)
                 places[place] = places[place] < 0 ? slot->SkillIndex() : 99;
         return places;
     }
@@ -37,7 +38,8 @@ TEST_F(SkillScreenTest, CarouselShowsTheNeighboursHoweverItIsTurned) {
             Step(direction);
             selected = Clamp(selected + direction, 0, count - 1);
             std::vector<int> expected;
-            for (int index = selected - 2; index <= selected + 2; ++index) expected.push_back(index >= 0 && index < count ? index : -1);
+            for (int index = selected - 2; index <= selected + 2; ++index)
+                expected.push_back(index >= 0 && index < count ? index : -1);
             ASSERT_EQ(Carousel(), expected);
             ASSERT_EQ(TextOf("Skill Name"), skills[selected].GetName());
         }

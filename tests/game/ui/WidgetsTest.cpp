@@ -40,11 +40,14 @@ TEST_F(WidgetsTest, ReversedMoveReturnsAndRaisesItsOwnEvent) {
 }
 
 TEST_F(WidgetsTest, LoopCountZeroIsEndlessOnlyWhenAsked) {
-    const std::pair<const char*, float> yawAfterTenAndAQuarterPasses[] = {
-        {"", 80.0f}, {"pingPongLoop = true", 20.0f}, {"pingPongLoop = true, loopCount = 2", 0.0f}, {"loopClamp = true", 20.0f}};
+    const std::pair<const char*, float> yawAfterTenAndAQuarterPasses[] = {{"", 80.0f},
+                                                                          {"pingPongLoop = true", 20.0f},
+                                                                          {"pingPongLoop = true, loopCount = 2", 0.0f},
+                                                                          {"loopClamp = true", 20.0f}};
     for (const auto& [loop, yaw] : yawAfterTenAndAQuarterPasses) {
-        GameObject& wheel = Spawn(fmt::format(
-            "return object 'Wheel' {{ LTRotateBy {{ axis = {{ 0, 1, 0 }}, amount = 80, time = 1, playOnStart = true, {} }} }}", loop));
+        GameObject& wheel = Spawn(fmt::format("return object 'Wheel' {{ LTRotateBy {{ axis = {{ 0, 1, 0 }}, amount = "
+                                              "80, time = 1, playOnStart = true, {} }} }}",
+                                              loop));
         Tick(41, 0.25f);
         EXPECT_NEAR(YawOf(wheel.Forward()), yaw, 0.01f) << loop;
     }

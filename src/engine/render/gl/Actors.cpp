@@ -20,7 +20,8 @@ constexpr Name SURFACE_OPTIONS[][2] = {{"", "SKINNED"},
                                        {"ICE", "ICE SKINNED"}};
 
 bool CastsShadow(const Material& material) {
-    return !material.IsSeeThrough() && (material.GetShader() != Shader::Dissolve || material.GetFloat("_Amount") < 0.5f);
+    return !material.IsSeeThrough() &&
+           (material.GetShader() != Shader::Dissolve || material.GetFloat("_Amount") < 0.5f);
 }
 
 }
@@ -31,13 +32,15 @@ void Actors::Gather(const View& view, float maxDistance, const Bounds& shadowed)
 
     for (const MeshRenderer* renderer : RenderWorld::Get().meshes)
         if (const Mesh* mesh = renderer->GetMesh(); mesh && !mesh->LocalBounds().IsEmpty())
-            Add({mesh, nullptr, renderer}, mesh->LocalBounds().Transformed(renderer->Owner().WorldPose()), view, maxDistance, shadowed);
+            Add({mesh, nullptr, renderer}, mesh->LocalBounds().Transformed(renderer->Owner().WorldPose()), view,
+                maxDistance, shadowed);
     for (const SkinnedMeshRenderer* renderer : RenderWorld::Get().skinnedMeshes)
         if (const Mesh* mesh = renderer->GetMesh(); mesh && !mesh->LocalBounds().IsEmpty())
             Add({mesh, nullptr, renderer, renderer}, renderer->WorldBounds(), view, maxDistance, shadowed);
 
     const auto batchOf = [](const Item& item) {
-        return std::tuple(item.skinned != nullptr, item.material ? item.material->InstanceId() : 0, item.mesh->InstanceId());
+        return std::tuple(item.skinned != nullptr, item.material ? item.material->InstanceId() : 0,
+                          item.mesh->InstanceId());
     };
     std::ranges::sort(m_shadows, {}, batchOf);
     std::ranges::sort(m_solid, {}, batchOf);
@@ -47,14 +50,18 @@ void Actors::Gather(const View& view, float maxDistance, const Bounds& shadowed)
 void Actors::Add(Item item, const Bounds& bounds, const View& view, float maxDistance, const Bounds& shadowed) {
     item.distance = Distance(view.position, bounds.Center());
     const float size = Length(item.mesh->LocalBounds().Size() * item.renderer->Owner().WorldScale());
-    if (view.DistanceTo(bounds) > Clamp(size * SHOWN_TO_SIZES, std::min(ALWAYS_SHOWN_WITHIN, maxDistance), maxDistance)) return;
+    if (view.DistanceTo(bounds) > Clamp(size * SHOWN_TO_SIZES, std::min(ALWAYS_SHOWN_WITHIN, maxDistance), maxDistance))
+        return;
 
     const MaterialList& materials = item.renderer->AssignedMaterials();
-    const auto materialAt = [&](size_t slot) { return slot < materials.size() && materials[slot] ? materials[slot].Get() : &Material::Default(); };
+    const auto materialAt = [&](size_t slot) {
+        return slot < materials.size() && materials[slot] ? materials[slot].Get() : &Material::Default();
+    };
 
     // A shadow may fall into the picture from something that is itself just out of it.
     const Bounds withShadow{bounds.min - size, bounds.max + size};
-    if (item.renderer->CastsShadows() && CastsShadow(*materialAt(0)) && shadowed.Intersects(bounds) && view.Sees(withShadow))
+    if (item.renderer->CastsShadows() && CastsShadow(*materialAt(0)) && shadowed.Intersects(bounds) &&
+        view.Sees(withShadow))
         m_shadows.push_back(item);
     if (!view.Sees(bounds)) return;
     for (size_t slot = 0; slot < std::max<size_t>(materials.size(), 1); ++slot) {
@@ -71,12 +78,15 @@ void Actors::DrawBatches(std::span<const Item> items, Prepare prepare) {
         prepare(first);
         m_poses.clear();
         if (first.skinned) {
-            for (int bone = 0; bone < mesh.boneCount; ++bone) m_poses.push_back(RowsOf(first.skinned->SkinMatrix(bone)));
+            for (int bone = 0; bone < mesh.boneCount; ++bone)
+                m_poses.push_back(RowsOf(first.skinned->SkinMatrix(bone)));
             m_device.Set("bones", m_poses);
             m_device.SetPose(Mat4());
             ++item;
         } else {
-            for (; item != items.end() && !item->skinned && item->mesh == first.mesh && item->material == first.material; ++item)
+            for (;
+                 item != items.end() && !item->skinned && item->mesh == first.mesh && item->material == first.material;
+                 ++item)
                 m_poses.push_back(RowsOf(item->renderer->Owner().WorldPose().Matrix()));
             m_device.SetPoses(m_poses);
         }

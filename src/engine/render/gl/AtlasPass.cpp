@@ -61,7 +61,8 @@ void AtlasPass::DrawOverlay(const Camera* camera, IVec2 screenSize) {
         const IVec2 low(glm::round(clip.min)), high(glm::round(clip.max));
         glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
         if (texture)
-            m_textures.Get(*texture, texture->Revision(), [&] { return GpuTexture(runs[i].texture->GetBitmap()); }).Bind(Unit::Picture);
+            m_textures.Get(*texture, texture->Revision(), [&] { return GpuTexture(runs[i].texture->GetBitmap()); })
+                .Bind(Unit::Picture);
         else
             m_atlasTexture.Bind(Unit::Picture);
         m_device.Draw(std::span(m_overlay.Vertices()).subspan(first, end - first));

@@ -8,7 +8,8 @@ ChunkedMesh::ChunkedMesh(Device& device, int chunkCount, std::vector<float> reac
     for (int level = 0; level < std::ssize(m_reaches); ++level) {
         for (int chunk = 0; chunk < chunkCount; ++chunk) {
             fill(chunk, level, vertices);
-            for (int i = m_starts.back(); i < std::ssize(vertices); ++i) m_bounds[chunk].Encapsulate(vertices[i].position);
+            for (int i = m_starts.back(); i < std::ssize(vertices); ++i)
+                m_bounds[chunk].Encapsulate(vertices[i].position);
             m_starts.push_back(int(vertices.size()));
         }
     }

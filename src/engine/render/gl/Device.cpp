@@ -27,9 +27,10 @@ void Switch(GLenum capability, bool on) {
 }
 
 void Attach(GLuint program, GLenum stage, std::string_view body, const std::string& options) {
-    std::string text = fmt::format("#version 300 es\n#define MAX_LAMPS {}\n#define MAX_BONES {}\n#define MAX_SWAY {:f}\n"
-                                   "#define MAX_WATER_DEPTH {:f}\n",
-                                   MAX_LAMPS, MAX_BONES, MeshVertex::MAX_SWAY, MAX_WATER_DEPTH);
+    std::string text =
+        fmt::format("#version 300 es\n#define MAX_LAMPS {}\n#define MAX_BONES {}\n#define MAX_SWAY {:f}\n"
+                    "#define MAX_WATER_DEPTH {:f}\n",
+                    MAX_LAMPS, MAX_BONES, MeshVertex::MAX_SWAY, MAX_WATER_DEPTH);
     std::istringstream names(options + (stage == GL_VERTEX_SHADER ? " VERTEX" : ""));
     for (std::string name; names >> name;) text += "#define " + name + "\n";
     text.append(SHADER_PRELUDE).append(body);
@@ -81,12 +82,14 @@ void AppendVertices(const MeshData& mesh, const Pose& pose, std::vector<GpuVerte
     const Mat4 matrix = pose.Matrix();
     for (size_t i = 0; i < mesh.vertices.size(); i += 3) {
         std::array<Vec3, 3> places;
-        for (size_t corner = 0; corner < 3; ++corner) places[corner] = Vec3(matrix * Vec4(mesh.vertices[i + corner].position, 1.0f));
+        for (size_t corner = 0; corner < 3; ++corner)
+            places[corner] = Vec3(matrix * Vec4(mesh.vertices[i + corner].position, 1.0f));
         // Scaled up first, because the faces of small details have too little area to be normalised.
         const Vec3 normal = Normalized(Cross(places[1] - places[0], places[2] - places[0]) * 1e4f);
         for (size_t corner = 0; corner < 3; ++corner) {
             const MeshVertex& vertex = mesh.vertices[i + corner];
-            vertices.emplace_back(places[corner], vertex.color, normal, Vec2(vertex.glow, vertex.sway / MeshVertex::MAX_SWAY));
+            vertices.emplace_back(places[corner], vertex.color, normal,
+                                  Vec2(vertex.glow, vertex.sway / MeshVertex::MAX_SWAY));
         }
     }
 }
@@ -107,8 +110,10 @@ Device::Device() {
 }
 
 void Device::Use(const ShaderSource& source, Name options) {
-    auto program = std::ranges::find_if(m_programs, [&](const Program& known) { return known.source == &source && known.options == options; });
-    if (program == m_programs.end()) program = m_programs.insert(program, {&source, options, Link(source, options), {}});
+    auto program = std::ranges::find_if(
+        m_programs, [&](const Program& known) { return known.source == &source && known.options == options; });
+    if (program == m_programs.end())
+        program = m_programs.insert(program, {&source, options, Link(source, options), {}});
     if (std::exchange(m_program, &*program) != &*program) glUseProgram(program->name);
 }
 

@@ -54,7 +54,8 @@ float DepthAt(Vec3 point, std::span<const std::pair<const Terrain*, Bounds>> ter
 
 }
 
-GpuTerrain::GpuTerrain(Device& device, const Terrain& terrain) : m_side(terrain.Size().x), m_paths(terrain.Look().PaintPaths(terrain)) {
+GpuTerrain::GpuTerrain(Device& device, const Terrain& terrain)
+    : m_side(terrain.Size().x), m_paths(terrain.Look().PaintPaths(terrain)) {
     const int across = (terrain.Resolution() - 2) / CHUNK_CELLS + 1;
     const float chunkSize = CHUNK_CELLS * terrain.CellSize();
     m_ground = ChunkedMesh(device, across * across, {chunkSize * 2.0f, chunkSize * 5.5f, INFINITE},

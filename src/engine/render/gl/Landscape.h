@@ -15,7 +15,9 @@ public:
 
     void DrawGround(Device& device, const View& view, float maxDistance, const Terrain& terrain) const;
     /// With the surface program in use.
-    void DrawCover(Device& device, const View& view, const Terrain& terrain) { m_meadow.Draw(device, view, terrain, m_paths); }
+    void DrawCover(Device& device, const View& view, const Terrain& terrain) {
+        m_meadow.Draw(device, view, terrain, m_paths);
+    }
 
 private:
     float m_side;

@@ -19,14 +19,14 @@ float SideOf(const Terrain& terrain) {
 /// Strews one bed, the same way every time.
 class Sower {
 public:
-    Sower(const Terrain& terrain, const Bitmap& paths, int seed) : m_terrain(terrain), m_paths(paths), m_side(SideOf(terrain)), m_random(std::uint64_t(seed)) {}
+    Sower(const Terrain& terrain, const Bitmap& paths, int seed)
+        : m_terrain(terrain), m_paths(paths), m_side(SideOf(terrain)), m_random(std::uint64_t(seed)) {}
 
     void Sow(Vec2 corner, std::vector<GpuVertex>& vertices) {
         int kind = 0;
         for (const GroundCover& cover : m_terrain.Look().cover) {
             ++kind;
-            const int tries =
-                cover.meshes.empty() ? 0 : int(cover.density * BED_SIZE * BED_SIZE + m_random.Value());
+            const int tries = cover.meshes.empty() ? 0 : int(cover.density * BED_SIZE * BED_SIZE + m_random.Value());
             for (int i = 0; i < tries; ++i) {
                 Vec2 point = corner;
                 point.x += m_random.Range(0.0f, BED_SIZE);
@@ -77,12 +77,15 @@ private:
 void Meadow::Draw(Device& device, const View& view, const Terrain& terrain, const Bitmap& paths) {
     const Vec3 origin = terrain.Owner().Position();
     const Vec2 eye(view.position.x - origin.x, view.position.z - origin.z);
-    const auto distanceTo = [&](IVec2 cell) { return Length(eye - glm::clamp(eye, Vec2(cell) * BED_SIZE, Vec2(cell + 1) * BED_SIZE)); };
+    const auto distanceTo = [&](IVec2 cell) {
+        return Length(eye - glm::clamp(eye, Vec2(cell) * BED_SIZE, Vec2(cell + 1) * BED_SIZE));
+    };
     std::erase_if(m_beds, [&](const Bed& bed) { return distanceTo(bed.cell) > KEPT_WITHIN; });
 
     device.SetSurface(Surface::TwoSided);
     const int across = int(std::ceil(SideOf(terrain) / BED_SIZE));
-    const IVec2 low = glm::max(IVec2((eye - REACH) / BED_SIZE), 0), high = glm::min(IVec2((eye + REACH) / BED_SIZE), across - 1);
+    const IVec2 low = glm::max(IVec2((eye - REACH) / BED_SIZE), 0),
+                high = glm::min(IVec2((eye + REACH) / BED_SIZE), across - 1);
     for (int z = low.y; z <= high.y; ++z) {
         for (int x = low.x; x <= high.x; ++x) {
             const IVec2 cell(x, z);

@@ -21,7 +21,8 @@ private:
     void DrawWorld(const Camera& camera, WorldPass& world, const GpuTarget& target, bool keepDepth);
     void DrawOcclusion(const AmbientOcclusion& effect, const Camera& camera);
     void DrawBloom(const Bloom& effect);
-    /// Blurs `source` across into buffers[1], and that upward into buffers[0]. Spreads are parts of the picture's height.
+    /// Blurs `source` across into buffers[1], and that upward into buffers[0]. Spreads are parts of the picture's
+    /// height.
     void Blur(const GpuTexture& source, std::array<GpuTarget, 2>& buffers, Vec2 spread, std::optional<float> threshold);
 
     Device& m_device;

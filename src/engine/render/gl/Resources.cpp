@@ -85,7 +85,8 @@ GpuTarget& GpuTarget::Require(IVec2 size, Kind kind) {
     case Kind::Color: m_color = attachTexture(GL_COLOR_ATTACHMENT0, GpuTexture::Format::Color); break;
     case Kind::Shadow: m_depth = attachTexture(GL_DEPTH_ATTACHMENT, GpuTexture::Format::Shadow); break;
     case Kind::Multisampled:
-        m_sampleBuffers = {attachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8), attachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24)};
+        m_sampleBuffers = {attachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8),
+                           attachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24)};
         break;
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
@@ -101,12 +102,14 @@ void GpuTarget::Bind() const {
 void GpuTarget::CopyTo(unsigned framebuffer, IVec2 size) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, size == m_size ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                      size == m_size ? GL_NEAREST : GL_LINEAR);
 }
 
 void GpuTarget::ResolveInto(const GpuTarget& other, bool withDepth) const {
     CopyTo(other.m_framebuffer, m_size);
-    if (withDepth) glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    if (withDepth)
+        glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 Bitmap GpuTarget::Read() const {

@@ -85,7 +85,8 @@ public:
     Copy& Get(const Object& original, int revision, Make make) {
         auto found = m_entries.find(original.InstanceId());
         if (found == m_entries.end() || found->second.revision != revision)
-            found = m_entries.insert_or_assign(original.InstanceId(), Entry{original.GetHandle(), revision, make()}).first;
+            found =
+                m_entries.insert_or_assign(original.InstanceId(), Entry{original.GetHandle(), revision, make()}).first;
         return found->second.copy;
     }
 

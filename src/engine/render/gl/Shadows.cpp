@@ -58,8 +58,11 @@ void Shadows::Draw(Device& device, const View& view, const Scenery& scenery, Act
     constexpr float TEXEL = ACTOR_REGION_SIDE / ACTOR_MAP_SIDE;
     const Mat4 projection = AlongSunlight(block.toSun);
     const Vec3 center = glm::round(Vec3(projection * Vec4(ActorRegion(view).Center(), 1.0f)) / TEXEL) * TEXEL;
-    block.toActorShadow = ToUnitCube(Bounds::FromCenter(center, {ACTOR_REGION_SIDE, ACTOR_REGION_SIDE, ACTOR_REGION_HEIGHT})) * projection;
-    DrawMap(device, m_actorMap.Require(IVec2(ACTOR_MAP_SIDE), GpuTarget::Kind::Shadow), [&] { actors.DrawShadows(block.toActorShadow); });
+    block.toActorShadow =
+        ToUnitCube(Bounds::FromCenter(center, {ACTOR_REGION_SIDE, ACTOR_REGION_SIDE, ACTOR_REGION_HEIGHT})) *
+        projection;
+    DrawMap(device, m_actorMap.Require(IVec2(ACTOR_MAP_SIDE), GpuTarget::Kind::Shadow),
+            [&] { actors.DrawShadows(block.toActorShadow); });
 
     m_sceneryMap.DepthTexture().Bind(Unit::SceneryShadow);
     m_actorMap.DepthTexture().Bind(Unit::ActorShadow);
@@ -74,7 +77,8 @@ void Shadows::BakeScenery(Device& device, const Scenery& scenery, Vec3 toSun) {
     for (const Bounds& chunk : scenery.ShadowCasters().ChunkBounds()) {
         if (chunk.IsEmpty()) continue;
         for (const Vec3& corner : {chunk.min, chunk.max})
-            for (const float height : {chunk.min.y, chunk.max.y}) covered.Encapsulate(Vec3(projection * Vec4(corner.x, height, corner.z, 1.0f)));
+            for (const float height : {chunk.min.y, chunk.max.y})
+                covered.Encapsulate(Vec3(projection * Vec4(corner.x, height, corner.z, 1.0f)));
     }
     if (covered.IsEmpty()) covered.Encapsulate(Vec3(0.0f));
     covered = {covered.min - 1.0f, covered.max + 1.0f};

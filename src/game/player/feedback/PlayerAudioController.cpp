@@ -39,7 +39,8 @@ void PlayerAudioController::Describe(Type<PlayerAudioController>& type) {
     type.Message("OnPlayerSwimEnd", &PlayerAudioController::OnPlayerSwimEnd);
     [&]<std::size_t... Index>(std::index_sequence<Index...>) {
         (type.Message(GENDERED_SOUND_EVENTS[Index], &PlayerAudioController::OnGenderedSound<Index>), ...);
-    }(std::make_index_sequence<GENDERED_SOUND_EVENTS.size()>());
+    }
+    (std::make_index_sequence<GENDERED_SOUND_EVENTS.size()>());
 }
 
 PlayerController& PlayerAudioController::Player() const {

@@ -37,7 +37,8 @@ void PushCharacterController::Push(CharacterMover& mover, Vec3 force) {
 }
 
 void PushCharacterController::OnUpdate() {
-    std::erase_if(m_shoves, [](const Shove& shove) { return !shove.mover || LengthSquared(shove.force) <= SPENT_FORCE_SQUARED; });
+    std::erase_if(m_shoves,
+                  [](const Shove& shove) { return !shove.mover || LengthSquared(shove.force) <= SPENT_FORCE_SQUARED; });
     const float deltaTime = TimeManager::DeltaTime();
     // By index, as a move can report a contact that comes back here as another push.
     for (std::size_t i = 0; i < m_shoves.size(); ++i) {

@@ -12,21 +12,46 @@ namespace {
 
 /// A fight goes wrong unseen when one of these is lost, so a root without a handler is an error.
 constexpr auto REQUIRED_EVENTS = std::to_array<Name>({
-    "OnEnableSwordCollision", "OnDisableSwordCollision", "OnEnableShieldCollision", "OnDisableShieldCollision",
-    "OnAttackStart", "OnBlockingStart", "OnBlockingEnd", "OnResurected",
+    "OnEnableSwordCollision",
+    "OnDisableSwordCollision",
+    "OnEnableShieldCollision",
+    "OnDisableShieldCollision",
+    "OnAttackStart",
+    "OnBlockingStart",
+    "OnBlockingEnd",
+    "OnResurected",
 });
 
 constexpr auto OPTIONAL_EVENTS = std::to_array<Name>({
     // Weapons and stance
-    "OnTakeWeaponFromMountSlot", "OnPutWeaponInMountSlot", "OnCombatStanceEnter", "OnCombatStanceExit",
-    "OnPlayerMeleeAttackBegin", "OnPlayerMeleeAttackEnd", "OnInstantiateProjectile", "OnCancelProjectile",
-    "OnFireProjectile", "OnDrawBowStringBegin", "OnDrawBowStringEnd",
+    "OnTakeWeaponFromMountSlot",
+    "OnPutWeaponInMountSlot",
+    "OnCombatStanceEnter",
+    "OnCombatStanceExit",
+    "OnPlayerMeleeAttackBegin",
+    "OnPlayerMeleeAttackEnd",
+    "OnInstantiateProjectile",
+    "OnCancelProjectile",
+    "OnFireProjectile",
+    "OnDrawBowStringBegin",
+    "OnDrawBowStringEnd",
     // Getting about
-    "OnFootOnGround", "OnPlayLandingSound", "OnPlayerSwimStart", "OnPlayerSwimEnd", "OnPlayerFallStart",
+    "OnFootOnGround",
+    "OnPlayLandingSound",
+    "OnPlayerSwimStart",
+    "OnPlayerSwimEnd",
+    "OnPlayerFallStart",
     "OnPlayerFallEnd",
     // Enemies and beasts
-    "OnTauntOpponent", "OnMeleeAttackBegin", "OnMeleeAttackEnd", "OnDragonFootOnGround", "OnFireBreathAttackBegin",
-    "OnFireBreathAttackEnd", "OnPlayFireBreathSound", "OnSpawnFireball", "OnPlaySpecialAttackSound",
+    "OnTauntOpponent",
+    "OnMeleeAttackBegin",
+    "OnMeleeAttackEnd",
+    "OnDragonFootOnGround",
+    "OnFireBreathAttackBegin",
+    "OnFireBreathAttackEnd",
+    "OnPlayFireBreathSound",
+    "OnSpawnFireball",
+    "OnPlaySpecialAttackSound",
     "OnPlayShakeCamera",
 });
 
@@ -45,7 +70,8 @@ void AnimationEventRelay::Describe(Type<AnimationEventRelay>& type) {
     type.Field("root", &AnimationEventRelay::m_root);
     [&]<std::size_t... Index>(std::index_sequence<Index...>) {
         (type.Message(EVENTS[Index], &AnimationEventRelay::Relay<Index>), ...);
-    }(std::make_index_sequence<EVENTS.size()>());
+    }
+    (std::make_index_sequence<EVENTS.size()>());
 }
 
 void AnimationEventRelay::OnStart() {

@@ -63,7 +63,8 @@ void PlaceWeapon(const PlayerClass& playerClass, bool inHand) {
     if (!weapon || weapon->IsFists()) return;
     for (const int index : {0, 1}) {
         if (GameObject* model = WeaponModel(playerClass, index))
-            PlayerEquipUtils::PlaceModel(playerClass, *model, PlayerEquipUtils::GetWeaponSlot(*weapon, index == 1, inHand));
+            PlayerEquipUtils::PlaceModel(playerClass, *model,
+                                         PlayerEquipUtils::GetWeaponSlot(*weapon, index == 1, inHand));
     }
 }
 

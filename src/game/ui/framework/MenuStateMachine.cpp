@@ -45,7 +45,8 @@ void MenuStateMachine::OnStart() {
 
 void MenuStateMachine::OnUpdate() {
     // By index, as a state may push or pop.
-    for (std::size_t index = m_updateOrderStart; index < m_stateStack.size(); ++index) m_stateStack[index]->OnMenuUpdate();
+    for (std::size_t index = m_updateOrderStart; index < m_stateStack.size(); ++index)
+        m_stateStack[index]->OnMenuUpdate();
 }
 
 MenuState* MenuStateMachine::RequireState(std::string_view stateID) const {

@@ -21,7 +21,8 @@ void SkillCooldownDial::OnUpdate() {
 void PotionCountLabel::OnUpdate() {
     const PlayerController* player = PlayerController::GetInstance();
     if (!player || !player->CurrentClass()) return;
-    const UsableItem* item = m_primary ? player->CurrentClass()->primaryUsable : player->CurrentClass()->secondaryUsable;
+    const UsableItem* item =
+        m_primary ? player->CurrentClass()->primaryUsable : player->CurrentClass()->secondaryUsable;
     Ref(GetComponent<Text>())
         ->SetText(item ? std::to_string(player->GetInventory().GetNumberOfItems(ItemType::Usable, item->id)) : "");
 }

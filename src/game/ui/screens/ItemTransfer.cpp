@@ -12,7 +12,8 @@ namespace {
 
 void ListPages(const ItemPages& pages, std::vector<ListedItem>& list) {
     ItemPageUtils::ForEach(pages, [&](SlotIndex index, const ItemStack& stack) {
-        if (FindItemDefinition(stack.itemType, stack.id) && !stack.Holds(ItemType::Equipable, ItemDatabase::FistsItemID()))
+        if (FindItemDefinition(stack.itemType, stack.id) &&
+            !stack.Holds(ItemType::Equipable, ItemDatabase::FistsItemID()))
             list.push_back({stack, index});
     });
 }
@@ -61,7 +62,8 @@ int ItemTransfer::Add(const ItemStack& stack, int quantity) const {
 
 int ItemTransfer::AddToInventory(const ItemStack& stack, int quantity) const {
     if (stack.itemType == ItemType::Equipable) return m_inventory.AddEquipableItem(stack.id, quantity);
-    if (ItemDatabase::GetUsable(stack.id)->type != UsableType::QuestItem) return m_inventory.AddUsableItem(stack.id, quantity);
+    if (ItemDatabase::GetUsable(stack.id)->type != UsableType::QuestItem)
+        return m_inventory.AddUsableItem(stack.id, quantity);
 
     // The inventory counts any quantity of a quest item as one.
     while (quantity > 0 && m_inventory.AddUsableItem(stack.id, 1) == 0) --quantity;

@@ -110,7 +110,8 @@ void AttributeField::Describe(Type<AttributeField>& type) {
     type.Message("DecreaseAttribute", &AttributeField::DecreaseAttribute);
 }
 
-void AttributeField::Initialize(CharacterAttributeID attributeID, std::string_view displayName, std::string_view tooltip) {
+void AttributeField::Initialize(CharacterAttributeID attributeID, std::string_view displayName,
+                                std::string_view tooltip) {
     m_attributeID = attributeID;
     m_nameButton->GetComponentInChildren<Text>()->SetText(displayName);
     m_nameButton->Clicked.Add(this, [this] { ShowingTooltip(*this); });

@@ -198,7 +198,8 @@ void UIInventoryScreen::Move(UIInventoryItemSlot& source, UIInventoryItemSlot& d
     const bool merges = usable && destination.Item() == usable && usable->CanBeDestroyed();
     const bool moves = destination.IsHidden();
 
-    if (merges) SetStackSize(source, m_inventory->AddUsableItem(item.id, StackSize(source), m_currentPage, destination.ID()));
+    if (merges)
+        SetStackSize(source, m_inventory->AddUsableItem(item.id, StackSize(source), m_currentPage, destination.ID()));
     if (moves) m_inventory->SwapSlots(m_currentContent, m_currentPage, source.ID(), destination.ID());
     if (merges || moves) Audio::Play(item.inventorySoundGroup);
     Select(&destination);

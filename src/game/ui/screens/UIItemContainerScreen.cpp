@@ -16,7 +16,9 @@ namespace Velmorian {
 namespace {
 
 std::string NoSpaceMessage(ItemContainerMode mode, ItemType kind, int quantity) {
-    const char* what = kind == ItemType::Equipable ? "this item" : quantity > 1 ? "the desired quantity" : "the selected item";
+    const char* what = kind == ItemType::Equipable ? "this item"
+                       : quantity > 1              ? "the desired quantity"
+                                                   : "the selected item";
     if (mode == ItemContainerMode::Take)
         return fmt::format("You don't have enough free space in the inventory to take {}.", what);
     return fmt::format("The container doesn't have enough free space for you to store {}.", what);
@@ -150,7 +152,8 @@ void UIItemContainerScreen::Select(UIItemContainerSlot* slot) {
 
 Routine UIItemContainerScreen::MoveItemAsync(ListedItem item) {
     if (!Transfer().MayMove(item))
-        co_return ShowMessage("The item you are trying to store is a quest item and can't be removed from the inventory.");
+        co_return ShowMessage(
+            "The item you are trying to store is a quest item and can't be removed from the inventory.");
 
     const int available = item.stack.itemType == ItemType::Usable ? item.stack.stackSize : 1;
     int quantity = 1;

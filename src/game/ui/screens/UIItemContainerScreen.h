@@ -19,8 +19,8 @@ class UIItemContainerTab final : public UITabOf<UIItemContainerTab, ItemContaine
     bool AcceptsPress() const override;
 };
 
-/// The window of a chest or a loot bag, made from a template for each use. It opens by itself, pauses the game and hides
-/// the HUD; closing it destroys its parent, the copy of the template.
+/// The window of a chest or a loot bag, made from a template for each use. It opens by itself, pauses the game and
+/// hides the HUD; closing it destroys its parent, the copy of the template.
 class UIItemContainerScreen final : public MenuState {
 public:
     static void Describe(Type<UIItemContainerScreen>& type);

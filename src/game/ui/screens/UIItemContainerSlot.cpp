@@ -19,7 +19,8 @@ void UIItemContainerSlot::Show(const ListedItem& item, bool doubleGold) {
     m_root->SetActive(true);
     m_itemIcon->SetSprite(FindItemDefinition(item.stack.itemType, item.stack.id)->inventoryIcon);
 
-    const UsableItem* usable = item.stack.itemType == ItemType::Usable ? ItemDatabase::GetUsable(item.stack.id) : nullptr;
+    const UsableItem* usable =
+        item.stack.itemType == ItemType::Usable ? ItemDatabase::GetUsable(item.stack.id) : nullptr;
     const std::int64_t factor = doubleGold && usable && usable->type == UsableType::Gold ? 2 : 1;
     m_itemStackSize->Owner().SetActive(usable && item.stack.stackSize > 0);
     m_itemStackSize->SetText(fmt::format("x{}", item.stack.stackSize * factor));

@@ -41,7 +41,9 @@ void UIStatsScreen::Describe(Type<UIStatsScreen>& type) {
 }
 
 void UIStatsScreen::ShowConfirmation() {
-    const auto isUnchanged = [](const Snapshot& saved) { return saved.playerClass->AttributePoints() == saved.attributePoints; };
+    const auto isUnchanged = [](const Snapshot& saved) {
+        return saved.playerClass->AttributePoints() == saved.attributePoints;
+    };
     if (std::ranges::all_of(m_saved, isUnchanged))
         Close();
     else
@@ -89,7 +91,8 @@ void UIStatsScreen::CreateAttributeFields() {
     for (const XmlElement& line : ReadLines(*m_attributeData, "Attribute")) {
         const auto id = Utility::ToEnum<CharacterAttributeID>(line.Attribute("type"));
         if (!id) continue;
-        AttributeField& field = *m_attributeFields.emplace_back(AddLine(*m_attributeFieldTemplate).GetComponent<AttributeField>());
+        AttributeField& field =
+            *m_attributeFields.emplace_back(AddLine(*m_attributeFieldTemplate).GetComponent<AttributeField>());
         field.Initialize(*id, line.Attribute("name"), line.Attribute("tooltip"));
         field.ValueChanged.Add(this, &UIStatsScreen::HandleAttributeValueChanged);
     }
