@@ -150,14 +150,20 @@ void Lifecycle::RunPendingStarts() {
 }
 
 void Lifecycle::Run(Step step) {
-    constexpr void (Component::*STEPS[])() = {&Component::OnFixedUpdate, &Component::OnUpdate,
-                                              &Component::OnLateUpdate};
+    // A switch, not a table of member pointers: under the sanitizers g++ 12 made such a table call the base's steps.
+    const auto take = [step](Component& component) {
+        switch (step) {
+        case FixedUpdate: return component.OnFixedUpdate();
+        case Update: return component.OnUpdate();
+        case LateUpdate: return component.OnLateUpdate();
+        }
+    };
     for (auto& [order, list] : m_stepLists[step]) {
         CloseGaps(list, step);
         // What is enabled during the walk waits for the next one, so nothing steps twice.
         for (std::size_t i = 0, count = list.components.size(); i < count; ++i) {
             Component* component = list.components[i];
-            if (component && component->m_started) Guarded(component, [&] { (component->*STEPS[step])(); });
+            if (component && component->m_started) Guarded(component, [&] { take(*component); });
         }
     }
 }

@@ -25,7 +25,8 @@ OffscreenContext::OffscreenContext() {
 OffscreenContext::~OffscreenContext() {
     eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(m_display, m_context);
-    eglTerminate(m_display);
+    // The display stays initialised: terminating it unloads the driver, whose memory for the life of the process would
+    // then show as leaks that nobody can place, and the next context would load it all over again.
 }
 
 }
