@@ -48,7 +48,12 @@ void UIPauseMenuHome::Describe(Type<UIPauseMenuHome>& type) {
 }
 
 void UIPauseMenuHome::OnUpdate() {
-    if (Input::Pressed("PauseMenu") && !SceneManager::IsChangingScene()) Open();
+    if (!Input::Pressed("PauseMenu") || SceneManager::IsChangingScene()) return;
+    // The key that paused the game resumes it, but not from under a popup or a screen opened from the menu.
+    if (!IsOpen())
+        Open();
+    else if (m_menuStateMachine->TopState() == this)
+        Close();
 }
 
 void UIPauseMenuHome::Open() {

@@ -61,7 +61,12 @@ PlayerClassType GameScreen::ClassAfter(PlayerClassType type, int steps) {
 
 void GameScreen::OnUpdate() {
     // Until the hero has been restored there is nothing to show, and a pause would hold up the loading.
-    if (Input::Pressed(m_button) && PlayerController::Exists() && Player().IsFullyInitialized()) Open();
+    if (!Input::Pressed(m_button) || !PlayerController::Exists() || !Player().IsFullyInitialized()) return;
+    // The key that opened the screen closes it again, but not from under a popup or another screen.
+    if (!IsOpen())
+        Open();
+    else if (m_menuStateMachine->TopState() == this)
+        Close();
 }
 
 }
