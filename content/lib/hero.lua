@@ -27,7 +27,7 @@ hero.mage = class("Mage", { cut = "cloth", main = P.blue, trim = P.gold, gem = P
 })
 
 hero.classes = {
-  PlayerCharacter {},
+  PlayerCharacter {}, AssignStartLevelToPlayer { startLevel = 1 },
   PlayerClassManager {
     warrior = hero.warrior, ranger = hero.ranger, mage = hero.mage,
     changeClassSoundGroup = "class_switch", changeClassEffect = ref "Class Switch",

@@ -48,6 +48,12 @@ const TypeInfo* FindType(std::string_view name) {
     return found == PublishedTypes().end() ? nullptr : found->second;
 }
 
+std::vector<const TypeInfo*> AllTypes() {
+    std::vector<const TypeInfo*> types;
+    for (const auto& [name, type] : PublishedTypes()) types.push_back(type);
+    return types;
+}
+
 std::unique_ptr<Object> CloneObject(const Object& original, const Remap& remap) {
     const TypeInfo& type = original.GetType();
     if (!type.create) throw std::logic_error(type.name + " cannot be copied: it is not registered");

@@ -55,6 +55,8 @@ const TypeInfo& TypeOf();
 
 /// A registered class by the name that content uses, or none.
 const TypeInfo* FindType(std::string_view name);
+/// Every registered class, by name.
+std::vector<const TypeInfo*> AllTypes();
 
 /// A new object of the same class with copies of the authored fields.
 std::unique_ptr<Object> CloneObject(const Object& original, const Remap& remap = {});

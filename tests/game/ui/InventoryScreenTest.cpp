@@ -16,11 +16,16 @@ protected:
     static std::size_t LootBags() { return Scenes::FindAll<ItemContainer>().size(); }
 };
 
-TEST_F(InventoryScreenTest, PausesAndFreesTheMouseUntilClosed) {
-    TapKey("I");
+TEST_F(InventoryScreenTest, PausesAndFreesTheMouseUntilClosedByItsButtonOrItsKey) {
     EXPECT_TRUE(TimeManager::IsPaused());
     EXPECT_FALSE(Screen::IsCursorLocked());
     Click("Close");
+    EXPECT_FALSE(TimeManager::IsPaused());
+    EXPECT_TRUE(Screen::IsCursorLocked());
+
+    TapKey("I");
+    EXPECT_TRUE(TimeManager::IsPaused());
+    TapKey("I");
     EXPECT_FALSE(TimeManager::IsPaused());
     EXPECT_TRUE(Screen::IsCursorLocked());
 }
