@@ -1,7 +1,10 @@
 #include <set>
 #include <typeinfo>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/AssetLibrary.h"
+#include "engine/object/Scenes.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -14,11 +17,36 @@ bool IsOfTheGame(const Object& object) {
     return mangled.starts_with("N6Engine") || mangled.starts_with("N9Velmorian");
 }
 
+/// Calls `visit` with every named entry of every table in the data, nested ones too.
+template <class Visit>
+void VisitFields(const Data& data, const Visit& visit) {
+    if (!data.IsTable()) return;
+    for (const Data& item : data.Items()) VisitFields(item, visit);
+    for (const auto& [key, value] : data.Named()) {
+        visit(data, key, value);
+        VisitFields(value, visit);
+    }
+}
+
+template <class Visit>
+void VisitAllContent(const Visit& visit) {
+    for (const std::string& path : Assets::List(""))
+        if (const std::optional<Reader> source = AssetLibrary::Get().Find(path))
+            VisitFields(source->Raw(), [&](const Data& table, std::string_view key, const Data& value) {
+                visit(path, table, key, value);
+            });
+}
+
 void CollectClassNames(const Data& data, std::set<std::string, std::less<>>& names) {
     if (!data.IsTable()) return;
     if (!data.ClassName().empty()) names.emplace(data.ClassName());
     for (const Data& item : data.Items()) CollectClassNames(item, names);
     for (const auto& [key, value] : data.Named()) CollectClassNames(value, names);
+}
+
+/// Fields that name a sound group, as the classes call them.
+bool NamesASoundGroup(std::string_view key) {
+    return key.ends_with("Group") && !key.ends_with("LayoutGroup") && key != "canvasGroup";
 }
 
 /// The classes that no content file needs to name: the game adds them by itself, or only their subclasses are used.
@@ -54,5 +82,55 @@ TEST_F(GameTest, EveryComponentIsUsedBySomeSceneOrTemplate) {
         if (!dynamic_cast<Component*>(instance.get()) || !IsOfTheGame(*instance)) continue;
         if (!used.contains(type->name) && !NOT_AUTHORED.contains(type->name))
             ADD_FAILURE() << type->name << " is in no scene or template";
+    }
+}
+
+TEST_F(GameTest, EverySoundGroupThatContentNamesExists) {
+    int named = 0;
+    VisitAllContent([&](const std::string& path, const Data&, std::string_view key, const Data& value) {
+        if (!NamesASoundGroup(key) || !value.IsText() || value.Text().empty()) return;
+        ++named;
+        EXPECT_TRUE(Audio::HasGroup(Name(value.Text()))) << path << ": " << key << " = " << value.Text();
+    });
+    EXPECT_GT(named, 30);
+}
+
+TEST_F(GameTest, EveryPathAndSceneThatContentNamesByTextExists) {
+    int named = 0;
+    VisitAllContent([&](const std::string& path, const Data&, std::string_view key, const Data& value) {
+        if (!value.IsText() || value.Text().empty()) return;
+        // A patrol route and the loading bar are found by name within the scene.
+        const bool namesAPath =
+            (key.ends_with("Path") || key.ends_with("Prefab")) && key != "patrolPath" && key != "loadingBarPath";
+        const bool namesAScene = key == "scene" || key.ends_with("Scene") || key == "sceneName" || key == "sceneToLoad";
+        if (!namesAPath && !namesAScene) return;
+        ++named;
+        if (namesAPath)
+            EXPECT_TRUE(Assets::LoadObject(value.Text())) << path << ": " << key << " = " << value.Text();
+        else
+            EXPECT_TRUE(Scenes::Exists(value.Text())) << path << ": " << key << " = " << value.Text();
+    });
+    EXPECT_GT(named, 10);
+}
+
+TEST_F(GameTest, EveryEventThatTheRelayPassesOnIsSentBySomeClipOrState) {
+    // The dragon's and the bosses' clips come with the creatures of a later chapter.
+    const std::set<Name> forLater = {"OnDragonFootOnGround",  "OnFireBreathAttackBegin", "OnFireBreathAttackEnd",
+                                     "OnPlayFireBreathSound", "OnSpawnFireball",         "OnPlaySpecialAttackSound",
+                                     "OnPlayShakeCamera"};
+    std::set<Name> sent;
+    for (const std::string& path : Assets::List("")) Assets::LoadObject(path);
+    for (const AnimationClip* clip : Assets::FindAll<AnimationClip>())
+        for (const AnimationClip::Event& event : clip->Events()) sent.insert(event.name);
+    VisitAllContent([&](const std::string&, const Data&, std::string_view key, const Data& value) {
+        if (key.ends_with("Message") && value.IsText()) sent.insert(Name(value.Text()));
+    });
+
+    const TypeInfo* relay = FindType("AnimationEventRelay");
+    const TypeInfo* component = &TypeOf<Component>();
+    ASSERT_TRUE(relay && component);
+    for (const MessageInfo& message : relay->messages) {
+        if (component->FindMessage(message.name) || forLater.contains(message.name)) continue;
+        EXPECT_TRUE(sent.contains(message.name)) << message.name.Text() << " is sent by no clip or state";
     }
 }
