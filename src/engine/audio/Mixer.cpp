@@ -47,7 +47,14 @@ void Mixer::RemoveGroup(Name name, const SoundGroup* group) {
 }
 
 std::shared_ptr<MixerVoice> Mixer::PlayClip(AudioClip& clip, Name bus) {
-    const auto voice = std::make_shared<MixerVoice>();
+    std::shared_ptr<MixerVoice> voice;
+    if (m_spareVoices.empty()) {
+        voice = std::make_shared<MixerVoice>();
+    } else {
+        voice = std::move(m_spareVoices.back());
+        m_spareVoices.pop_back();
+        static_cast<MixerVoiceState&>(*voice) = {};
+    }
     voice->clip = clip;
     voice->bus = bus;
     m_voices.push_back(voice);
@@ -92,7 +99,14 @@ void Mixer::Update() {
         if (!listeners.empty()) m_device->SetListener(listeners.back()->Owner().WorldPose());
         for (const auto& voice : m_voices) Sound(*voice);
     }
-    std::erase_if(m_voices, [](const auto& voice) { return !voice->playing; });
+    std::erase_if(m_voices, [this](std::shared_ptr<MixerVoice>& voice) {
+        if (voice->playing) return false;
+        if (voice.use_count() == 1) {
+            voice->Finished.Clear();
+            m_spareVoices.push_back(std::move(voice));
+        }
+        return true;
+    });
 }
 
 void Mixer::Advance(MixerVoice& voice, float seconds) {

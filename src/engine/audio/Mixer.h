@@ -10,15 +10,8 @@
 namespace Engine {
 
 /// A voice as the Mixer keeps it.
-struct MixerVoice final : Voice {
-    bool IsPlaying() const override { return playing; }
-    bool IsLooping() const override { return loop; }
-    AudioClip& Clip() const override { return *clip; }
-    float Volume() const override { return volume; }
-    float Pitch() const override { return pitch; }
-    void Stop() override;
-    void FadeOut(float seconds) override;
-
+/// What a voice of the mixer knows, apart from its listeners.
+struct MixerVoiceState {
     Ref<AudioClip> clip;
     Name group;
     Name bus;
@@ -36,6 +29,16 @@ struct MixerVoice final : Voice {
     float fade = 1.0f;
     float fadeRate = 0.0f;  ///< Fading down to 0 ends the voice.
     SoundDevice::Channel channel = 0;
+};
+
+struct MixerVoice final : Voice, MixerVoiceState {
+    bool IsPlaying() const override { return playing; }
+    bool IsLooping() const override { return loop; }
+    AudioClip& Clip() const override { return *clip; }
+    float Volume() const override { return volume; }
+    float Pitch() const override { return pitch; }
+    void Stop() override;
+    void FadeOut(float seconds) override;
 };
 
 /// The state behind Audio. It keeps every voice's time itself, and a device, if there is one, follows it.
@@ -86,6 +89,8 @@ private:
     std::unique_ptr<SoundDevice> m_device;
     std::map<Name, Bus> m_buses;
     std::vector<std::shared_ptr<MixerVoice>> m_voices;
+    /// Ended voices that nobody holds, for the next sounds, so that a footstep allocates nothing.
+    std::vector<std::shared_ptr<MixerVoice>> m_spareVoices;
     RandomStream m_random;
 
     std::map<Name, std::string> m_paths;

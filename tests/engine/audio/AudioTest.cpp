@@ -79,6 +79,27 @@ TEST_F(AudioTest, VoicesFinishOnceAndOnTimeWithoutADevice) {
     EXPECT_EQ(finished, 2);
 }
 
+TEST_F(AudioTest, AVoiceThatNobodyHoldsIsReusedWithNothingOfItsPast) {
+    int heardBefore = 0;
+    std::weak_ptr<Voice> first = Audio::Play("hum", {.volume = 0.5f, .pitch = 2.0f});
+    first.lock()->Finished.Add(nullptr, [&] { ++heardBefore; });
+    Audio::StopGroup("hum");
+    const std::shared_ptr<Voice> held = Audio::Play("beep");
+    Tick();
+    EXPECT_EQ(heardBefore, 1);
+
+    // The hum's voice comes back for the next sound; the held beep's does not.
+    const std::shared_ptr<Voice> next = Audio::Play("beep");
+    EXPECT_EQ(next, first.lock());
+    EXPECT_NE(next, held);
+    EXPECT_TRUE(next->IsPlaying());
+    EXPECT_FALSE(next->IsLooping());
+    EXPECT_EQ(next->Volume(), 1.0f);
+    EXPECT_EQ(next->Pitch(), 1.0f);
+    next->Stop();
+    EXPECT_EQ(heardBefore, 1);
+}
+
 TEST_F(AudioTest, APlaylistGoesRoundAndFollowsItsVolume) {
     OpenLoopback();
     Audio::ChangePlaylist("tunes");
