@@ -3,6 +3,7 @@
 #include "game/core/avatars/AvatarAssets.h"
 #include "game/core/classes/PlayerEquipUtils.h"
 
+#include <map>
 #include <set>
 
 namespace Velmorian {
@@ -50,7 +51,7 @@ TEST_F(CatalogueTest, EveryEquipableItemFitsASlotAndShowsOnTheHero) {
         if (item.IsArmor()) {
             EXPECT_TRUE(Assets::Load<AvatarSlot>(item.maleAvatarSlotPath) &&
                         Assets::Load<AvatarSlot>(item.femaleAvatarSlotPath));
-        } else if (!item.weaponModelPath.empty()) {
+        } else if (item.IsWeapon() || item.IsShield() || item.type == EquipableType::Quiver) {
             const GameObject* model = item.IsWeapon()   ? wearer.weaponModels.at(0)
                                       : item.IsShield() ? wearer.shieldModel
                                                         : wearer.quiverModel;
@@ -62,6 +63,28 @@ TEST_F(CatalogueTest, EveryEquipableItemFitsASlotAndShowsOnTheHero) {
     EXPECT_FALSE(WasLogged("You did not assign"));
     EXPECT_EQ(kinds.size(), EnumMembers<EquipableType>().size());
     EXPECT_EQ(tiers.size(), EnumMembers<EquipmentTier>().size());
+}
+
+TEST_F(CatalogueTest, EveryClassFindsWeaponsAndArmourFromTheFirstLevelToTheLast) {
+    const auto& items = Catalogue();
+    EXPECT_GE(items.usableItems.size() + items.equipableItems.size(), 120u);
+    for (const PlayerClassType classType : PLAYER_CLASS_TYPES) {
+        std::map<std::string, std::pair<int, int>> levels;  // the lowest and the highest, by kind
+        for (const EquipableItem& item : items.equipableItems) {
+            if (!item.AllowsClass(classType) || item.IsFists()) continue;
+            const std::string kind = item.IsWeapon() ? "weapon" : std::string(EnumName(item.type));
+            auto& [lowest, highest] = levels.try_emplace(kind, item.requiredLevel, item.requiredLevel).first->second;
+            lowest = std::min(lowest, item.requiredLevel);
+            highest = std::max(highest, item.requiredLevel);
+        }
+        for (const std::string kind :
+             {"weapon", "Torso", "Helmet", "Trousers", "Boots", "Gloves", "Shoulders", "Ring"}) {
+            SCOPED_TRACE(fmt::format("{} {}", EnumName(classType), kind));
+            ASSERT_TRUE(levels.contains(kind));
+            EXPECT_EQ(levels[kind].first, 1);
+            EXPECT_GE(levels[kind].second, 24);
+        }
+    }
 }
 
 using ItemDatabaseTest = GameTest;

@@ -1,13 +1,18 @@
 #include "engine/ui/Text.h"
+#include "game/core/support/EnumExtensions.h"
 #include "game/core/support/GenericPool.h"
 #include "game/core/support/NotificationCenter.h"
 #include "game/core/support/Pool.h"
 #include "game/core/support/ProjectPrefs.h"
+#include "game/core/support/Ranges.h"
 #include "game/core/support/ResourceCollection.h"
 #include "game/core/support/Utility.h"
+#include "game/world/saving/SaveGame.h"
+#include "game/world/saving/SavePass.h"
 #include "support/EngineTest.h"
 
 #include <regex>
+#include <set>
 
 namespace Velmorian {
 namespace {
@@ -150,6 +155,36 @@ TEST_F(SupportTest, ParsingFallsBackToTheDefault) {
     EXPECT_EQ(Utility::ToEnum("", ElementalDamage::Ice), ElementalDamage::Ice);
     ExpectError("Cannot cast string 'steam' to ElementalDamage.");
     EXPECT_EQ(Utility::ToEnum("steam", ElementalDamage::Ice), ElementalDamage::Ice);
+}
+
+TEST_F(SupportTest, TextsBytesRangesAndFlagsConvertBothWays) {
+    const std::vector<std::uint8_t> ab{0x61, 0x00, 0x62, 0x00};
+    EXPECT_EQ(Utility::StringToByteArray("ab"), ab);
+    for (const std::string text : {"ab", "", "Grüße, 𝄞"})
+        EXPECT_EQ(Utility::ByteArrayToString(Utility::StringToByteArray(text)), text) << text;
+
+    std::set<int> dice;
+    for (int i = 0; i < 600; ++i) {
+        EXPECT_EQ((IntRange{3, 3}.GetRandomValue()), 3);
+        dice.insert(IntRange{1, 6}.GetRandomValue());
+        EXPECT_GE((IntRange{5, std::numeric_limits<int>::max()}.GetRandomValue()), 5);
+        const float share = FloatRange{2.0f, 4.0f}.GetRandomValue();
+        EXPECT_TRUE(share >= 2.0f && share <= 4.0f) << share;
+    }
+    EXPECT_THAT(dice, ElementsAre(1, 2, 3, 4, 5, 6));
+
+    EXPECT_EQ(Utility::ToEnum("quicksave", SaveGameType::ManualSave), SaveGameType::QuickSave);
+    constexpr SavePass BOTH = EnumExtensions::Add(SavePass::Passive, SavePass::Active);
+    EXPECT_TRUE(EnumExtensions::Has(BOTH, SavePass::Active) && !EnumExtensions::Is(BOTH, SavePass::Active));
+    EXPECT_TRUE(EnumExtensions::Is(EnumExtensions::Remove(BOTH, SavePass::Active), SavePass::Passive));
+    EXPECT_FALSE(EnumExtensions::Has(SavePass::Passive, SavePass::Active));
+
+    const std::string id = Utility::GetUniqueID();
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_NE(Utility::GetUniqueID(), id);
+    EXPECT_EQ(Utility::GetArrayElementAtOrDefault(std::array{4, 5}, 2, -1), -1);
+    EXPECT_EQ(Utility::DirectionXZ({0, 5, 3}, {0, -1, 1}), (Vec3{0, 0, 1}));
+    EXPECT_EQ(Utility::DirectionXZ({2, 5, 1}, {2, -1, 1}), Vec3{});
 }
 
 TEST_F(SupportTest, WaitsEndAtOnceForNoTimeAndOnlyTheUnscaledOneRunsInAPause) {
