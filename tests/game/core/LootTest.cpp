@@ -204,6 +204,12 @@ TEST_F(LootTest, APlantGrowsBackOutOfSightAndNotHoursLateAfterARestart) {
     EXPECT_FALSE(flower.IsActive());
     RunFor(1.1f);
     EXPECT_TRUE(flower.IsActive());
+
+    Place("object 'Weed' { position = { 20, 0, 0 }, layer = 'Interactable', SphereCollider { radius = 1, trigger = "
+          "true }, PickupPlant { plantItem = items.id.heartbloom } }");
+    MoveHeroTo({20, 0, 0});
+    Interact();
+    EXPECT_EQ(Pack().GetNumberOfItems(USABLE, Usable("heartbloom").id), 3) << "a plant without models";
 }
 
 TEST_F(LootTest, TheDeprecatedLootComplainsButStillWorks) {
