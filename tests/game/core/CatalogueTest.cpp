@@ -100,5 +100,13 @@ TEST_F(ItemDatabaseTest, TheFirstDefinitionAndTheFirstDatabaseWin) {
     EXPECT_FALSE(ItemDatabase::HasEquipable(4));
 }
 
+TEST_F(ItemDatabaseTest, WithoutItsCatalogueNoItemIsFound) {
+    ExpectError("The item database has no catalogue");
+    Spawn("return object 'Items' { ItemDatabase {} }");
+    EXPECT_TRUE(ItemDatabase::Exists());
+    EXPECT_EQ(ItemDatabase::FistsItem(), nullptr);
+    EXPECT_FALSE(ItemDatabase::HasUsable(ItemDatabase::HealthPotionItemID()));
+}
+
 }
 }
