@@ -63,6 +63,15 @@ TEST_F(LootTest, AContainerKeepsTheTwoFamiliesApartAndRefusesWhatItCannotHold) {
     EXPECT_TRUE(box.IsFull());
     EXPECT_THAT(ItemPageUtils::Flatten(box.Pages()),
                 ElementsAre(ItemStack{EQUIPABLE, sharedID, 1}, ItemStack{USABLE, sharedID, 15}));
+
+    auto& copy = *Place("object 'Copy' { ItemContainer { maxSlotsPerPage = 1, pages = { {}, {}, {} } } }")
+                      .GetComponent<ItemContainer>();
+    int events = 0;
+    copy.SlotChanged.Add(&copy, [&] { ++events; });
+    copy.Load(*box.Save(SavePass::Active));
+    EXPECT_EQ(ItemPageUtils::Flatten(copy.Pages()), ItemPageUtils::Flatten(box.Pages()));
+    EXPECT_TRUE(copy.IsFull());
+    EXPECT_EQ(events, 0);
 }
 
 TEST_F(LootTest, AChestShowsItsWindowWhenTheLidIsUpAndIsDeafUntilItIsDown) {
