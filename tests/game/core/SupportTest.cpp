@@ -1,3 +1,6 @@
+#include "HeroTest.h"
+
+#include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "game/core/support/EnumExtensions.h"
 #include "game/core/support/GenericPool.h"
@@ -5,6 +8,8 @@
 #include "game/core/support/Pool.h"
 #include "game/core/support/ProjectPrefs.h"
 #include "game/core/support/Ranges.h"
+#include "game/core/support/RedirectParticleCollisionMessage.h"
+#include "game/core/support/RedirectTriggerEvent.h"
 #include "game/core/support/ResourceCollection.h"
 #include "game/core/support/Utility.h"
 #include "game/world/saving/SaveGame.h"
@@ -227,6 +232,25 @@ TEST_F(SupportTest, AFlashingTextBlinksItsOwnString) {
 TEST_F(SupportTest, TheDeviceReportNeedsNoDisplay) {
     EXPECT_THAT(Utility::PrintSystemInfo(),
                 testing::ContainsRegex("^Platform: .+\n\nDevice Type: Desktop\n.+Processor Count: [1-9].+\n\n$"));
+}
+
+using RelayTest = HeroTest;
+
+TEST_F(RelayTest, TriggerAndParticleEventsReachListenersElsewhere) {
+    GameObject& gate = Place("object 'Gate' { position = { 6, 0, 0 }, SphereCollider { radius = 1, trigger = true }, "
+                             "RedirectTriggerEvent {}, RedirectParticleCollisionMessage { onParticleCollision = "
+                             "call('Watcher', 'SetActive', false) }, object 'Watcher' {} }");
+    std::vector<std::string> heard;
+    auto& relay = *gate.GetComponent<RedirectTriggerEvent>();
+    relay.Enter.Add(&gate, [&](Collider& other) { heard.push_back("in " + other.Owner().GetName()); });
+    relay.Exit.Add(&gate, [&](Collider& other) { heard.push_back("out " + other.Owner().GetName()); });
+    MoveHeroTo({6, 0, 0});
+    MoveHeroTo({});
+    const std::string hero = Player().Owner().GetName();
+    EXPECT_THAT(heard, ElementsAre("in " + hero, "out " + hero));
+
+    gate.SendMessage("OnParticleCollision", &Player().Owner());
+    EXPECT_FALSE(gate.Find("Watcher")->IsActiveSelf());
 }
 
 }
