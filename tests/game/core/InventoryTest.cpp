@@ -4,7 +4,9 @@
 #include "game/core/classes/PlayerEquipUtils.h"
 #include "game/core/items/ItemContainer.h"
 #include "game/core/time/TimeManager.h"
+#include "game/world/saving/PlayerDataCollector.h"
 #include "game/world/saving/PlayerRecords.h"
+#include "game/world/saving/SaveState.h"
 
 namespace Velmorian {
 namespace {
@@ -144,6 +146,34 @@ TEST_F(InventoryTest, AnItemIsBoundToOneQuickSlotAtMost) {
     EXPECT_FALSE(Pack().EquipUsableItem(WARRIOR, Slot::Ring, Usable("heartbloom").id));
     EXPECT_TRUE(Pack().EquipUsableItem(WARRIOR, Slot::PrimaryUsable, Usable("heartbloom").id));
     EXPECT_EQ(Mage().primaryUsable, ItemDatabase::HealthPotionItem());
+}
+
+TEST_F(InventoryTest, ARestoredClassGetsItsQuickSlotsBackAndKeepsTheStartOnesForWhatIsRefused) {
+    const UsableItem *health = ItemDatabase::HealthPotionItem(), *energy = ItemDatabase::EnergyPotionItem();
+    const UsableItem& bloom = Usable("heartbloom");
+    SaveState state;
+    Player().GetComponent<PlayerDataCollector>()->Collect(state, SavePass::Active);
+    PlayerClassSaveData& record = *state.playerStorage->warriorSaveData;
+    struct Case {
+        int primary, secondary;
+        const UsableItem *restoredPrimary, *restoredSecondary;
+    };
+    for (const auto& [primary, secondary, restoredPrimary, restoredSecondary] : {
+             Case{energy->id, health->id, energy, health},
+             Case{energy->id, Inventory::EMPTY_ID, energy, nullptr},
+             Case{bloom.id, energy->id, &bloom, energy},
+             Case{health->id, bloom.id, health, &bloom},
+             Case{9999, Usable("wolf_pelt").id, health, energy},
+         }) {
+        SCOPED_TRACE(fmt::format("{} and {}", primary, secondary));
+        Warrior().primaryUsable = health;
+        Warrior().secondaryUsable = energy;
+        record.primaryUsable = primary;
+        record.secondaryUsable = secondary;
+        Player().GetComponent<PlayerDataCollector>()->Restore(state);
+        EXPECT_EQ(Warrior().primaryUsable, restoredPrimary);
+        EXPECT_EQ(Warrior().secondaryUsable, restoredSecondary);
+    }
 }
 
 TEST_F(InventoryTest, LoadingDealsTheSavedSlotsOutAgainWithoutSlotEvents) {
