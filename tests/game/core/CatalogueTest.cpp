@@ -3,6 +3,7 @@
 #include "game/core/avatars/AvatarAssets.h"
 #include "game/core/classes/PlayerEquipUtils.h"
 
+#include <map>
 #include <set>
 
 namespace Velmorian {
@@ -50,7 +51,7 @@ TEST_F(CatalogueTest, EveryEquipableItemFitsASlotAndShowsOnTheHero) {
         if (item.IsArmor()) {
             EXPECT_TRUE(Assets::Load<AvatarSlot>(item.maleAvatarSlotPath) &&
                         Assets::Load<AvatarSlot>(item.femaleAvatarSlotPath));
-        } else if (!item.weaponModelPath.empty()) {
+        } else if (item.IsWeapon() || item.IsShield() || item.type == EquipableType::Quiver) {
             const GameObject* model = item.IsWeapon()   ? wearer.weaponModels.at(0)
                                       : item.IsShield() ? wearer.shieldModel
                                                         : wearer.quiverModel;
@@ -64,6 +65,28 @@ TEST_F(CatalogueTest, EveryEquipableItemFitsASlotAndShowsOnTheHero) {
     EXPECT_EQ(tiers.size(), EnumMembers<EquipmentTier>().size());
 }
 
+TEST_F(CatalogueTest, EveryClassFindsWeaponsAndArmourFromTheFirstLevelToTheLast) {
+    const auto& items = Catalogue();
+    EXPECT_GE(items.usableItems.size() + items.equipableItems.size(), 120u);
+    for (const PlayerClassType classType : PLAYER_CLASS_TYPES) {
+        std::map<std::string, std::pair<int, int>> levels;  // the lowest and the highest, by kind
+        for (const EquipableItem& item : items.equipableItems) {
+            if (!item.AllowsClass(classType) || item.IsFists()) continue;
+            const std::string kind = item.IsWeapon() ? "weapon" : std::string(EnumName(item.type));
+            auto& [lowest, highest] = levels.try_emplace(kind, item.requiredLevel, item.requiredLevel).first->second;
+            lowest = std::min(lowest, item.requiredLevel);
+            highest = std::max(highest, item.requiredLevel);
+        }
+        for (const std::string kind :
+             {"weapon", "Torso", "Helmet", "Trousers", "Boots", "Gloves", "Shoulders", "Ring"}) {
+            SCOPED_TRACE(fmt::format("{} {}", EnumName(classType), kind));
+            ASSERT_TRUE(levels.contains(kind));
+            EXPECT_EQ(levels[kind].first, 1);
+            EXPECT_GE(levels[kind].second, 24);
+        }
+    }
+}
+
 using ItemDatabaseTest = GameTest;
 
 TEST_F(ItemDatabaseTest, TheFirstDefinitionAndTheFirstDatabaseWin) {
@@ -75,6 +98,14 @@ TEST_F(ItemDatabaseTest, TheFirstDefinitionAndTheFirstDatabaseWin) {
     EXPECT_EQ(ItemDatabase::GetUsable(4)->name, "first");
     EXPECT_EQ(ItemDatabase::GetUsable(4)->LastUseTime(), -31.0f);
     EXPECT_FALSE(ItemDatabase::HasEquipable(4));
+}
+
+TEST_F(ItemDatabaseTest, WithoutItsCatalogueNoItemIsFound) {
+    ExpectError("The item database has no catalogue");
+    Spawn("return object 'Items' { ItemDatabase {} }");
+    EXPECT_TRUE(ItemDatabase::Exists());
+    EXPECT_EQ(ItemDatabase::FistsItem(), nullptr);
+    EXPECT_FALSE(ItemDatabase::HasUsable(ItemDatabase::HealthPotionItemID()));
 }
 
 }

@@ -4,7 +4,9 @@
 #include "game/core/classes/PlayerEquipUtils.h"
 #include "game/core/items/ItemContainer.h"
 #include "game/core/time/TimeManager.h"
+#include "game/world/saving/PlayerDataCollector.h"
 #include "game/world/saving/PlayerRecords.h"
+#include "game/world/saving/SaveState.h"
 
 namespace Velmorian {
 namespace {
@@ -146,6 +148,34 @@ TEST_F(InventoryTest, AnItemIsBoundToOneQuickSlotAtMost) {
     EXPECT_EQ(Mage().primaryUsable, ItemDatabase::HealthPotionItem());
 }
 
+TEST_F(InventoryTest, ARestoredClassGetsItsQuickSlotsBackAndKeepsTheStartOnesForWhatIsRefused) {
+    const UsableItem *health = ItemDatabase::HealthPotionItem(), *energy = ItemDatabase::EnergyPotionItem();
+    const UsableItem& bloom = Usable("heartbloom");
+    SaveState state;
+    Player().GetComponent<PlayerDataCollector>()->Collect(state, SavePass::Active);
+    PlayerClassSaveData& record = *state.playerStorage->warriorSaveData;
+    struct Case {
+        int primary, secondary;
+        const UsableItem *restoredPrimary, *restoredSecondary;
+    };
+    for (const auto& [primary, secondary, restoredPrimary, restoredSecondary] : {
+             Case{energy->id, health->id, energy, health},
+             Case{energy->id, Inventory::EMPTY_ID, energy, nullptr},
+             Case{bloom.id, energy->id, &bloom, energy},
+             Case{health->id, bloom.id, health, &bloom},
+             Case{9999, Usable("wolf_pelt").id, health, energy},
+         }) {
+        SCOPED_TRACE(fmt::format("{} and {}", primary, secondary));
+        Warrior().primaryUsable = health;
+        Warrior().secondaryUsable = energy;
+        record.primaryUsable = primary;
+        record.secondaryUsable = secondary;
+        Player().GetComponent<PlayerDataCollector>()->Restore(state);
+        EXPECT_EQ(Warrior().primaryUsable, restoredPrimary);
+        EXPECT_EQ(Warrior().secondaryUsable, restoredSecondary);
+    }
+}
+
 TEST_F(InventoryTest, LoadingDealsTheSavedSlotsOutAgainWithoutSlotEvents) {
     Pack().AddGold(12);
     Pack().AddUsableItem(Usable("wolf_pelt").id, 3, 1, 4);
@@ -217,15 +247,16 @@ protected:
     int Index() { return Pick(-1, Pack().MaxSlotsPerPage()); }
 
     void Acquire() {
-        constexpr std::array USABLES{"health_potion", "energy_potion", "wolf_pelt", "bay_horse"};
+        constexpr std::array USABLES{"health_potion", "energy_potion", "wolf_pelt", "bay_horse", "crypt_key"};
         constexpr std::array GEAR{"short_sword", "twin_cutlasses", "wooden_shield",
                                   "hunting_bow", "iron_helmet",    "copper_ring"};
         const int usable = Usable(USABLES[Pick(0, USABLES.size() - 1)]).id,
                   gear = Gear(GEAR[Pick(0, GEAR.size() - 1)]).id;
         const int amount = Pick(-2, 25);
+        const int asked = IsQuestItem(usable) ? 1 : amount;  // whatever the amount
         switch (Pick(0, 4)) {
-        case 0: return Book(USABLE, usable, amount - Pack().AddUsableItem(usable, amount));
-        case 1: return Book(USABLE, usable, amount - Pack().AddUsableItem(usable, amount, Page(), Index()));
+        case 0: return Book(USABLE, usable, asked - Pack().AddUsableItem(usable, amount));
+        case 1: return Book(USABLE, usable, asked - Pack().AddUsableItem(usable, amount, Page(), Index()));
         case 2: return Book(EQUIPABLE, gear, amount / 8 - Pack().AddEquipableItem(gear, amount / 8));
         case 3: return Book(EQUIPABLE, gear, Pack().EquipItem(PlayerClassType(Pick(0, 2)), Slot(Pick(0, 14)), gear));
         default: return Book(EQUIPABLE, gear, m_chest->AddEquipableItem(gear));
@@ -253,7 +284,8 @@ protected:
     void Store() {
         const ItemType type = ItemType(Pick(0, 1));
         const int id = Pack().GetSlotID(type, Page(), Index());
-        if (id == Inventory::EMPTY_ID) return;
+        // The container window keeps quest items in the pack.
+        if (id == Inventory::EMPTY_ID || (type == USABLE && IsQuestItem(id))) return;
         const int amount = Pick(1, Pack().GetNumberOfItems(type, id));
         const int rest = type == USABLE ? m_chest->AddUsableItem(id, amount) : m_chest->AddEquipableItem(id, amount);
         Pack().DestroyInventoryItem(type, id, amount - rest);
@@ -273,9 +305,20 @@ protected:
         const int page = Page(), slot = Index(), id = Pack().GetSlotID(type, page, slot);
         if (id == Inventory::EMPTY_ID) return;
         if (type == USABLE && Pack().UseItem(WARRIOR, page, slot)) return Book(type, id, -1);
+        if (type == USABLE && IsQuestItem(id)) {
+            Pack().DestroyInventoryItemInSlot(type, page, slot);
+            Pack().DestroyInventoryItem(type, id, Pick(1, 3));
+            const SlotIndex first = Pack().FindUsableItemSlotByID(id);
+            if (Pick(0, 1) == 0) return;
+            Book(type, id, -Pack().GetSlotStackSize(type, first.page, first.slot));
+            Pack().DestroyQuestItem(id);
+            return;
+        }
         Book(type, id, -Pack().GetSlotStackSize(type, page, slot));
         Pack().DestroyInventoryItemInSlot(type, page, slot);
     }
+
+    static bool IsQuestItem(int id) { return ItemDatabase::GetUsable(id)->type == UsableType::QuestItem; }
 
     Counts m_ledger;
     Ref<ItemContainer> m_chest;

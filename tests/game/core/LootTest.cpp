@@ -63,6 +63,15 @@ TEST_F(LootTest, AContainerKeepsTheTwoFamiliesApartAndRefusesWhatItCannotHold) {
     EXPECT_TRUE(box.IsFull());
     EXPECT_THAT(ItemPageUtils::Flatten(box.Pages()),
                 ElementsAre(ItemStack{EQUIPABLE, sharedID, 1}, ItemStack{USABLE, sharedID, 15}));
+
+    auto& copy = *Place("object 'Copy' { ItemContainer { maxSlotsPerPage = 1, pages = { {}, {}, {} } } }")
+                      .GetComponent<ItemContainer>();
+    int events = 0;
+    copy.SlotChanged.Add(&copy, [&] { ++events; });
+    copy.Load(*box.Save(SavePass::Active));
+    EXPECT_EQ(ItemPageUtils::Flatten(copy.Pages()), ItemPageUtils::Flatten(box.Pages()));
+    EXPECT_TRUE(copy.IsFull());
+    EXPECT_EQ(events, 0);
 }
 
 TEST_F(LootTest, AChestShowsItsWindowWhenTheLidIsUpAndIsDeafUntilItIsDown) {
@@ -204,6 +213,12 @@ TEST_F(LootTest, APlantGrowsBackOutOfSightAndNotHoursLateAfterARestart) {
     EXPECT_FALSE(flower.IsActive());
     RunFor(1.1f);
     EXPECT_TRUE(flower.IsActive());
+
+    Place("object 'Weed' { position = { 20, 0, 0 }, layer = 'Interactable', SphereCollider { radius = 1, trigger = "
+          "true }, PickupPlant { plantItem = items.id.heartbloom } }");
+    MoveHeroTo({20, 0, 0});
+    Interact();
+    EXPECT_EQ(Pack().GetNumberOfItems(USABLE, Usable("heartbloom").id), 3) << "a plant without models";
 }
 
 TEST_F(LootTest, TheDeprecatedLootComplainsButStillWorks) {

@@ -1,13 +1,23 @@
+#include "HeroTest.h"
+
+#include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
+#include "game/core/support/EnumExtensions.h"
 #include "game/core/support/GenericPool.h"
 #include "game/core/support/NotificationCenter.h"
 #include "game/core/support/Pool.h"
 #include "game/core/support/ProjectPrefs.h"
+#include "game/core/support/Ranges.h"
+#include "game/core/support/RedirectParticleCollisionMessage.h"
+#include "game/core/support/RedirectTriggerEvent.h"
 #include "game/core/support/ResourceCollection.h"
 #include "game/core/support/Utility.h"
+#include "game/world/saving/SaveGame.h"
+#include "game/world/saving/SavePass.h"
 #include "support/EngineTest.h"
 
 #include <regex>
+#include <set>
 
 namespace Velmorian {
 namespace {
@@ -152,6 +162,36 @@ TEST_F(SupportTest, ParsingFallsBackToTheDefault) {
     EXPECT_EQ(Utility::ToEnum("steam", ElementalDamage::Ice), ElementalDamage::Ice);
 }
 
+TEST_F(SupportTest, TextsBytesRangesAndFlagsConvertBothWays) {
+    const std::vector<std::uint8_t> ab{0x61, 0x00, 0x62, 0x00};
+    EXPECT_EQ(Utility::StringToByteArray("ab"), ab);
+    for (const std::string text : {"ab", "", "Grüße, 𝄞"})
+        EXPECT_EQ(Utility::ByteArrayToString(Utility::StringToByteArray(text)), text) << text;
+
+    std::set<int> dice;
+    for (int i = 0; i < 600; ++i) {
+        EXPECT_EQ((IntRange{3, 3}.GetRandomValue()), 3);
+        dice.insert(IntRange{1, 6}.GetRandomValue());
+        EXPECT_GE((IntRange{5, std::numeric_limits<int>::max()}.GetRandomValue()), 5);
+        const float share = FloatRange{2.0f, 4.0f}.GetRandomValue();
+        EXPECT_TRUE(share >= 2.0f && share <= 4.0f) << share;
+    }
+    EXPECT_THAT(dice, ElementsAre(1, 2, 3, 4, 5, 6));
+
+    EXPECT_EQ(Utility::ToEnum("quicksave", SaveGameType::ManualSave), SaveGameType::QuickSave);
+    constexpr SavePass BOTH = EnumExtensions::Add(SavePass::Passive, SavePass::Active);
+    EXPECT_TRUE(EnumExtensions::Has(BOTH, SavePass::Active) && !EnumExtensions::Is(BOTH, SavePass::Active));
+    EXPECT_TRUE(EnumExtensions::Is(EnumExtensions::Remove(BOTH, SavePass::Active), SavePass::Passive));
+    EXPECT_FALSE(EnumExtensions::Has(SavePass::Passive, SavePass::Active));
+
+    const std::string id = Utility::GetUniqueID();
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_NE(Utility::GetUniqueID(), id);
+    EXPECT_EQ(Utility::GetArrayElementAtOrDefault(std::array{4, 5}, 2, -1), -1);
+    EXPECT_EQ(Utility::DirectionXZ({0, 5, 3}, {0, -1, 1}), (Vec3{0, 0, 1}));
+    EXPECT_EQ(Utility::DirectionXZ({2, 5, 1}, {2, -1, 1}), Vec3{});
+}
+
 TEST_F(SupportTest, WaitsEndAtOnceForNoTimeAndOnlyTheUnscaledOneRunsInAPause) {
     Spark& owner = NewSpark();
     EXPECT_FALSE(owner.StartRoutine(Utility::WaitForSeconds(0.0f)).IsRunning());
@@ -192,6 +232,25 @@ TEST_F(SupportTest, AFlashingTextBlinksItsOwnString) {
 TEST_F(SupportTest, TheDeviceReportNeedsNoDisplay) {
     EXPECT_THAT(Utility::PrintSystemInfo(),
                 testing::ContainsRegex("^Platform: .+\n\nDevice Type: Desktop\n.+Processor Count: [1-9].+\n\n$"));
+}
+
+using RelayTest = HeroTest;
+
+TEST_F(RelayTest, TriggerAndParticleEventsReachListenersElsewhere) {
+    GameObject& gate = Place("object 'Gate' { position = { 6, 0, 0 }, SphereCollider { radius = 1, trigger = true }, "
+                             "RedirectTriggerEvent {}, RedirectParticleCollisionMessage { onParticleCollision = "
+                             "call('Watcher', 'SetActive', false) }, object 'Watcher' {} }");
+    std::vector<std::string> heard;
+    auto& relay = *gate.GetComponent<RedirectTriggerEvent>();
+    relay.Enter.Add(&gate, [&](Collider& other) { heard.push_back("in " + other.Owner().GetName()); });
+    relay.Exit.Add(&gate, [&](Collider& other) { heard.push_back("out " + other.Owner().GetName()); });
+    MoveHeroTo({6, 0, 0});
+    MoveHeroTo({});
+    const std::string hero = Player().Owner().GetName();
+    EXPECT_THAT(heard, ElementsAre("in " + hero, "out " + hero));
+
+    gate.SendMessage("OnParticleCollision", &Player().Owner());
+    EXPECT_FALSE(gate.Find("Watcher")->IsActiveSelf());
 }
 
 }

@@ -54,6 +54,18 @@ TEST_F(TimeTest, ThePauseKeyLiftsOnlyItsOwnPause) {
     Tick();
     PressPause();
     EXPECT_TRUE(TimeManager::IsPaused());
+    TimeManager::UnPause();
+    Tick();
+
+    // A key's pause that a menu lifted leaves the key the power to lift the next menu's pause.
+    PressPause();
+    TimeManager::UnPause();
+    Tick();
+    EXPECT_FALSE(TimeManager::IsPaused());
+    TimeManager::Pause();
+    Tick();
+    PressPause();
+    EXPECT_FALSE(TimeManager::IsPaused());
 }
 
 TEST_F(TimeTest, LoadingASceneEndsThePauseForTheSoundsToo) {
@@ -80,6 +92,32 @@ TEST_F(TimeTest, AKilledTaskRunsNoFurtherAndTheManagersEndFinishesTheRest) {
     DestroyNow(&services);
     EXPECT_FALSE(late.IsRunning());
     EXPECT_FALSE(TaskManager::StartTask(CountAfterAsync(0.0f, &count)));
+}
+
+Routine CountAsync(int* count) {
+    ++*count;
+    co_return;
+}
+
+Routine AwaitAsync(RoutineHandle task, int* count) {
+    co_await task;
+    ++*count;
+}
+
+TEST_F(TimeTest, AHandleOutlivesItsTaskAndCanBeAwaited) {
+    int count = 0;
+    const TaskHandle instant = TaskManager::StartTask(CountAsync(&count));
+    EXPECT_TRUE(instant && !instant.IsRunning() && !instant.GetRoutine().IsRunning());
+    EXPECT_EQ(count, 1) << "the first step runs inside StartTask";
+    instant.Kill();
+
+    const TaskHandle slow = TaskManager::StartTask(CountAfterAsync(0.5f, &count));
+    const TaskHandle waiter = TaskManager::StartTask(AwaitAsync(slow.GetRoutine(), &count));
+    RunFor(0.4f);
+    EXPECT_TRUE(waiter.IsRunning());
+    RunFor(0.2f);
+    EXPECT_EQ(count, 3);
+    EXPECT_FALSE(waiter.IsRunning() || slow.GetRoutine().IsRunning());
 }
 
 TEST_F(TimeTest, AnAsyncTaskFinishesOnce) {

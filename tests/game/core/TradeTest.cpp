@@ -84,6 +84,11 @@ TEST_F(TradeTest, AMerchantOpensOneWindowAfterAConversationThatAgreedToTrade) {
 }
 
 TEST_F(TradeTest, TheGemShopOffersOpenTiersAndGearNearThePlayersLevel) {
+    GemShop& bare = *Place("object 'Bare' { GemShop {} }").GetComponent<GemShop>();
+    bare.IncreaseItemTier();
+    EXPECT_THAT(Offers(bare), testing::IsEmpty());
+    EXPECT_EQ(bare.Save()->currentTier, 0);
+
     GemShop& shop = MakeGemShop();
     EXPECT_THAT(Offers(shop), ElementsAre("royal_elixir", "short_sword", "bandit_sabre", "pass_key"));
     Hero().SetLevel(Gear("bandit_sabre").requiredLevel + 2);

@@ -28,6 +28,7 @@ void ItemDatabase::Describe(Type<ItemDatabase>& type) {
 
 void ItemDatabase::OnCreate() {
     if (!ClaimInstance()) return;
+    if (!m_databaseAsset) return Log::Error(this, "The item database has no catalogue, so no item can be found.");
     for (const UsableItem& item : m_databaseAsset->usableItems) {
         item.SetLastUseTime(-(float(item.cooldown) + 1.0f));
         m_usableItemCache.try_emplace(item.id, &item);

@@ -104,7 +104,7 @@ bool PickupPlant::HasHadTimeToGrow() const {
 
 void PickupPlant::SetHarvested(bool harvested) {
     m_isHarvested = harvested;
-    m_defaultModel->SetActive(!harvested || !m_harvestedModel);
+    if (m_defaultModel) m_defaultModel->SetActive(!harvested || !m_harvestedModel);
     if (m_harvestedModel) m_harvestedModel->SetActive(harvested);
 }
 

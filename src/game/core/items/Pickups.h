@@ -77,7 +77,7 @@ private:
     bool HasHadTimeToGrow() const;
     void SetHarvested(bool harvested);
 
-    Ref<GameObject> m_defaultModel;
+    Ref<GameObject> m_defaultModel;    ///< A plant without one still yields.
     Ref<GameObject> m_harvestedModel;  ///< Without one, the default model always shows.
     int m_plantItem = 0;
     int m_plantsPerHarvest = 1;

@@ -88,9 +88,11 @@ void RestoreEquipment(Inventory& inventory, PlayerClass& playerClass, const Clas
         const int id = record.*member;
         if (id >= 0 && id != ItemDatabase::FistsItemID()) inventory.EquipItem(playerClass.Type(), slot, id);
     }
-    // A new player comes with potions in both quick slots, and no item is let into a second one.
-    for (const Slot slot : {Slot::PrimaryUsable, Slot::SecondaryUsable})
-        PlayerEquipUtils::UnequipUsable(playerClass, slot);
+    // A new player comes with the health potion first and the energy potion second, and no item is let into two
+    // quick slots: the second lets go of what the first is to hold. A slot whose saved item is refused keeps its own.
+    const UsableItem* primary = ItemDatabase::GetUsable(record.primaryUsable);
+    if (primary && playerClass.secondaryUsable == primary)
+        PlayerEquipUtils::UnequipUsable(playerClass, Slot::SecondaryUsable);
     for (const auto& [slot, member] : USABLES)
         if (record.*member >= 0) inventory.EquipUsableItem(playerClass.Type(), slot, record.*member);
 }
