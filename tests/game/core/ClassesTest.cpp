@@ -8,6 +8,7 @@
 #include "game/core/characters/RPGUtils.h"
 #include "game/core/classes/PlayerEquipUtils.h"
 #include "game/core/items/StartKit.h"
+#include "game/player/horse/HorseManager.h"
 
 namespace Velmorian {
 namespace {
@@ -97,6 +98,49 @@ TEST_F(ClassesTest, TheNextLivingClassTakesOverUntilNoneIsLeft) {
     EXPECT_FALSE(Player().IsDead());
     Hero().Kill();
     EXPECT_TRUE(Player().IsDead());
+}
+
+TEST_F(ClassesTest, InTheSaddleNoClassTakesOverAndTheFallOfOneIsTheEnd) {
+    ASSERT_TRUE(HorseManager::SummonHorse("mounts/bay_horse", {3, 0, 0}, Quat()));
+    Player().OnForceMountHorse(*HorseManager::LoadedHorse());
+    Tick(2);
+    ASSERT_TRUE(Player().IsRiding());
+    EXPECT_FALSE(Classes().ChangeClass(PlayerClassType::Mage));
+
+    Hero().TakeDamage(nullptr, 9999);
+    EXPECT_EQ(Classes().CurrentClass(), &Warrior());
+    EXPECT_FALSE(Ranger().IsDead() || Mage().IsDead());
+    EXPECT_TRUE(Player().IsDead());
+}
+
+TEST_F(ClassesTest, AClassReportsEveryWriteButTheValueItHolds) {
+    int healthChanges = 0, buffChanges = 0;
+    Mage().HealthChanged.Add(&Hero(), [&] { ++healthChanges; });
+    Mage().BuffsChanged.Add(&Hero(), [&] { ++buffChanges; });
+    const int full = Mage().Stats().MaxHealth();
+    ASSERT_EQ(Mage().Health(), full);
+
+    Mage().SetHealth(full);
+    Mage().Revive();
+    EXPECT_EQ(healthChanges, 0);
+    Mage().SetHealth(full + 50);
+    EXPECT_EQ(Mage().Health(), full);
+    EXPECT_EQ(healthChanges, 1);
+
+    Mage().RemoveBuff(0);
+    Mage().RemoveBuff(std::make_shared<FaithBuff>());
+    EXPECT_EQ(buffChanges, 0);
+    Mage().ClearBuffs();
+    EXPECT_EQ(buffChanges, 1);
+}
+
+TEST_F(ClassesTest, ASocketIsFoundByItsWholeNameAndNeverByAnEmptyOne) {
+    Mage().weaponSockets.insert(Mage().weaponSockets.begin(), GameObject::Create({}, Mage().model));
+    const GameObject* socket = Mage().weaponSockets[1];
+    ASSERT_FALSE(socket->GetName().empty());
+    EXPECT_EQ(Mage().FindWeaponSocket(""), nullptr);
+    EXPECT_EQ(Mage().FindWeaponSocket(socket->GetName()), socket);
+    EXPECT_EQ(Mage().FindWeaponSocket(socket->GetName().substr(1)), nullptr);
 }
 
 TEST_F(ClassesTest, EveryLivingClassRegenerates) {
