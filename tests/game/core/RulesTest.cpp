@@ -176,6 +176,13 @@ TEST_F(RulesTest, StatisticsFollowFromAttributesThenBuffsThenGearClampingAtEachS
     EXPECT_EQ(stats.Armor(), 13);
     EXPECT_EQ(stats.CriticalChance(), 6);
     EXPECT_EQ(stats.PhysicalDamage(), (IntRange{1, 1}));
+
+    // Fists set the damage like a weapon, but block nothing.
+    EquipableItem fists = sword;
+    fists.type = EquipableType::Fists;
+    RPGUtils::CalculateStats(stats, attributes, 3, {100, 50, 5, 5}, {}, std::array<const EquipableItem*, 1>{&fists});
+    EXPECT_EQ(stats.PhysicalDamage(), (IntRange{4, 9}));
+    EXPECT_EQ(stats.BlockReduction(), 0);
 }
 
 TEST_F(RulesTest, AKillingBlowRaisesItsEventsInOrderAndReportsOnlyTheHealthLost) {
