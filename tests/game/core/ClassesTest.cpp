@@ -9,6 +9,9 @@
 #include "game/core/classes/PlayerEquipUtils.h"
 #include "game/core/items/StartKit.h"
 #include "game/player/horse/HorseManager.h"
+#include "game/world/saving/PlayerRecords.h"
+#include "game/world/saving/SaveFormat.h"
+#include "game/world/saving/SaveState.h"
 
 namespace Velmorian {
 namespace {
@@ -168,6 +171,36 @@ TEST_F(ClassesTest, OnlyTheCurrentClassesBuffsRunAndAreFoundByExactKind) {
     Warrior().AddBuff(std::make_shared<CourageBuff>());
     EXPECT_TRUE(Warrior().GetBuff<CourageBuff>());
     EXPECT_FALSE(Warrior().GetBuff<AttackPowerBuff>());
+}
+
+TEST_F(ClassesTest, APotionSavedHalfwayRunsOutOnTimeAfterLoadingAndShowsItsIconAgain) {
+    const UsableItem& tonic = Usable("tonic_of_might");
+    const int armor = Warrior().Stats().Armor();
+    const auto potion = std::make_shared<PowerBuff>(tonic, 2.0f);
+    potion->SetArmor(7);
+    Warrior().AddBuff(potion);
+    RunFor(0.8f);
+
+    SaveState state;
+    state.playerStorage = std::make_shared<PlayerStorage>();
+    state.playerStorage->warriorSaveData = std::make_shared<PlayerClassSaveData>();
+    state.playerStorage->warriorSaveData->buffs = {potion};
+    const SaveState loaded = SaveFormat::ReadSaveState(SaveFormat::Write(state));
+    const std::shared_ptr<Buff> restored = loaded.playerStorage->warriorSaveData->buffs.at(0);
+    const Buff& kind = *restored;
+    ASSERT_EQ(typeid(kind), typeid(PowerBuff));
+    EXPECT_EQ(restored->Icon(), nullptr);
+    restored->LoadCachedIcon();
+    EXPECT_EQ(restored->Icon(), tonic.screenSlotIcon.Get());
+
+    Warrior().ClearBuffs();
+    Warrior().AddBuff(restored);
+    EXPECT_EQ(Warrior().Stats().Armor(), armor + 7);
+    RunFor(1.0f);
+    EXPECT_EQ(Warrior().BuffCount(), 1);
+    RunFor(0.4f);
+    EXPECT_EQ(Warrior().BuffCount(), 0);
+    EXPECT_EQ(Warrior().Stats().Armor(), armor);
 }
 
 TEST_F(ClassesTest, ADoublingLastsWhileAnyClassHoldsIt) {
