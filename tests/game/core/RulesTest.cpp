@@ -203,9 +203,17 @@ TEST_F(RulesTest, AKillingBlowRaisesItsEventsInOrderAndReportsOnlyTheHealthLost)
     EXPECT_THAT(events, ElementsAre("changed", "depleted", "healed", "-25"));
     EXPECT_EQ(attacker.Health(), 95);
 
+    // The dead are not spared a second death; the combat rules pass them by.
+    events.clear();
+    defender.TakeDamage(5);
+    EXPECT_THAT(events, ElementsAre("changed", "depleted"));
+
+    events.clear();
     defender.Heal(10);
     defender.Heal(HUGE_AMOUNT);
+    defender.Heal(5);
     EXPECT_EQ(defender.Health(), 1000);
+    EXPECT_THAT(events, ElementsAre("changed", "changed", "changed"));
 }
 
 TEST_F(RulesTest, ACreatureIsLaidToRestAndForgottenByItsTargetBeforeItsDeathIsAnnounced) {
