@@ -1,6 +1,8 @@
 #include "HeroTest.h"
 
+#include "engine/avatar/Avatar.h"
 #include "engine/input/Input.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/combat/hits/AttackHitInfo.h"
 #include "game/combat/hits/BlockStatus.h"
 #include "game/combat/hits/CharacterHitbox.h"
@@ -8,6 +10,7 @@
 #include "game/core/characters/RPGUtils.h"
 #include "game/core/classes/PlayerEquipUtils.h"
 #include "game/core/items/StartKit.h"
+#include "game/player/camera/SimpleRpgCamera.h"
 #include "game/player/horse/HorseManager.h"
 #include "game/world/saving/PlayerRecords.h"
 #include "game/world/saving/SaveFormat.h"
@@ -247,6 +250,35 @@ TEST_F(ClassesTest, ModelsGoToTheHandsOnlyInTheStanceAndWhereTheyCanBeHeld) {
     PlayerEquipUtils::UnquipItem(Warrior(), Slot::Weapon);
     EXPECT_EQ(hitbox.GetBlockStatus(), nullptr);
     EXPECT_THAT(SocketsOf(Warrior().weaponModels), ElementsAre("RightHandSocket", "LeftHandSocket"));
+}
+
+TEST_F(ClassesTest, TheHeroAndWhatHeCarriesGoOutOfSightWhileTheCameraIsTooClose) {
+    SimpleRpgCamera& camera = Player().FollowCamera();
+    const auto figuresShown = [] {
+        std::vector<bool> shown;
+        Classes().ForEachClass([&](const PlayerClass& playerClass) {
+            shown.push_back(playerClass.avatarComponent->GetRenderer()->IsEnabled());
+        });
+        return shown;
+    };
+    const auto fades = [&](const GameObject& item) {
+        const Renderer* renderer = item.GetComponentInChildren<Renderer>();
+        return std::ranges::count(camera.objectsToFade, renderer, &Ref<Renderer>::Get) == 1;
+    };
+
+    camera.minDistance = camera.maxDistance = camera.fadeDistance;
+    Tick(2);
+    EXPECT_THAT(figuresShown(), ElementsAre(false, false, false));
+    camera.minDistance = camera.maxDistance = camera.fadeDistance + 1.0f;
+    Tick(2);
+    EXPECT_THAT(figuresShown(), ElementsAre(true, true, true));
+
+    Wear(Warrior(), Slot::Weapon, "short_sword");
+    const Ref<GameObject> sword = Warrior().weaponModels.at(0);
+    EXPECT_TRUE(fades(*sword));
+    PlayerEquipUtils::UnquipItem(Warrior(), Slot::Weapon);
+    EXPECT_FALSE(fades(*sword));
+    EXPECT_FALSE(fades(*Warrior().weaponModels.at(0))) << "the fists are always seen";
 }
 
 TEST_F(ClassesTest, AQuickSwapChangesTheStatisticsAndNeverStoresTheFists) {
