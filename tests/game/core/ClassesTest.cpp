@@ -298,6 +298,17 @@ TEST_F(ClassesTest, AQuickSwapChangesTheStatisticsAndNeverStoresTheFists) {
     EXPECT_FALSE(Ranger().weaponProjectile);
 }
 
+TEST_F(ClassesTest, AMountIsSharedByTheClassesButNothingElseInItsSlotIs) {
+    const UsableItem &horse = Usable("bay_horse"), &potion = Usable("health_potion");
+    EXPECT_TRUE(PlayerEquipUtils::EquipUsable(Ranger(), horse, Slot::Mount));
+    EXPECT_TRUE(PlayerEquipUtils::EquipUsable(Mage(), potion, Slot::Mount));
+    EXPECT_FALSE(PlayerEquipUtils::EquipUsable(Mage(), potion, Slot::Helmet));
+    EXPECT_THAT((std::array{Warrior().mount, Ranger().mount, Mage().mount}), ElementsAre(&horse, &horse, &potion));
+
+    PlayerEquipUtils::UnquipItem(Ranger(), Slot::Mount);
+    EXPECT_THAT((std::array{Warrior().mount, Ranger().mount, Mage().mount}), ElementsAre(nullptr, nullptr, nullptr));
+}
+
 TEST_F(ClassesTest, AnItemWithMissingAssetsIsStillEquipped) {
     EquipableItem broken = Gear("old_musket");
     broken.weaponModelPath = broken.projectilePrefabPath = "nowhere";
