@@ -12,6 +12,7 @@
 #include "game/core/items/StartKit.h"
 #include "game/player/camera/SimpleRpgCamera.h"
 #include "game/player/horse/HorseManager.h"
+#include "game/player/motion/PlayerMotionController.h"
 #include "game/world/saving/PlayerRecords.h"
 #include "game/world/saving/SaveFormat.h"
 #include "game/world/saving/SaveState.h"
@@ -158,6 +159,40 @@ TEST_F(ClassesTest, EveryLivingClassRegenerates) {
     EXPECT_GT(Warrior().Health(), 10);
     EXPECT_EQ(Ranger().Health(), Warrior().Health());
     EXPECT_EQ(Mage().Health() + Mage().Energy(), 0);
+}
+
+/// The hero afloat in the deep end of the arena's pool.
+class SwimmingHeroTest : public GameTest {
+protected:
+    SwimmingHeroTest() {
+        Spawn(R"(return object "Clock" { TimeManager {}, TaskManager {} })").KeepAcrossScenes();
+        Scenes::Load("Sandbox_Arena");
+        RunFor(0.5f);
+        Player().Owner().SetPosition({50.0f, -2.0f, 20.0f});
+        RunFor(2.0f);
+    }
+
+    static PlayerController& Player() { return *Ref(PlayerController::GetInstance()); }
+};
+
+TEST_F(SwimmingHeroTest, UnderWaterNoClassRegainsHealthButEveryLivingOneRegainsEnergy) {
+    ASSERT_TRUE(Player().IsSwimming());
+    Devices::Key(Input::KeyOf("Dive"), true);
+    for (int frame = 0; frame < 300 && !Player().MotionController()->IsUnderWater(); ++frame) Tick();
+    Devices::Key(Input::KeyOf("Dive"), false);
+    ASSERT_TRUE(Player().MotionController()->IsUnderWater());
+
+    const PlayerClassManager& classes = Player().ClassManager();
+    classes.ForEachClass([](PlayerClass& playerClass) {
+        playerClass.SetHealth(10);
+        playerClass.SetEnergy(0);
+    });
+    RunFor(1.1f);
+    ASSERT_TRUE(Player().MotionController()->IsUnderWater());
+    classes.ForEachClass([](const PlayerClass& playerClass) {
+        EXPECT_EQ(playerClass.Health(), 10) << EnumName(playerClass.Type());
+        EXPECT_GT(playerClass.Energy(), 0) << EnumName(playerClass.Type());
+    });
 }
 
 TEST_F(ClassesTest, OnlyTheCurrentClassesBuffsRunAndAreFoundByExactKind) {
