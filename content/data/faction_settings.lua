@@ -46,7 +46,15 @@ local function matrix(holds)
   return rows
 end
 
+local function named(factions)
+  local entries = {}
+  for id, name in ipairs(factions) do entries[id] = { name = name, id = id } end
+  return entries
+end
+
 return FactionSettings {
+  factions = named(FACTIONS),
+  maxID = #FACTIONS,
   conflictMasks = matrix(hostile),
   allianceMasks = matrix(allied),
   neutralityMasks = matrix(function(a, b) return not (hostile(a, b) or allied(a, b)) end),

@@ -1,6 +1,8 @@
 #include "HeroTest.h"
 
+#include "engine/avatar/Avatar.h"
 #include "engine/input/Input.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/combat/hits/AttackHitInfo.h"
 #include "game/combat/hits/BlockStatus.h"
 #include "game/combat/hits/CharacterHitbox.h"
@@ -8,6 +10,12 @@
 #include "game/core/characters/RPGUtils.h"
 #include "game/core/classes/PlayerEquipUtils.h"
 #include "game/core/items/StartKit.h"
+#include "game/player/camera/SimpleRpgCamera.h"
+#include "game/player/horse/HorseManager.h"
+#include "game/player/motion/PlayerMotionController.h"
+#include "game/world/saving/PlayerRecords.h"
+#include "game/world/saving/SaveFormat.h"
+#include "game/world/saving/SaveState.h"
 
 namespace Velmorian {
 namespace {
@@ -99,6 +107,49 @@ TEST_F(ClassesTest, TheNextLivingClassTakesOverUntilNoneIsLeft) {
     EXPECT_TRUE(Player().IsDead());
 }
 
+TEST_F(ClassesTest, InTheSaddleNoClassTakesOverAndTheFallOfOneIsTheEnd) {
+    ASSERT_TRUE(HorseManager::SummonHorse("mounts/bay_horse", {3, 0, 0}, Quat()));
+    Player().OnForceMountHorse(*HorseManager::LoadedHorse());
+    Tick(2);
+    ASSERT_TRUE(Player().IsRiding());
+    EXPECT_FALSE(Classes().ChangeClass(PlayerClassType::Mage));
+
+    Hero().TakeDamage(nullptr, 9999);
+    EXPECT_EQ(Classes().CurrentClass(), &Warrior());
+    EXPECT_FALSE(Ranger().IsDead() || Mage().IsDead());
+    EXPECT_TRUE(Player().IsDead());
+}
+
+TEST_F(ClassesTest, AClassReportsEveryWriteButTheValueItHolds) {
+    int healthChanges = 0, buffChanges = 0;
+    Mage().HealthChanged.Add(&Hero(), [&] { ++healthChanges; });
+    Mage().BuffsChanged.Add(&Hero(), [&] { ++buffChanges; });
+    const int full = Mage().Stats().MaxHealth();
+    ASSERT_EQ(Mage().Health(), full);
+
+    Mage().SetHealth(full);
+    Mage().Revive();
+    EXPECT_EQ(healthChanges, 0);
+    Mage().SetHealth(full + 50);
+    EXPECT_EQ(Mage().Health(), full);
+    EXPECT_EQ(healthChanges, 1);
+
+    Mage().RemoveBuff(0);
+    Mage().RemoveBuff(std::make_shared<FaithBuff>());
+    EXPECT_EQ(buffChanges, 0);
+    Mage().ClearBuffs();
+    EXPECT_EQ(buffChanges, 1);
+}
+
+TEST_F(ClassesTest, ASocketIsFoundByItsWholeNameAndNeverByAnEmptyOne) {
+    Mage().weaponSockets.insert(Mage().weaponSockets.begin(), GameObject::Create({}, Mage().model));
+    const GameObject* socket = Mage().weaponSockets[1];
+    ASSERT_FALSE(socket->GetName().empty());
+    EXPECT_EQ(Mage().FindWeaponSocket(""), nullptr);
+    EXPECT_EQ(Mage().FindWeaponSocket(socket->GetName()), socket);
+    EXPECT_EQ(Mage().FindWeaponSocket(socket->GetName().substr(1)), nullptr);
+}
+
 TEST_F(ClassesTest, EveryLivingClassRegenerates) {
     Warrior().SetHealth(10);
     Ranger().SetHealth(10);
@@ -108,6 +159,40 @@ TEST_F(ClassesTest, EveryLivingClassRegenerates) {
     EXPECT_GT(Warrior().Health(), 10);
     EXPECT_EQ(Ranger().Health(), Warrior().Health());
     EXPECT_EQ(Mage().Health() + Mage().Energy(), 0);
+}
+
+/// The hero afloat in the deep end of the arena's pool.
+class SwimmingHeroTest : public GameTest {
+protected:
+    SwimmingHeroTest() {
+        Spawn(R"(return object "Clock" { TimeManager {}, TaskManager {} })").KeepAcrossScenes();
+        Scenes::Load("Sandbox_Arena");
+        RunFor(0.5f);
+        Player().Owner().SetPosition({50.0f, -2.0f, 20.0f});
+        RunFor(2.0f);
+    }
+
+    static PlayerController& Player() { return *Ref(PlayerController::GetInstance()); }
+};
+
+TEST_F(SwimmingHeroTest, UnderWaterNoClassRegainsHealthButEveryLivingOneRegainsEnergy) {
+    ASSERT_TRUE(Player().IsSwimming());
+    Devices::Key(Input::KeyOf("Dive"), true);
+    for (int frame = 0; frame < 300 && !Player().MotionController()->IsUnderWater(); ++frame) Tick();
+    Devices::Key(Input::KeyOf("Dive"), false);
+    ASSERT_TRUE(Player().MotionController()->IsUnderWater());
+
+    const PlayerClassManager& classes = Player().ClassManager();
+    classes.ForEachClass([](PlayerClass& playerClass) {
+        playerClass.SetHealth(10);
+        playerClass.SetEnergy(0);
+    });
+    RunFor(1.1f);
+    ASSERT_TRUE(Player().MotionController()->IsUnderWater());
+    classes.ForEachClass([](const PlayerClass& playerClass) {
+        EXPECT_EQ(playerClass.Health(), 10) << EnumName(playerClass.Type());
+        EXPECT_GT(playerClass.Energy(), 0) << EnumName(playerClass.Type());
+    });
 }
 
 TEST_F(ClassesTest, OnlyTheCurrentClassesBuffsRunAndAreFoundByExactKind) {
@@ -124,6 +209,36 @@ TEST_F(ClassesTest, OnlyTheCurrentClassesBuffsRunAndAreFoundByExactKind) {
     Warrior().AddBuff(std::make_shared<CourageBuff>());
     EXPECT_TRUE(Warrior().GetBuff<CourageBuff>());
     EXPECT_FALSE(Warrior().GetBuff<AttackPowerBuff>());
+}
+
+TEST_F(ClassesTest, APotionSavedHalfwayRunsOutOnTimeAfterLoadingAndShowsItsIconAgain) {
+    const UsableItem& tonic = Usable("tonic_of_might");
+    const int armor = Warrior().Stats().Armor();
+    const auto potion = std::make_shared<PowerBuff>(tonic, 2.0f);
+    potion->SetArmor(7);
+    Warrior().AddBuff(potion);
+    RunFor(0.8f);
+
+    SaveState state;
+    state.playerStorage = std::make_shared<PlayerStorage>();
+    state.playerStorage->warriorSaveData = std::make_shared<PlayerClassSaveData>();
+    state.playerStorage->warriorSaveData->buffs = {potion};
+    const SaveState loaded = SaveFormat::ReadSaveState(SaveFormat::Write(state));
+    const std::shared_ptr<Buff> restored = loaded.playerStorage->warriorSaveData->buffs.at(0);
+    const Buff& kind = *restored;
+    ASSERT_EQ(typeid(kind), typeid(PowerBuff));
+    EXPECT_EQ(restored->Icon(), nullptr);
+    restored->LoadCachedIcon();
+    EXPECT_EQ(restored->Icon(), tonic.screenSlotIcon.Get());
+
+    Warrior().ClearBuffs();
+    Warrior().AddBuff(restored);
+    EXPECT_EQ(Warrior().Stats().Armor(), armor + 7);
+    RunFor(1.0f);
+    EXPECT_EQ(Warrior().BuffCount(), 1);
+    RunFor(0.4f);
+    EXPECT_EQ(Warrior().BuffCount(), 0);
+    EXPECT_EQ(Warrior().Stats().Armor(), armor);
 }
 
 TEST_F(ClassesTest, ADoublingLastsWhileAnyClassHoldsIt) {
@@ -172,6 +287,35 @@ TEST_F(ClassesTest, ModelsGoToTheHandsOnlyInTheStanceAndWhereTheyCanBeHeld) {
     EXPECT_THAT(SocketsOf(Warrior().weaponModels), ElementsAre("RightHandSocket", "LeftHandSocket"));
 }
 
+TEST_F(ClassesTest, TheHeroAndWhatHeCarriesGoOutOfSightWhileTheCameraIsTooClose) {
+    SimpleRpgCamera& camera = Player().FollowCamera();
+    const auto figuresShown = [] {
+        std::vector<bool> shown;
+        Classes().ForEachClass([&](const PlayerClass& playerClass) {
+            shown.push_back(playerClass.avatarComponent->GetRenderer()->IsEnabled());
+        });
+        return shown;
+    };
+    const auto fades = [&](const GameObject& item) {
+        const Renderer* renderer = item.GetComponentInChildren<Renderer>();
+        return std::ranges::count(camera.objectsToFade, renderer, &Ref<Renderer>::Get) == 1;
+    };
+
+    camera.minDistance = camera.maxDistance = camera.fadeDistance;
+    Tick(2);
+    EXPECT_THAT(figuresShown(), ElementsAre(false, false, false));
+    camera.minDistance = camera.maxDistance = camera.fadeDistance + 1.0f;
+    Tick(2);
+    EXPECT_THAT(figuresShown(), ElementsAre(true, true, true));
+
+    Wear(Warrior(), Slot::Weapon, "short_sword");
+    const Ref<GameObject> sword = Warrior().weaponModels.at(0);
+    EXPECT_TRUE(fades(*sword));
+    PlayerEquipUtils::UnquipItem(Warrior(), Slot::Weapon);
+    EXPECT_FALSE(fades(*sword));
+    EXPECT_FALSE(fades(*Warrior().weaponModels.at(0))) << "the fists are always seen";
+}
+
 TEST_F(ClassesTest, AQuickSwapChangesTheStatisticsAndNeverStoresTheFists) {
     const EquipableItem &fists = Gear("fists"), &musket = Gear("old_musket");
     Wear(Ranger(), Slot::QuickSwapWeapon, musket.name);
@@ -187,6 +331,17 @@ TEST_F(ClassesTest, AQuickSwapChangesTheStatisticsAndNeverStoresTheFists) {
     EXPECT_EQ(Ranger().weapon, &fists);
     EXPECT_EQ(Ranger().quickSwapWeapon, &musket);
     EXPECT_FALSE(Ranger().weaponProjectile);
+}
+
+TEST_F(ClassesTest, AMountIsSharedByTheClassesButNothingElseInItsSlotIs) {
+    const UsableItem &horse = Usable("bay_horse"), &potion = Usable("health_potion");
+    EXPECT_TRUE(PlayerEquipUtils::EquipUsable(Ranger(), horse, Slot::Mount));
+    EXPECT_TRUE(PlayerEquipUtils::EquipUsable(Mage(), potion, Slot::Mount));
+    EXPECT_FALSE(PlayerEquipUtils::EquipUsable(Mage(), potion, Slot::Helmet));
+    EXPECT_THAT((std::array{Warrior().mount, Ranger().mount, Mage().mount}), ElementsAre(&horse, &horse, &potion));
+
+    PlayerEquipUtils::UnquipItem(Ranger(), Slot::Mount);
+    EXPECT_THAT((std::array{Warrior().mount, Ranger().mount, Mage().mount}), ElementsAre(nullptr, nullptr, nullptr));
 }
 
 TEST_F(ClassesTest, AnItemWithMissingAssetsIsStillEquipped) {

@@ -176,6 +176,13 @@ TEST_F(RulesTest, StatisticsFollowFromAttributesThenBuffsThenGearClampingAtEachS
     EXPECT_EQ(stats.Armor(), 13);
     EXPECT_EQ(stats.CriticalChance(), 6);
     EXPECT_EQ(stats.PhysicalDamage(), (IntRange{1, 1}));
+
+    // Fists set the damage like a weapon, but block nothing.
+    EquipableItem fists = sword;
+    fists.type = EquipableType::Fists;
+    RPGUtils::CalculateStats(stats, attributes, 3, {100, 50, 5, 5}, {}, std::array<const EquipableItem*, 1>{&fists});
+    EXPECT_EQ(stats.PhysicalDamage(), (IntRange{4, 9}));
+    EXPECT_EQ(stats.BlockReduction(), 0);
 }
 
 TEST_F(RulesTest, AKillingBlowRaisesItsEventsInOrderAndReportsOnlyTheHealthLost) {
@@ -196,9 +203,17 @@ TEST_F(RulesTest, AKillingBlowRaisesItsEventsInOrderAndReportsOnlyTheHealthLost)
     EXPECT_THAT(events, ElementsAre("changed", "depleted", "healed", "-25"));
     EXPECT_EQ(attacker.Health(), 95);
 
+    // The dead are not spared a second death; the combat rules pass them by.
+    events.clear();
+    defender.TakeDamage(5);
+    EXPECT_THAT(events, ElementsAre("changed", "depleted"));
+
+    events.clear();
     defender.Heal(10);
     defender.Heal(HUGE_AMOUNT);
+    defender.Heal(5);
     EXPECT_EQ(defender.Health(), 1000);
+    EXPECT_THAT(events, ElementsAre("changed", "changed", "changed"));
 }
 
 TEST_F(RulesTest, ACreatureIsLaidToRestAndForgottenByItsTargetBeforeItsDeathIsAnnounced) {

@@ -8,6 +8,7 @@ namespace Velmorian {
 void EditorAvatarGenerator::Describe(Type<EditorAvatarGenerator>& type) {
     DescribeDesign(type);
     type.Field("generator", &EditorAvatarGenerator::m_generator);
+    type.Field("textureNameList", &EditorAvatarGenerator::m_textureNameList);
     type.Message("GenerateNewAvatar", &EditorAvatarGenerator::GenerateNewAvatar);
     type.Message("LoadRecipe", &EditorAvatarGenerator::LoadRecipe);
 }

@@ -19,10 +19,14 @@ public:
     AvatarRecipe& GenerateRecipe() const;
     void LoadRecipe(const AvatarRecipe& recipe);
 
+    /// Names of textures, for the tools that edit the figure.
+    std::span<const std::string> TextureNameList() const { return m_textureNameList; }
+
 private:
     void OnStart() override { GenerateAvatar(); }
 
     Ref<FigureGenerator> m_generator;
+    std::vector<std::string> m_textureNameList;
 };
 
 }

@@ -58,6 +58,10 @@ public:
     /// Lists what a save holds of the buff.
     virtual void Members(Archive& archive);
 
+protected:
+    /// Starts the duration again without making a done buff run again.
+    void ResetElapsedTime() { m_elapsedTime = 0.0f; }
+
 private:
     void ExpireAfter(float seconds);
 

@@ -20,7 +20,7 @@ void Character::TakeDamage(Character* attacker, int amount) {
     // An arrow in flight or a burn can outlive its attacker, who must stay dead.
     if (attacker && attacker->Health() > 0) attacker->Heal(attacker->Stats().LifeOnHit());
     // After a fatal blow to the player, Health() is already that of the next class.
-    DamageTaken(attacker, amount >= before ? -before : Health() - before);
+    RaiseDamageTakenDelegate(attacker, amount >= before ? -before : Health() - before);
 }
 
 void Character::TakeDamage(int amount) {

@@ -63,6 +63,7 @@ protected:
     virtual void StoreHealth(int health) = 0;
     virtual void StoreEnergy(int energy) = 0;
     virtual void RaiseHealthDepletedEvent() { HealthDepleted(*this); }
+    void RaiseDamageTakenDelegate(Character* attacker, int amount) { DamageTaken(attacker, amount); }
 
 private:
     void ChangeHealth(int health);

@@ -4,7 +4,14 @@
 
 namespace Velmorian {
 
+void FactionSettings::Faction::Describe(Type<Faction>& type) {
+    type.Field("name", &Faction::name);
+    type.Field("id", &Faction::id);
+}
+
 void FactionSettings::Describe(Type<FactionSettings>& type) {
+    type.Field("factions", &FactionSettings::m_factions);
+    type.Field("maxID", &FactionSettings::m_maxID);
     type.Field("conflictMasks", &FactionSettings::m_conflictMasks);
     type.Field("allianceMasks", &FactionSettings::m_allianceMasks);
     type.Field("neutralityMasks", &FactionSettings::m_neutralityMasks);

@@ -21,11 +21,25 @@ public:
     bool AreCharactersAllies(const Character& a, const Character& b) const { return Entry(m_allianceMasks, a, b); }
     bool AreCharactersNeutral(const Character& a, const Character& b) const { return Entry(m_neutralityMasks, a, b); }
 
+    /// A faction by name, for whoever edits the table. The rules read only the matrices.
+    struct Faction {
+        static void Describe(Type<Faction>& type);
+
+        std::string name;
+        int id = 0;
+    };
+
+    std::span<const Faction> Factions() const { return m_factions; }
+    /// The last id handed out.
+    int MaxID() const { return m_maxID; }
+
 private:
     using Matrix = std::vector<std::vector<bool>>;
 
     static bool Entry(const Matrix& matrix, const Character& a, const Character& b);
 
+    std::vector<Faction> m_factions{{"Neutral", 1}, {"Player", 2}, {"Companion", 3}};
+    int m_maxID = 3;
     Matrix m_conflictMasks;
     Matrix m_allianceMasks;
     Matrix m_neutralityMasks;

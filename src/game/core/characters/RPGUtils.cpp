@@ -109,7 +109,7 @@ void SetCoreStats(CharacterStats& stats, const CharacterAttributes& attributes, 
     const std::int64_t defence = attributes.Defence();
     const std::int64_t vitality = attributes.Vitality();
     const int regenRate = SaturatingAdd(attributes.Recovery(), attributes.Recovery());
-    const int criticalBonus = std::max(attributes.Dexterity() / 2, 1);
+    const int criticalBonus = std::max(ToInt(float(attributes.Dexterity()) * 0.5f), 1);
 
     stats.SetAttackPower(attributes.Strength());
     stats.SetSpellPower(attributes.Magic());

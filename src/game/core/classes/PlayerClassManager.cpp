@@ -112,11 +112,12 @@ PlayerClass* PlayerClassManager::FindNextLivingClass() const {
 }
 
 bool PlayerClassManager::CanChangeTo(const PlayerClass& target, bool requireIdleState) const {
+    // The first switch has no current class to be casting, to be the same, or to stand still.
+    if (const PlayerClass* current = m_currentClass) {
+        const bool isCasting = !current->IsDead() && current->controller && current->controller->IsCasting();
+        if (isCasting || target.Type() == current->Type() || (requireIdleState && !IsIdle())) return false;
+    }
     if (target.IsDead()) return false;
-    if (!m_currentClass) return true;
-    const PlayerClass& current = *m_currentClass;
-    const bool isCasting = !current.IsDead() && current.controller && current.controller->IsCasting();
-    if (isCasting || target.Type() == current.Type() || (requireIdleState && !IsIdle())) return false;
     return !m_playerController->IsRiding() && !m_playerController->IsSwimming();
 }
 
