@@ -106,6 +106,15 @@ Data TimeSaves() {
                              {"bytes", int(ReadFile(save->SavePath()).size())}});
 }
 
+/// Rewrites a save on the disk as if it had been made in another scene.
+void MoveSave(const std::string& uniqueID, const std::string& scene) {
+    const SaveGameManager::Header save = Saves().GetSaveGame(uniqueID);
+    const std::shared_ptr<SaveState> state = save ? DataSerializer::Load(*save) : nullptr;
+    if (!state) throw std::runtime_error("there is no save " + uniqueID);
+    save->SetSceneName(scene);
+    if (!DataSerializer::Save(*save, *state)) throw std::runtime_error("the save could not be written");
+}
+
 Data Setting(const std::string& key) {
     const DataStorage& settings = *SaveSystem::GlobalState();
     if (!settings.Has(key)) return {};
@@ -126,6 +135,7 @@ void BindWorldFunctions(Driver& driver) {
     driver.Bind("hero_record", [](const Data&) { return HeroRecord(); });
     driver.Bind("hero_look", [](const Data& arguments) { return HeroLook(arguments[0].Text()); });
     driver.Bind("time_saves", [](const Data&) { return TimeSaves(); });
+    driver.BindAction("move_save", [](const Data& arguments) { MoveSave(arguments[0].Text(), arguments[1].Text()); });
     driver.Bind("setting", [](const Data& arguments) { return Setting(arguments[0].Text()); });
 
     // For a script to compare notes with its next stage.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -22,24 +23,33 @@ public:
     OpenFile(const std::string& path, int flags) : m_descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
         if (m_descriptor < 0) Fail(path);
     }
-    ~OpenFile() { close(m_descriptor); }
+    ~OpenFile() {
+        if (m_descriptor >= 0) close(m_descriptor);
+    }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
     int Descriptor() const { return m_descriptor; }
+
+    /// Some file systems report a failed write only here.
+    void Close(const std::string& path) {
+        if (close(std::exchange(m_descriptor, -1)) != 0) Fail(path);
+    }
 
 private:
     int m_descriptor;
 };
 
 void WriteAndFlush(const std::string& path, ByteView bytes) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     while (!bytes.empty()) {
         const ssize_t written = write(file.Descriptor(), bytes.data(), bytes.size());
+        if (written == 0) Fail(path, ENOSPC);
         if (written < 0 && errno != EINTR) Fail(path);
         if (written > 0) bytes = bytes.subspan(std::size_t(written));
     }
     if (fsync(file.Descriptor()) != 0) Fail(path);
+    file.Close(path);
 }
 
 /// Makes a rename survive a power cut. Not every file system can, and the file is in place either way.

@@ -4,6 +4,14 @@
 
 using namespace Engine;
 
+#ifdef __SANITIZE_ADDRESS__
+// Whatever its lengths and counts say, no file may make the reader ask for a huge block.
+extern "C" const char* __asan_default_options();
+extern "C" const char* __asan_default_options() {
+    return "max_allocation_size_mb=64";
+}
+#endif
+
 namespace {
 
 enum class Suit { Cups, Coins };

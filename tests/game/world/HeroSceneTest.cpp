@@ -1,3 +1,4 @@
+#include "PlainNrbfReader.h"
 #include "SaveDamage.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Nrbf.h"
@@ -129,6 +130,7 @@ TEST_F(HeroSceneTest, NothingIsSavedOrLoadedBehindTheLoadingScreen) {
 
 TEST_F(HeroSceneTest, TheBytesOfAPlayedSaveCanBeDamagedAtWill) {
     const Bytes save = ReadFile(SaveABusyGame()->SavePath());
+    EXPECT_NO_THROW(PlainNrbf::Read(save)) << "another program can read it";
     ExpectEveryTruncationRefused(save);
     ExpectMutantsRefusedOrSound(save, 2000);
 }

@@ -1,5 +1,6 @@
 #include "game/world/saving/SaveFormat.h"
 
+#include "PlainNrbfReader.h"
 #include "SaveDamage.h"
 #include "engine/platform/Folders.h"
 #include "engine/storage/Nrbf.h"
@@ -16,6 +17,14 @@
 #include <fstream>
 
 using namespace Velmorian;
+
+#ifdef __SANITIZE_ADDRESS__
+// Whatever its lengths and counts say, no file may make the reader ask for a huge block.
+extern "C" const char* __asan_default_options();
+extern "C" const char* __asan_default_options() {
+    return "max_allocation_size_mb=64";
+}
+#endif
 
 namespace {
 
@@ -88,25 +97,14 @@ Bytes FullSave() {
     return SaveFormat::Write(state);
 }
 
-std::string TypeName(const NrbfType& type) {
-    using enum NrbfType::Kind;
-    if (type.kind == String) return "String";
-    if (type.kind != Primitive && type.kind != PrimitiveArray) return type.className;
-    const std::map<NrbfPrimitive, std::string> names = {{NrbfPrimitive::Boolean, "Boolean"},
-                                                        {NrbfPrimitive::Byte, "Byte"},
-                                                        {NrbfPrimitive::Int32, "Int32"},
-                                                        {NrbfPrimitive::Single, "Single"},
-                                                        {NrbfPrimitive::DateTime, "DateTime"}};
-    return names.at(type.primitive) + (type.kind == Primitive ? "" : "[]");
-}
-
-/// A line for each of the game's classes in the file, sorted.
+/// A line for each of the game's classes in the file, sorted, as a reader that shares no code with ours sees them.
 std::vector<std::string> Layout(ByteView bytes) {
     std::vector<std::string> lines;
-    for (const NrbfClass& type : ReadNrbf(bytes).classes) {
+    for (const PlainNrbf::Class& type : PlainNrbf::Read(bytes).classes) {
         if (type.library.empty()) continue;
+        EXPECT_EQ(type.library, "Velmorian");
         std::string& line = lines.emplace_back(type.name);
-        for (const auto& member : type.members) line += fmt::format(" {}:{}", member.name, TypeName(member.type));
+        for (const auto& member : type.members) line += fmt::format(" {}:{}", member.name, member.type);
     }
     std::ranges::sort(lines);
     return lines;
