@@ -1,12 +1,18 @@
--- A cast that is cut off, at its start or after its blow, locks nothing and leaves nothing behind.
+-- A cast of any of the thirty skills that is cut off, at its start or after its blow, locks nothing and leaves nothing
+-- behind.
 
 local sparring = require "support/sparring"
 
--- One of each way that a skill has of hooking into the game.
+-- Each with a weapon of the start kit that it can be cast with.
 local SKILLS = {
-  { "Slasher", "sword" }, { "Execute", "sword" }, { "Shield Bash", "sword" }, { "Ground Breaker", "sword" }, { "Courage", "sword" },
-  { "Ice Shot", "bow" }, { "Deadly Shot", "bow" }, { "Rain of Arrows", "bow" }, { "Blast", "rifle" },
-  { "Fireball", "staff" }, { "Storm", "staff" }, { "Sky on Fire", "staff" }, { "Deep Burn", "staff" }, { "Healing", "staff" },
+  { "Slasher", "sword" }, { "Heavy Smash", "greatsword" }, { "Courage", "sword" }, { "Life and Death", "sword" },
+  { "Ground Breaker", "greatsword" }, { "Execute", "greatsword" }, { "Defence", "sword" }, { "Spinner", "sword" },
+  { "Shield Bash", "sword" },
+  { "Ice Shot", "bow" }, { "Poison Shot", "bow" }, { "Brave", "bow" }, { "Rain of Arrows", "bow" }, { "Deadly Shot", "bow" },
+  { "Shackle", "bow" }, { "Fire Shot", "bow" }, { "Precision Shot", "rifle" }, { "Blast", "rifle" }, { "Incinerate", "rifle" },
+  { "Fireball", "staff" }, { "Shockwave", "staff" }, { "Healing", "staff" }, { "Protection", "staff" }, { "Faith", "staff" },
+  { "Ice Shatterer", "staff" }, { "Burn Down", "book" }, { "Lightning Strike", "book" }, { "Deep Burn", "book" },
+  { "Storm", "book" }, { "Sky on Fire", "book" },
 }
 
 local function leave_the_fight()
