@@ -14,6 +14,7 @@ local SKILLS = {
   { "Ice Shatterer", "staff" }, { "Burn Down", "book" }, { "Lightning Strike", "book" }, { "Deep Burn", "book" },
   { "Storm", "book" }, { "Sky on Fire", "book" },
 }
+assert(#SKILLS == 30)
 
 local function leave_the_fight()
   dismiss_partners()
@@ -21,12 +22,20 @@ local function leave_the_fight()
 end
 
 local INTERRUPTIONS = {
-  -- It is refused until the animation is over, but shots and spells last longer.
+  -- It is refused for the first second of a cast, and then comes in the middle of most animations.
   ["a class switch"] = function()
     local class = hero().class
     wait_until(function()
       press "CycleClass"
       return hero().class ~= class
+    end, 10, "the switch")
+  end,
+  ["a class's own button"] = function()
+    local class = hero().class
+    local other = class == "Mage" and "Warrior" or "Mage"
+    wait_until(function()
+      press("Class_" .. other)
+      return hero().class == other
     end, 10, "the switch")
   end,
   ["a death"] = function()
@@ -66,7 +75,7 @@ end
 
 sparring.enter()
 local failures = {}
-for turn, cause in ipairs { "a class switch", "a death", "water", "a scene change" } do
+for turn, cause in ipairs { "a class switch", "a class's own button", "a death", "water", "a scene change" } do
   for index, case in ipairs(SKILLS) do
     local ok, problem = pcall(try, case[1], case[2], INTERRUPTIONS[cause], (index + turn) % 2 == 0 and 0.1 or 0.7)
     if not ok then failures[#failures + 1] = ("%s, cut off by %s: %s"):format(case[1], cause, problem) end
