@@ -1,5 +1,7 @@
 -- A cast of any of the thirty skills that is cut off, at its start or after its blow, locks nothing and leaves nothing
 -- behind.
+-- run: --fps 60
+-- run: --fps 15
 
 local sparring = require "support/sparring"
 
