@@ -18,6 +18,8 @@ local SKILLS = {
 }
 assert(#SKILLS == 30)
 
+local SAVED_AT = { -8, -8 }
+
 local function leave_the_fight()
   dismiss_partners()
   wait_until(function() return not hero().in_combat end, 15, "the fight to end")
@@ -53,6 +55,14 @@ local INTERRUPTIONS = {
     wait_until(function() return hero().state ~= "Swimming" end, 5, "dry land")
   end,
   ["a scene change"] = sparring.enter,
+  -- Of the game saved when the script began, which knew none of the skills, and where the hero stood aside.
+  ["a quick load"] = function()
+    press "Quickload"
+    wait_until(function() return hero() and hero().x < SAVED_AT[1] / 2 end, 10, "the game to load")
+    -- The restored hero has control for a frame before the loading screen lifts.
+    wait(0.5)
+    wait_until(function() return hero().controllable end, 10, "control")
+  end,
 }
 
 local function try(name, weapon, interrupt, delay)
@@ -67,6 +77,7 @@ local function try(name, weapon, interrupt, delay)
   wait_until(function() return not skill(name).busy and hero().controllable end, 10, "the cast to end")
   leave_the_fight()
 
+  learn(name, 1)
   sparring.wield(weapon)
   assert(not cast_leftovers(), cast_leftovers())
   wait_until(function() return skill(name).cooldown == 0 end, 60, "the cooldown")
@@ -76,8 +87,12 @@ local function try(name, weapon, interrupt, delay)
 end
 
 sparring.enter()
+teleport(SAVED_AT[1], SAVED_AT[2])
+wait(0.5)
+press "Quicksave"
+wait(1)
 local failures = {}
-for turn, cause in ipairs { "a class switch", "a class's own button", "a death", "water", "a scene change" } do
+for turn, cause in ipairs { "a class switch", "a class's own button", "a death", "water", "a scene change", "a quick load" } do
   for index, case in ipairs(SKILLS) do
     local ok, problem = pcall(try, case[1], case[2], INTERRUPTIONS[cause], (index + turn) % 2 == 0 and 0.1 or 0.7)
     if not ok then failures[#failures + 1] = ("%s, cut off by %s: %s"):format(case[1], cause, problem) end
