@@ -25,7 +25,7 @@ local function strike(weapon, line_ups)
       press "Attack"
       wait(2)
       local blows = 0
-      for i, bandit in ipairs(partners()) do
+      for _, bandit in ipairs(partners()) do
         assert(bandit.blows <= 1, ("stroke %d of the %s hurt a bandit %d times"):format(stroke, weapon, bandit.blows))
         blows = blows + bandit.blows
       end
