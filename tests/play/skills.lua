@@ -2,6 +2,7 @@
 -- cast again. With SKILL_PICTURES set to a folder, it leaves pictures of every cast there.
 -- run: --fps 60
 -- run: --fps 15
+-- run: --fps 144
 
 local damage, sparring = require "support/damage", require "support/sparring"
 

@@ -3,6 +3,7 @@
 #include "engine/ai/AIRig.h"
 #include "engine/object/Scenes.h"
 #include "game/combat/feedback/CombatVisualEffect.h"
+#include "game/combat/feedback/shot_camera/AS_ActionCamera.h"
 #include "game/combat/hits/ShieldStatus.h"
 #include "game/combat/hits/SwordStatus.h"
 #include "game/combat/skills/SkillDatabase.h"
@@ -120,6 +121,9 @@ bool IsHooked(const GameObject* model) {
 /// What a cast that is over has left on any of the three classes; nil when nothing.
 Data FindLeftovers() {
     if (Player().ProjectileFired.HasListeners()) return "a listener for shots";
+    if (const AS_ActionCamera* camera = AS_ActionCamera::GetInstance();
+        camera && (camera->IsCameraActionRunning() || camera->IsSlowMotionActionRunning()))
+        return "the shot camera";
     for (const PlayerClassType type : PLAYER_CLASS_TYPES) {
         const PlayerClass& playerClass = Player().ClassManager().GetPlayerClass(type);
         if (playerClass.castingSkill || playerClass.castingSkillInstance) return "a cast on record";

@@ -3,6 +3,7 @@
 #include "game/combat/hits/PlayerCombatController.h"
 #include "game/combat/hits/SwordStatus.h"
 #include "game/combat/projectiles/CombatProjectile.h"
+#include "game/combat/skills/RemoveListenersProjectiles.h"
 #include "game/combat/skills/SkillDatabase.h"
 #include "game/combat/skills/SkillInstance.h"
 #include "game/combat/skills/SkillManager.h"
@@ -12,7 +13,9 @@
 #include "game/core/items/EquipableItem.h"
 #include "game/core/items/Inventory.h"
 #include "game/player/root/PlayerController.h"
+#include "game/world/saving/PlayerDataCollector.h"
 #include "game/world/saving/PlayerRecords.h"
+#include "game/world/saving/SaveState.h"
 
 namespace Velmorian {
 namespace {
@@ -142,6 +145,23 @@ TEST_F(Skills, ADamagedRecordLoadsAndOnlyTheCurrentClassCoolsDown) {
     EXPECT_TRUE(Manager().EquipSkill(Warrior, SkillDatabase::WarriorSkills()[0].ID(), 3));
 }
 
+TEST_F(Skills, ARestoredClassHasFourSlotsHoweverFewItsRecordHolds) {
+    PlayerClass& warrior = Player().ClassManager().GetPlayerClass(Warrior);
+    const Skill* first = warrior.skills[0];
+    ASSERT_NE(first, nullptr);
+    auto& collector = *Player().GetComponent<PlayerDataCollector>();
+    SaveState state;
+    collector.Collect(state, SavePass::Passive);
+    state.playerStorage->ClassSaveData(Warrior)->skills = {first->ID()};
+    state.playerStorage->ClassSaveData(Mage)->skills.clear();
+    collector.Restore(state);
+    RunFor(0.5f);
+
+    EXPECT_THAT(warrior.skills, testing::ElementsAre(first, nullptr, nullptr, nullptr));
+    EXPECT_EQ(Player().ClassManager().GetPlayerClass(Mage).skills.size(), 4u);
+    EXPECT_EQ(Manager().EquipSkill(Warrior, first->ID()), 1);
+}
+
 TEST_F(Skills, ABuffRecastAtAHigherRankLeavesTheStatisticRight) {
     Skill& courage = Named(Warrior, "Courage");
     const int base = Hero().Stats().AttackPower();
@@ -183,9 +203,35 @@ TEST_F(Skills, NobodyDiesTwiceThroughASecondHitbox) {
     Character& enemy = Fighter("Bandit", FORWARD * 2.0f, "require('lib/fighter').hitbox()");
     int deaths = 0;
     enemy.HealthDepleted.Add(&enemy, [&] { ++deaths; });
+    std::vector<int> numbers;
+    for (CombatTextSystem* texts : Scenes::FindAll<CombatTextSystem>())
+        texts->Shown.Add(texts, [&](const CombatTextSystem::Text& text) { numbers.push_back(text.amount); });
     for (int cast = 0; cast < 2; ++cast)
         Begin("Shockwave { damage = 5000, areaOfEffect = 5, areaOfEffectMask = { 'Hitbox' } }").OnExecute();
     EXPECT_EQ(deaths, 1);
+    // The killing blow still shows its number.
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_GE(numbers[0], FULL);
+}
+
+TEST_F(Skills, ACastWoundUpFromOutsideIsTheCurrentClasssAndNoOther) {
+    PlayerClass& warrior = *Player().CurrentClass();
+    SkillInstance& flying = Begin("IceShot { damageMultiplier = 50, attackPrefab = 'projectiles/skills/ice_shot' }");
+    Fire();
+    flying.OnAnimationEnd();
+    SkillInstance& casting = Begin("FireShot { attackPrefab = 'projectiles/skills/fire_shot' }");
+    warrior.castingSkillInstance = &casting;
+
+    RemoveListenersProjectiles::RemoveListeners();
+    EXPECT_FALSE(casting.IsActive());
+    EXPECT_EQ(warrior.castingSkillInstance, nullptr);
+    EXPECT_EQ(warrior.overrideProjectile, nullptr);
+    EXPECT_FALSE(Player().ProjectileFired.HasListeners());
+    EXPECT_TRUE(flying.IsActive());
+    EXPECT_EQ(Hero().Stats().DamageMultiplier(), 1.5f);
+
+    RemoveListenersProjectiles::RemoveListeners();
+    EXPECT_TRUE(flying.IsActive());
 }
 
 TEST_F(Skills, IncineratePassesAlliesAndStopsAtAWallAndBlastNeedsAnEnemy) {
@@ -230,9 +276,15 @@ TEST_F(Skills, ACastThatLacksItsContentOrItsShotEndsInsteadOfLocking) {
         EXPECT_FALSE(cast.IsActive()) << broken;
     }
 
-    SkillInstance& unfired = Begin("Fireball { attackPrefab = 'projectiles/skills/fireball' }");
-    unfired.OnAnimationEnd();
-    EXPECT_FALSE(unfired.IsActive());
+    // Every kind of shot: a held arrow, say, was fired in its place.
+    for (const char* shot : {"Fireball", "BurnDown", "IceShot", "PoisonShot", "DeadlyShot", "Shackle", "FireShot",
+                             "PrecisionShot", "Blast", "Incinerate"}) {
+        SkillInstance& unfired = Begin(fmt::format("{} {{ attackPrefab = 'projectiles/skills/fireball' }}", shot));
+        unfired.OnAnimationEnd();
+        EXPECT_FALSE(unfired.IsActive()) << shot;
+        EXPECT_EQ(Player().CurrentClass()->overrideProjectile, nullptr) << shot;
+        EXPECT_FALSE(Player().ProjectileFired.HasListeners()) << shot;
+    }
 
     ExpectError("Projectile fired by FireShot skill needs a SkillProjectileController component");
     const SkillInstance& mismatched = Begin("FireShot { attackPrefab = 'projectiles/arrow' }");

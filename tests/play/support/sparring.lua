@@ -2,9 +2,12 @@
 
 local sparring = {}
 
-local SECOND_WEAPONS = { greatsword = true, rifle = true, book = true }
 local CLASSES = { sword = "Warrior", greatsword = "Warrior", bow = "Ranger", rifle = "Ranger", staff = "Mage", book = "Mage" }
-local swapped = {}
+-- The start kit's weapons, one of each pair in hand and the other for the quick swap.
+local ITEMS = {
+  sword = "short_sword", greatsword = "iron_greatsword", bow = "hunting_bow", rifle = "old_musket",
+  staff = "apprentice_staff", book = "primer_of_sparks",
+}
 
 function sparring.enter()
   load_scene "Sandbox_Arena"
@@ -20,14 +23,15 @@ end
 
 --- Takes up one of the start kit's weapons and draws it.
 function sparring.wield(weapon)
-  local class = CLASSES[weapon]
-  sparring.become(class)
+  sparring.become(CLASSES[weapon])
   wait(0.3)
-  if swapped[class] ~= SECOND_WEAPONS[weapon] then
-    swapped[class] = SECOND_WEAPONS[weapon]
+  -- A swap is refused while the hero is busy, as at the end of a cast.
+  for _ = 1, 4 do
+    if hero().weapon == ITEMS[weapon] then break end
     press "QuickSwapWeapons"
     wait(1.8)
   end
+  assert(hero().weapon == ITEMS[weapon], "the hero holds the " .. hero().weapon .. ", not the " .. ITEMS[weapon])
   -- Left in peace, the hero may just be putting it away.
   wait_until(function() return not hero().arms:find("Sheathe", 1, true) end, 3, "idle arms")
   if hero().state ~= "Combat" then
