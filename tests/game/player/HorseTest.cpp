@@ -86,9 +86,9 @@ TEST_F(HorseTest, AFallingHorseHangsStillDuringAPause) {
     RunFor(1.0f);
     Horse().RootTransform().SetPosition({0, 10, 0});
     Tick(5);
-    TimeManager::Pause();
-    Tick(2);
+    // The pause begins with the next frame, whose steps have already been timed.
     const Vec3 paused = HorsePosition();
+    TimeManager::Pause();
     Tick(30);
     EXPECT_EQ(HorsePosition(), paused);
 }
