@@ -51,7 +51,8 @@ void BindInputFunctions(Driver& driver) {
     driver.Bind("input", [](const Data&) {
         const auto adapters = Scenes::FindAll<MobileInputAdapter>();
         const bool isAdapting = std::ranges::any_of(adapters, &MobileInputAdapter::IsActiveAndEnabled);
-        return Data::FromFields({{"configuration", std::string(Input::Configuration().Text())}, {"adapter", isAdapting}});
+        return Data::FromFields(
+            {{"configuration", std::string(Input::Configuration().Text())}, {"adapter", isAdapting}});
     });
 }
 

@@ -3,6 +3,8 @@
 #include "game/player/camera/SimpleRpgCamera.h"
 #include "game/player/horse/HorseController.h"
 #include "game/player/horse/HorseManager.h"
+#include "game/player/horse/HorseSwimmingStarter.h"
+#include "game/world/objects/WaterVolume.h"
 #include "game/world/saving/PlayerRecords.h"
 #include "game/world/saving/SaveState.h"
 
@@ -50,6 +52,56 @@ TEST_F(HorseTest, ChangingTheMountUnderItsRiderSetsTheRiderDown) {
     RunFor(1.0f);
     EXPECT_EQ(Motion().State(), PlayerState::Exploration);
     EXPECT_GT(Distance(Hero().Owner().Position(), start), 3.0f);
+}
+
+TEST_F(HorseTest, ASummonedHorseWalksOverFromNearbyAndReappearsFromAfar) {
+    const Vec3 nearby(0, 0, 12);
+    Horse().OnSpawn(nearby, Quat(), false);
+    HorseManager::SummonHorse(BAY);
+    EXPECT_EQ(Horse().State(), HorseState::FollowPlayer);
+    EXPECT_EQ(HorsePosition(), nearby);
+
+    Horse().ChangeState(HorseState::Idle);
+    Horse().RootTransform().SetPosition({40, 0, -40});
+    HorseManager::SummonHorse(BAY);
+    Tick(4);
+    EXPECT_EQ(Horse().State(), HorseState::FollowPlayer);
+    EXPECT_LT(Distance(HorsePosition(), Hero().GetCamera().Position()), 12.0f);
+}
+
+TEST_F(HorseTest, TheGaitsGoRoundAndAnyWaterStopsTheGallop) {
+    Ride({5, 0, 8});
+    const auto gaits = [&] {
+        const Animator& animator = Horse().GetAnimator();
+        return std::pair(animator.GetBool("Horse_IsTrotting"), animator.GetBool("Horse_IsGalloping"));
+    };
+    for (const auto& gait : {std::pair(true, false), {false, true}, {false, false}, {true, false}, {false, true}}) {
+        Press("HorseSpeedToggle");
+        ASSERT_EQ(gaits(), gait);
+    }
+
+    WaterVolume& pool = *Scenes::Find<WaterVolume>();
+    Horse().SwimmingStarter().OnWaterVolumeEnter(pool);
+    Tick();
+    EXPECT_EQ(gaits(), std::pair(true, false));
+    Press("HorseSpeedToggle");
+    EXPECT_EQ(gaits(), std::pair(false, false)) << "a trot that may not become a gallop becomes a walk";
+
+    Horse().SwimmingStarter().OnWaterVolumeExit(pool);
+    Press("HorseSpeedToggle");
+    Press("HorseSpeedToggle");
+    EXPECT_EQ(gaits(), std::pair(false, true));
+}
+
+TEST_F(HorseTest, ARiderWhoLosesControlBringsTheHorseToAStop) {
+    Ride({5, 0, 8});
+    Devices::Key("W", true);
+    RunFor(1.0f);
+    ASSERT_GT(Horse().GetAnimator().GetFloat("Horse_MoveVertical"), 0.5f);
+    Hero().SetControllable(false);
+    Tick();
+    EXPECT_EQ(Horse().GetAnimator().GetFloat("Horse_MoveVertical"), 0.0f);
+    EXPECT_FALSE(Horse().IsMovingForward());
 }
 
 TEST_F(HorseTest, APathThatNamesNoHorseSummonsNothing) {
