@@ -80,14 +80,20 @@ TEST_F(HorseTest, TheGaitsGoRoundAndAnyWaterStopsTheGallop) {
         ASSERT_EQ(gaits(), gait);
     }
 
+    // The first water that the horse walks into is the one that counts.
     WaterVolume& pool = *Scenes::Find<WaterVolume>();
-    Horse().SwimmingStarter().OnWaterVolumeEnter(pool);
+    WaterVolume& tub = *Spawn(R"(return object "Tub" { WaterVolume {} })").GetComponent<WaterVolume>();
+    HorseSwimmingStarter& starter = Horse().SwimmingStarter();
+    starter.OnWaterVolumeEnter(pool);
+    starter.OnWaterVolumeEnter(tub);
     Tick();
     EXPECT_EQ(gaits(), std::pair(true, false));
     Press("HorseSpeedToggle");
     EXPECT_EQ(gaits(), std::pair(false, false)) << "a trot that may not become a gallop becomes a walk";
 
-    Horse().SwimmingStarter().OnWaterVolumeExit(pool);
+    starter.OnWaterVolumeExit(tub);
+    EXPECT_FALSE(Horse().CanGallop());
+    starter.OnWaterVolumeExit(pool);
     Press("HorseSpeedToggle");
     Press("HorseSpeedToggle");
     EXPECT_EQ(gaits(), std::pair(false, true));
