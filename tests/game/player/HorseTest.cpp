@@ -19,10 +19,27 @@ protected:
     static HorseController& Horse() { return *Ref(HorseManager::LoadedHorse()); }
     static Vec3 HorsePosition() { return Horse().RootTransform().Position(); }
 
-    void Ride(Vec3 position) {
-        Horse().OnSpawn(position, Quat(), false);
+    /// The height at which a horse swims in the pool.
+    static constexpr float SWIMMING_HEIGHT = WATER_LEVEL - 1.3f;
+
+    void Ride(Vec3 position, Quat rotation = Quat()) {
+        Horse().OnSpawn(position, rotation, false);
         Hero().OnForceMountHorse(Horse());
         Tick(2);
+    }
+
+    /// How low the horse goes until it has swum for three seconds.
+    float LowestInTheWater() {
+        constexpr int SWIM = 180;
+        float lowest = INFINITE;
+        int swimming = 0;
+        for (int frame = 0; frame < 5 * SWIM && swimming < SWIM; ++frame) {
+            Tick();
+            lowest = std::min(lowest, HorsePosition().y);
+            swimming += Horse().IsSwimming() ? 1 : 0;
+        }
+        EXPECT_EQ(swimming, SWIM) << "the horse swims";
+        return lowest;
     }
 };
 
@@ -108,6 +125,18 @@ TEST_F(HorseTest, ARiderWhoLosesControlBringsTheHorseToAStop) {
     Tick();
     EXPECT_EQ(Horse().GetAnimator().GetFloat("Horse_MoveVertical"), 0.0f);
     EXPECT_FALSE(Horse().IsMovingForward());
+}
+
+TEST_F(HorseTest, AHorseThatFallsIntoDeepWaterPlungesBeforeItFloats) {
+    Ride({50, 1, 20});
+    EXPECT_LT(LowestInTheWater(), SWIMMING_HEIGHT - 0.4f);
+    EXPECT_NEAR(HorsePosition().y, SWIMMING_HEIGHT, 0.01f);
+}
+
+TEST_F(HorseTest, AHorseThatWadesIntoDeepWaterFloatsAtOnce) {
+    Ride({24, -1, -20}, Euler(0, 90, 0));
+    Devices::Key("W", true);
+    EXPECT_GT(LowestInTheWater(), SWIMMING_HEIGHT - 0.1f);
 }
 
 TEST_F(HorseTest, APathThatNamesNoHorseSummonsNothing) {
