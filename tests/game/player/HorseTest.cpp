@@ -86,6 +86,17 @@ TEST_F(HorseTest, ASummonedHorseWalksOverFromNearbyAndReappearsFromAfar) {
     EXPECT_LT(Distance(HorsePosition(), Hero().GetCamera().Position()), 12.0f);
 }
 
+TEST_F(HorseTest, AHorseLeftStandingGoesOnlyOnceTheHeroIsFarAway) {
+    const Ref<HorseController> horse = HorseManager::LoadedHorse();
+    horse->OnSpawn({0, 0, 8}, Quat(), false);
+    RunFor(30.0f);
+    ASSERT_TRUE(horse->IsActive());
+
+    Hero().Owner().SetPosition({-50, 0, 50});
+    RunFor(2.0f);
+    EXPECT_FALSE(horse || HorseManager::LoadedHorse()) << "the horse is gone, and the manager has forgotten it";
+}
+
 TEST_F(HorseTest, TheGaitsGoRoundAndAnyWaterStopsTheGallop) {
     Ride({5, 0, 8});
     const auto gaits = [&] {
