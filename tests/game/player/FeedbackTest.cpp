@@ -1,5 +1,7 @@
 #include "HeroTest.h"
+#include "engine/animation/LookAtIK.h"
 #include "game/combat/feedback/PooledParticleEffect.h"
+#include "game/core/classes/PlayerClass.h"
 
 #include <algorithm>
 
@@ -36,6 +38,23 @@ TEST_F(FeedbackTest, RipplesFollowTheBodyFromWadingToSwimmingAndBubblesFromDivin
     RunFor(1.0f);
     ASSERT_TRUE(Motion().IsUnderWater());
     EXPECT_THAT(Playing(LASTING), testing::ElementsAre("Water Bubbles"));
+}
+
+TEST_F(FeedbackTest, AStrokingSwimmerLooksAheadAndStopsOnceOutOfTheWater) {
+    Swim();
+    const auto& gaze = *Hero().CurrentClass()->model->GetComponent<LookAtIK>();
+    Devices::Key("W", true);
+    RunFor(1.0f);
+    EXPECT_FLOAT_EQ(gaze.Weight(), 0.7f) << "as high as the model allows";
+
+    // It fades at two a second, as the model has it.
+    Devices::Key("W", false);
+    Hero().Owner().SetPosition({0, 0, 0});
+    RunFor(0.3f);
+    EXPECT_TRUE(gaze.IsEnabled());
+    RunFor(0.1f);
+    EXPECT_EQ(gaze.Weight(), 0.0f);
+    EXPECT_FALSE(gaze.IsEnabled());
 }
 
 }
