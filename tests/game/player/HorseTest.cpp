@@ -156,14 +156,17 @@ TEST_F(HorseTest, APathThatNamesNoHorseSummonsNothing) {
     EXPECT_TRUE(HorseManager::SummonHorse(BAY));
 }
 
-TEST_F(HorseTest, WithNoGroundBehindTheCameraTheHorseStaysAway) {
-    Hero().Owner().SetPosition({0, 0, -59});
+TEST_F(HorseTest, WithNoGroundOrOnlyDeepWaterBehindTheCameraTheHorseStaysAway) {
     Hero().FollowCamera().SetEnabled(false);
-    Hero().GetCamera().SetPosition({0, 2, -64});
-    HorseManager::SummonHorse(BAY);
-    Tick(4);
+    // Against the south rampart, and on the beach with the pool behind.
+    for (const auto& [hero, camera] : {std::pair(Vec3(0, 0, -59), Vec3(0, 2, -64)), {{22, -0.5f, -20}, {27, 1, -20}}}) {
+        Hero().Owner().SetPosition(hero);
+        Hero().GetCamera().SetPosition(camera);
+        HorseManager::SummonHorse(BAY);
+        Tick(4);
+        EXPECT_FALSE(Horse().IsActive()) << "the horse came to " << HorsePosition().x << ", " << HorsePosition().y;
+    }
     EXPECT_TRUE(WasLogged("Failed to find a valid spawn location for the horse"));
-    EXPECT_FALSE(Horse().IsActive());
 }
 
 TEST_F(HorseTest, ComesFromUphillToo) {
