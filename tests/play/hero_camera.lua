@@ -9,6 +9,10 @@ local arena = require "support/arena"
 local between = arena.between
 
 arena.enter()
+-- Keys and mouse on a desktop; fingers, and the adapter that feeds them to the game, only with a touch screen.
+local input = input()
+assert(input.configuration == (TOUCH and "Mobile" or "KeyboardAndMouse"), "the game reads " .. input.configuration)
+assert(input.adapter == (TOUCH == true), "the touch adapter runs")
 between(-1, view().yaw, 1, "the camera's first heading")
 
 look(40, 15)

@@ -35,6 +35,19 @@ local function mount(side)
   assert(hero().state == "HorseRiding" and horse().rider_offset < 0.01, "the hero sits in the saddle")
 end
 
+--- Rides on for a while, with the camera clear of the scenery all along; `steady`, also at one distance from the horse.
+local function ride(seconds, steady)
+  local gap
+  for _ = 1, math.ceil(seconds * FPS) do
+    wait_frames(1)
+    local lens = view()
+    assert(lens.clear, ("the camera is in the scenery at %.1f, %.1f"):format(lens.x, lens.z))
+    local now = distance_between(lens, horse())
+    if steady and gap then between(gap - 0.02, now, gap + 0.02, "the camera's distance from the horse") end
+    gap = now
+  end
+end
+
 local function dismount()
   move()
   wait(1)
@@ -87,7 +100,7 @@ head(0)
 teleport(-10, -55)
 move(0, 1)
 for _, gait in ipairs { { "walking", 2 }, { "trotting", 5 }, { "galloping", 10 } } do
-  wait(1.8)
+  ride(1.8, true)
   between(gait[2] * 0.9, arena.speed(horse, 0.6), gait[2] * 1.1, "the " .. gait[1] .. " speed")
   assert(horse().rider_offset < 0.01 and hero().body:find "Seated.Forward")
   if gait[2] < 10 then use "HorseSpeedToggle" end
@@ -96,6 +109,16 @@ end
 button_down "JumpDodgeKick"
 between(1, arena.rise(horse, 1), 1.5, "the height of the horse's jump")
 button_up "JumpDodgeKick"
+move()
+wait(1)
+
+-- With its back to the wall, the camera comes in before the wall, and goes out again as the horse walks off.
+teleport(0, -13.6)
+ride(0.5)
+between(0.5, view().distance, 2, "the camera's distance with the wall behind")
+move(0, 1)
+ride(3)
+assert(view().distance > 4.5, "the camera backs out again")
 move()
 wait(1)
 

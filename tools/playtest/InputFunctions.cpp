@@ -3,6 +3,8 @@
 #include "Driver.h"
 #include "Functions.h"
 #include "engine/input/Input.h"
+#include "engine/object/Scenes.h"
+#include "game/player/touch/MobileInputAdapter.h"
 
 namespace Velmorian {
 
@@ -45,6 +47,13 @@ void BindInputFunctions(Driver& driver) {
         driver.RunFrames();
     });
     BindFingers(driver);
+    // The configuration that the game reads, and whether a touch adapter is at work to feed it.
+    driver.Bind("input", [](const Data&) {
+        const auto adapters = Scenes::FindAll<MobileInputAdapter>();
+        const bool isAdapting = std::ranges::any_of(adapters, &MobileInputAdapter::IsActiveAndEnabled);
+        return Data::FromFields(
+            {{"configuration", std::string(Input::Configuration().Text())}, {"adapter", isAdapting}});
+    });
 }
 
 }

@@ -3,6 +3,8 @@
 #include "game/player/camera/SimpleRpgCamera.h"
 #include "game/player/horse/HorseController.h"
 #include "game/player/horse/HorseManager.h"
+#include "game/player/horse/HorseSwimmingStarter.h"
+#include "game/world/objects/WaterVolume.h"
 #include "game/world/saving/PlayerRecords.h"
 #include "game/world/saving/SaveState.h"
 
@@ -17,10 +19,27 @@ protected:
     static HorseController& Horse() { return *Ref(HorseManager::LoadedHorse()); }
     static Vec3 HorsePosition() { return Horse().RootTransform().Position(); }
 
-    void Ride(Vec3 position) {
-        Horse().OnSpawn(position, Quat(), false);
+    /// The height at which a horse swims in the pool.
+    static constexpr float SWIMMING_HEIGHT = WATER_LEVEL - 1.3f;
+
+    void Ride(Vec3 position, Quat rotation = Quat()) {
+        Horse().OnSpawn(position, rotation, false);
         Hero().OnForceMountHorse(Horse());
         Tick(2);
+    }
+
+    /// How low the horse goes until it has swum for three seconds.
+    float LowestInTheWater() {
+        constexpr int SWIM = 180;
+        float lowest = INFINITE;
+        int swimming = 0;
+        for (int frame = 0; frame < 5 * SWIM && swimming < SWIM; ++frame) {
+            Tick();
+            lowest = std::min(lowest, HorsePosition().y);
+            swimming += Horse().IsSwimming() ? 1 : 0;
+        }
+        EXPECT_EQ(swimming, SWIM) << "the horse swims";
+        return lowest;
     }
 };
 
@@ -52,20 +71,102 @@ TEST_F(HorseTest, ChangingTheMountUnderItsRiderSetsTheRiderDown) {
     EXPECT_GT(Distance(Hero().Owner().Position(), start), 3.0f);
 }
 
+TEST_F(HorseTest, ASummonedHorseWalksOverFromNearbyAndReappearsFromAfar) {
+    const Vec3 nearby(0, 0, 12);
+    Horse().OnSpawn(nearby, Quat(), false);
+    HorseManager::SummonHorse(BAY);
+    EXPECT_EQ(Horse().State(), HorseState::FollowPlayer);
+    EXPECT_EQ(HorsePosition(), nearby);
+
+    Horse().ChangeState(HorseState::Idle);
+    Horse().RootTransform().SetPosition({40, 0, -40});
+    HorseManager::SummonHorse(BAY);
+    Tick(4);
+    EXPECT_EQ(Horse().State(), HorseState::FollowPlayer);
+    EXPECT_LT(Distance(HorsePosition(), Hero().GetCamera().Position()), 12.0f);
+}
+
+TEST_F(HorseTest, AHorseLeftStandingGoesOnlyOnceTheHeroIsFarAway) {
+    const Ref<HorseController> horse = HorseManager::LoadedHorse();
+    horse->OnSpawn({0, 0, 8}, Quat(), false);
+    RunFor(30.0f);
+    ASSERT_TRUE(horse->IsActive());
+
+    Hero().Owner().SetPosition({-50, 0, 50});
+    RunFor(2.0f);
+    EXPECT_FALSE(horse || HorseManager::LoadedHorse()) << "the horse is gone, and the manager has forgotten it";
+}
+
+TEST_F(HorseTest, TheGaitsGoRoundAndAnyWaterStopsTheGallop) {
+    Ride({5, 0, 8});
+    const auto gaits = [&] {
+        const Animator& animator = Horse().GetAnimator();
+        return std::pair(animator.GetBool("Horse_IsTrotting"), animator.GetBool("Horse_IsGalloping"));
+    };
+    for (const auto& gait : {std::pair(true, false), {false, true}, {false, false}, {true, false}, {false, true}}) {
+        Press("HorseSpeedToggle");
+        ASSERT_EQ(gaits(), gait);
+    }
+
+    // The first water that the horse walks into is the one that counts.
+    WaterVolume& pool = *Scenes::Find<WaterVolume>();
+    WaterVolume& tub = *Spawn(R"(return object "Tub" { WaterVolume {} })").GetComponent<WaterVolume>();
+    HorseSwimmingStarter& starter = Horse().SwimmingStarter();
+    starter.OnWaterVolumeEnter(pool);
+    starter.OnWaterVolumeEnter(tub);
+    Tick();
+    EXPECT_EQ(gaits(), std::pair(true, false));
+    Press("HorseSpeedToggle");
+    EXPECT_EQ(gaits(), std::pair(false, false)) << "a trot that may not become a gallop becomes a walk";
+
+    starter.OnWaterVolumeExit(tub);
+    EXPECT_FALSE(Horse().CanGallop());
+    starter.OnWaterVolumeExit(pool);
+    Press("HorseSpeedToggle");
+    Press("HorseSpeedToggle");
+    EXPECT_EQ(gaits(), std::pair(false, true));
+}
+
+TEST_F(HorseTest, ARiderWhoLosesControlBringsTheHorseToAStop) {
+    Ride({5, 0, 8});
+    Devices::Key("W", true);
+    RunFor(1.0f);
+    ASSERT_GT(Horse().GetAnimator().GetFloat("Horse_MoveVertical"), 0.5f);
+    Hero().SetControllable(false);
+    Tick();
+    EXPECT_EQ(Horse().GetAnimator().GetFloat("Horse_MoveVertical"), 0.0f);
+    EXPECT_FALSE(Horse().IsMovingForward());
+}
+
+TEST_F(HorseTest, AHorseThatFallsIntoDeepWaterPlungesBeforeItFloats) {
+    Ride({50, 1, 20});
+    EXPECT_LT(LowestInTheWater(), SWIMMING_HEIGHT - 0.4f);
+    EXPECT_NEAR(HorsePosition().y, SWIMMING_HEIGHT, 0.01f);
+}
+
+TEST_F(HorseTest, AHorseThatWadesIntoDeepWaterFloatsAtOnce) {
+    Ride({24, -1, -20}, Euler(0, 90, 0));
+    Devices::Key("W", true);
+    EXPECT_GT(LowestInTheWater(), SWIMMING_HEIGHT - 0.1f);
+}
+
 TEST_F(HorseTest, APathThatNamesNoHorseSummonsNothing) {
     EXPECT_FALSE(HorseManager::SummonHorse("mounts/unicorn"));
     EXPECT_FALSE(HorseManager::SummonHorse("characters/player"));
     EXPECT_TRUE(HorseManager::SummonHorse(BAY));
 }
 
-TEST_F(HorseTest, WithNoGroundBehindTheCameraTheHorseStaysAway) {
-    Hero().Owner().SetPosition({0, 0, -59});
+TEST_F(HorseTest, WithNoGroundOrOnlyDeepWaterBehindTheCameraTheHorseStaysAway) {
     Hero().FollowCamera().SetEnabled(false);
-    Hero().GetCamera().SetPosition({0, 2, -64});
-    HorseManager::SummonHorse(BAY);
-    Tick(4);
+    // Against the south rampart, and on the beach with the pool behind.
+    for (const auto& [hero, camera] : {std::pair(Vec3(0, 0, -59), Vec3(0, 2, -64)), {{22, -0.5f, -20}, {27, 1, -20}}}) {
+        Hero().Owner().SetPosition(hero);
+        Hero().GetCamera().SetPosition(camera);
+        HorseManager::SummonHorse(BAY);
+        Tick(4);
+        EXPECT_FALSE(Horse().IsActive()) << "the horse came to " << HorsePosition().x << ", " << HorsePosition().y;
+    }
     EXPECT_TRUE(WasLogged("Failed to find a valid spawn location for the horse"));
-    EXPECT_FALSE(Horse().IsActive());
 }
 
 TEST_F(HorseTest, ComesFromUphillToo) {
@@ -86,9 +187,9 @@ TEST_F(HorseTest, AFallingHorseHangsStillDuringAPause) {
     RunFor(1.0f);
     Horse().RootTransform().SetPosition({0, 10, 0});
     Tick(5);
-    TimeManager::Pause();
-    Tick(2);
+    // The pause begins with the next frame, whose steps have already been timed.
     const Vec3 paused = HorsePosition();
+    TimeManager::Pause();
     Tick(30);
     EXPECT_EQ(HorsePosition(), paused);
 }

@@ -1,5 +1,6 @@
 #include "HeroTest.h"
 #include "engine/ai/PerceptionEntity.h"
+#include "engine/animation/AimIK.h"
 #include "engine/audio/Audio.h"
 #include "game/ai/humanoids/ICompanionNPC.h"
 #include "game/combat/hits/AttackHitInfo.h"
@@ -53,6 +54,14 @@ protected:
     }
 
     static PlayerCombatController& Combat() { return Hero().GetCombatController(); }
+
+    void Aim(Character* enemy) {
+        Combat().SetCurrentTarget(enemy);
+        Tick();
+    }
+
+    static Vec3 AimPoint() { return Hero().GetComponent<PlayerAimController>()->AimTarget().Position(); }
+    static float AimWeight() { return Hero().CurrentClass()->model->GetComponent<AimIK>()->Weight(); }
 
     /// The reaction that a blow from there asks for; -1 for none.
     static int ReactionTo(Vec3 position, bool canStagger = true) {
@@ -272,6 +281,32 @@ TEST_F(FightingHeroTest, TheLastDeathIsAnnouncedOnceAndEnemiesForgetTheHero) {
     EXPECT_EQ(enemy->EnemyCount(), 0);
     RunFor(10.0f);
     EXPECT_TRUE(Hero().ClassManager().Warrior().IsDead());
+}
+
+TEST_F(FightingHeroTest, TheAimGoesToTheTargetsMarkerOrItsFeetAndBendsLessAtArmsLength) {
+    // The Warrior leaves the overall weight alone.
+    Hero().GetComponent<PlayerAimController>()->SetIKWeight(1.0f);
+    Character& far = Enemy({0, 0, 6});
+    Aim(&far);
+    EXPECT_LT(Distance(AimPoint(), {0, 0, 6}), 1e-4f);
+    EXPECT_FLOAT_EQ(AimWeight(), 1.0f);
+
+    Character& near = Enemy({0, 0, 1.9f});
+    GameObject::Create("hit_marker", &near.Owner()).SetLocalPosition({0, 1.3f, 0});
+    Aim(&near);
+    EXPECT_LT(Distance(AimPoint(), {0, 1.3f, 1.9f}), 1e-4f);
+    EXPECT_NEAR(AimWeight(), 0.6f, 0.01f);
+
+    Hero().GetComponent<PlayerAimController>()->SetIKWeight(0.5f);
+    Tick();
+    EXPECT_NEAR(AimWeight(), 0.3f, 0.01f);
+
+    // A target that goes leaves the aim to the camera.
+    DestroyNow(&near.Owner());
+    DestroyNow(&far.Owner());
+    Tick();
+    EXPECT_GT(Distance(AimPoint(), {0, 1.3f, 1.9f}), 1.0f);
+    EXPECT_FLOAT_EQ(AimWeight(), 0.5f);
 }
 
 }

@@ -239,7 +239,12 @@ void HorseController::UpdateSwimming() {
 }
 
 void HorseController::UpdateFollowing() {
-    WriteMovementFlags(*m_animator, m_aiRig->Motor()->Speed(), 0.0f);
+    // The agent only steers; any speed at all sends the clips forward.
+    const float speed = m_aiRig->Motor()->Speed();
+    m_animator->SetBool("Horse_ShouldMove", speed > DEAD_ZONE);
+    m_animator->SetBool("Horse_ShouldMoveForward", speed > 0.0f);
+    m_animator->SetBool("Horse_ShouldMoveBackward", speed < 0.0f);
+    m_animator->SetBool("Horse_ShouldTurn", false);
     TellPlayerPosition();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "game/player/horse/HorseController.h"
 #include "game/player/root/PlayerController.h"
+#include "game/world/objects/WaterVolume.h"
 #include "game/world/saving/PlayerRecords.h"
 #include "game/world/saving/SaveState.h"
 
@@ -19,6 +20,13 @@ bool g_allowHorseSummoning = true;
 // Above the hero's feet: where the search for ground begins, and where it begins again when that was inside a hill.
 constexpr float SEARCH_HEIGHT = 1.0f;
 constexpr float UPHILL_SEARCH_HEIGHT = 12.0f;
+
+/// The bottom of water in which the horse would have to swim: it would stand there, drowned.
+bool IsUnderDeepWater(const HorseController& horse, const Vec3& point, const std::vector<WaterVolume*>& waters) {
+    return std::ranges::any_of(waters, [&](const WaterVolume* water) {
+        return water->GetWaterDepth(point) >= 0.0f && water->WaterLevel() - point.y >= horse.StartSwimDepth();
+    });
+}
 
 bool IsSpawnPointOnNavmesh(const HorseController& horse, const Vec3& point) {
     return horse.Rig().IsOnNavigationMesh(point);
@@ -163,11 +171,13 @@ Routine HorseManager::SpawnBehindPlayer(Ref<HorseController> horse) {
 
 std::optional<Vec3> HorseManager::FindSpawnPoint(const HorseController& horse, const Vec3& center,
                                                  SpawnTest isGood) const {
+    const std::vector<WaterVolume*> waters = Scenes::FindAll<WaterVolume>();
     for (int attempt = 0; attempt < horse.MaxSpawnTryCount(); ++attempt) {
         const Vec3 place = center + Flat(Random::InsideUnitSphere()) * m_spawnRadius;
         auto ground = Physics::Raycast({place + UP * SEARCH_HEIGHT, DOWN});
         if (!ground) ground = Physics::Raycast({place + UP * UPHILL_SEARCH_HEIGHT, DOWN});
-        if (ground && isGood(horse, ground->point)) return ground->point;
+        if (ground && !IsUnderDeepWater(horse, ground->point, waters) && isGood(horse, ground->point))
+            return ground->point;
     }
     return std::nullopt;
 }
