@@ -77,4 +77,22 @@ TEST_F(CharacterCustomizationSetTest, AnIndexBeyondItsListSelectsNothing) {
     EXPECT_EQ(set.ToSaveData(parameters).hairColor, (Color{0, 0, 0, 1}));
 }
 
+TEST_F(CharacterCustomizationSetTest, UnderwearComesLastUnlessAllFourPiecesAreWorn) {
+    CharacterCustomizationSet set = SetOf("male");
+    const AvatarTemplate& body = BodyOf("male");
+    set.torso = body.torso;
+    set.gloves = body.hands;
+    set.trousers = body.legs;
+    set.boots = body.feet;
+    const auto lastPart = [&] { return set.GenerateCharacterRecipe({}, body).back().asset; };
+    EXPECT_NE(lastPart(), body.underwear->slotAsset);
+    for (Ref<AvatarSlot> CharacterCustomizationSet::*piece :
+         {&CharacterCustomizationSet::torso, &CharacterCustomizationSet::gloves, &CharacterCustomizationSet::trousers,
+          &CharacterCustomizationSet::boots}) {
+        const Ref<AvatarSlot> worn = std::exchange(set.*piece, nullptr);
+        EXPECT_EQ(lastPart(), body.underwear->slotAsset);
+        set.*piece = worn;
+    }
+}
+
 }

@@ -124,21 +124,38 @@ TEST_F(InventoryScreenTest, DropsShareABagUntilTheScreenIsClosed) {
     EXPECT_FALSE(HorseManager::AllowHorseSummoning());
 }
 
-TEST_F(InventoryScreenTest, InterruptedDragLosesNothing) {
-    Bag().AddUsableItem(PELT, 3);
+TEST_F(InventoryScreenTest, InterruptedDragMovesNothing) {
+    Bag().AddUsableItem(PELT, 3, 0, 0);
+    Bag().AddUsableItem(POTION, 2, 1, 0);
+    Bag().AddEquipableItem(BOW);
+    const int rangersWeapon = Player().ClassManager().Ranger().weapon->id;
+    // What another finger or a key does while the first drags, and what puts the screen back as it was.
+    const std::tuple<const char*, const char*, const char*> interruptions[] = {
+        {"Slot 1", "Escape", "Resume"},
+        {"Slot 1", "Next Page", "Previous Page"},
+        {"Slot 1", "Gear", "Items"},
+        {"weapon", "Next Class", "Previous Class"},
+    };
     const Vec2 drop = CenterOf(Shown("Drop"));
-    for (const bool byEscape : {true, false}) {
-        Down(CenterOf(Shown("Slot 1")), 1);
+    for (const auto& [source, interruption, undo] : interruptions) {
+        SCOPED_TRACE(interruption);
+        Down(CenterOf(Shown(source)), 1);
         Move(drop, 1);
-        if (byEscape)
+        if (std::string_view(interruption) == "Escape")
             TapKey("Escape");
         else
-            Click("Next Page");
+            Click(interruption);
         Up(drop, 1);
-        if (byEscape) Click("Resume");
-        EXPECT_EQ(Carried(PELT), 3);
         EXPECT_THROW(Shown("Drag Icon"), std::runtime_error);
+        Click(undo);
+        if (std::string_view(source) == "weapon") Click("Items");
     }
+    EXPECT_EQ(Carried(PELT), 3);
+    EXPECT_EQ(Carried(POTION), 2);
+    EXPECT_EQ(Bag().GetNumberOfItems(Equipable, BOW), 1);
+    EXPECT_EQ(Warrior().weapon->id, SWORD);
+    EXPECT_EQ(Player().ClassManager().Ranger().weapon->id, rangersWeapon);
+    EXPECT_EQ(LootBags(), 0u);
 }
 
 }

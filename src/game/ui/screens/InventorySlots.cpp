@@ -8,11 +8,12 @@
 namespace Velmorian {
 namespace {
 
-/// The dragged slot, if it is of that class and still holds something: another finger may have turned the page.
+/// The dragged slot, if it is of that class and the drag has not been abandoned: another finger may have turned the
+/// page.
 template <class Slot>
 Slot* DraggedSlot(const Pointer& pointer) {
     Slot* slot = pointer.dragged->GetComponent<Slot>();
-    return slot && slot->Item() ? slot : nullptr;
+    return slot && slot->IsDragging() && slot->Item() ? slot : nullptr;
 }
 
 }
@@ -35,19 +36,25 @@ void UIInventorySlot::OnDeselected() {
     m_selectedOverlay->SetActive(false);
 }
 
+void UIInventorySlot::AbandonDrag() {
+    if (std::exchange(m_isDragging, false)) m_dragIcon->Owner().SetActive(false);
+}
+
 bool UIInventorySlot::OnBeginDrag(const Pointer&) {
     if (!m_item || m_dragIcon->Owner().IsActiveSelf()) return false;
     m_dragIcon->SetOverrideSprite(m_item->equipSlotIcon);
     m_dragIcon->Owner().SetActive(true);
+    m_isDragging = true;
     return true;
 }
 
+// The icon is shared, so a drag that was abandoned leaves it to the next one.
 void UIInventorySlot::OnDrag(const Pointer& pointer) {
-    m_dragIcon->GetRect().SetScreenPosition(pointer.position);
+    if (m_isDragging) m_dragIcon->GetRect().SetScreenPosition(pointer.position);
 }
 
 void UIInventorySlot::OnEndDrag(const Pointer&) {
-    m_dragIcon->Owner().SetActive(false);
+    AbandonDrag();
 }
 
 void UIInventorySlot::ShowItem(ItemType kind, const ItemDefinition* item, Sprite* icon) {

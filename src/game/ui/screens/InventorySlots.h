@@ -33,6 +33,11 @@ public:
     void OnSelected();
     void OnDeselected();
 
+    /// From the start of a drag here until it ends or is abandoned; only then is the slot a source of drops.
+    bool IsDragging() const { return m_isDragging; }
+    /// For when the slot comes to show something else in the midst of a drag.
+    void AbandonDrag();
+
     bool OnBeginDrag(const Pointer& pointer) override;
     void OnDrag(const Pointer& pointer) override;
     void OnEndDrag(const Pointer& pointer) override;
@@ -48,6 +53,7 @@ private:
     int m_id = 0;
     ItemType m_content = ItemType::Usable;
     const ItemDefinition* m_item = nullptr;
+    bool m_isDragging = false;
 };
 
 /// One slot of the page that is shown. A single tap is reported late, once it is clear that no second follows.

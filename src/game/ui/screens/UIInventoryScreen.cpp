@@ -128,6 +128,7 @@ void UIInventoryScreen::CreateStatFields() {
 }
 
 void UIInventoryScreen::ShowClass(PlayerClassType type) {
+    for (UIInventoryEquipSlot* slot : m_equipSlots) slot->AbandonDrag();
     m_playerClass = Player().ClassManager().GetPlayerClass(type);
     m_classIcon->SetSprite(m_playerClass->Icon());
     m_className->SetText(EnumName(type));
@@ -137,6 +138,7 @@ void UIInventoryScreen::ShowClass(PlayerClassType type) {
 }
 
 void UIInventoryScreen::ShowPage(ItemType kind, int page) {
+    for (UIInventoryItemSlot* slot : m_itemSlots) slot->AbandonDrag();
     m_currentContent = kind;
     m_currentPage = page;
     m_inventoryPage->SetText(fmt::format("{0}/{1}", page + 1, m_inventory->GetPageCount(kind)));
