@@ -175,6 +175,26 @@ TEST_F(HeroTest, HasASwimRecordOnlyWhileInDeepWater) {
     EXPECT_FALSE(Hero().GetSwimmingSaveData());
 }
 
+TEST_F(HeroTest, ADiveWithTheWeaponDrawnEndsTheStance) {
+    Draw();
+    Hero().Owner().SetPositionAndRotation({28.8f, 0.2f, 20.0f}, Euler(0.0f, 90.0f, 0.0f));
+    RunFor(0.3f);
+    Press("JumpDodgeKick");
+    RunFor(0.2f);
+    ASSERT_EQ(Motion().State(), PlayerState::Diving);
+    EXPECT_FALSE(Hero().IsInCombatStance() || HeroAnimator().GetBool("IsInCombatMode"));
+    EXPECT_NE(Hero().CurrentClass()->weaponModels.front()->Parent()->GetName(), "RightHandSocket");
+
+    RunFor(3.0f);
+    ASSERT_TRUE(Hero().IsSwimming());
+    Hero().Owner().SetPosition({0.0f, 0.0f, 0.0f});
+    RunFor(1.0f);
+    ASSERT_EQ(Motion().State(), PlayerState::Exploration);
+    Hero().SendMessage("OnPlayerEnterCombat");
+    RunFor(1.0f);
+    EXPECT_EQ(Motion().State(), PlayerState::Combat);
+}
+
 TEST_F(HeroTest, ARecordOfUnknownWaterIsAnErrorButRestoresTheAir) {
     ExpectError("Could not identity water volume");
     Hero().OnRestoreSwimState({"sea", -3.0f, 0.5f});
