@@ -2,6 +2,7 @@
 -- run: --fps 60 --seed 1
 -- run: --fps 15 --seed 2
 -- run: --fps 30 --seed 3 --touch
+-- run: --fps 144 --seed 4
 local arena = require "support/arena"
 
 local ACTIONS = {
