@@ -259,6 +259,26 @@ TEST_F(FightingHeroTest, KeepsItsTargetUntilTheLookAxisRises) {
     EXPECT_EQ(Combat().CurrentTarget(), &ahead);
 }
 
+TEST_F(FightingHeroTest, APauseHoldsTheHeroInTheAirButNotTheAim) {
+    Hero().Owner().SetPosition({0.0f, 4.0f, 0.0f});
+    Tick(2);
+    TimeManager::Pause();
+    Tick(2);
+    ASSERT_TRUE(TimeManager::IsPaused());
+    const Vec3 held = Hero().Owner().Position();
+    Press("SheatheWeapon");
+    RunFor(1.0f);
+    EXPECT_EQ(Hero().Owner().Position(), held);
+    EXPECT_FALSE(HeroAnimator().GetBool("EnterCombat"));
+    Character& ahead = Enemy({0, 0, 10});
+    Tick();
+    EXPECT_EQ(Combat().CurrentTarget(), &ahead);
+
+    TimeManager::UnPause();
+    RunFor(1.0f);
+    EXPECT_LT(Hero().Owner().Position().y, 0.5f);
+}
+
 TEST_F(FightingHeroTest, ASwingTurnsHeroAndCameraToTheTargetAndDeepWaterFreesTheCamera) {
     Combat().SetCurrentTarget(&Enemy({5, 0, 2}));
     RunFor(2.0f);
