@@ -157,6 +157,21 @@ TEST_F(HeroTest, WithoutControlStanceAndSwimKeysDoNothing) {
     EXPECT_LT(Distance(Hero().Owner().Position(), afloat), 0.01f);
 }
 
+TEST_F(HeroTest, AWarriorTurningRoundRestsForOneFrame) {
+    Draw();
+    Devices::Key("A", true);
+    RunFor(0.5f);
+    EXPECT_EQ(HeroAnimator().GetFloat("WalkAngle"), -90.0f);
+    Devices::Key("A", false);
+    Devices::Key("D", true);
+    Tick();
+    EXPECT_EQ(HeroAnimator().GetFloat("InputMagnitude"), 0.0f);
+    Tick();
+    EXPECT_EQ(HeroAnimator().GetFloat("InputMagnitude"), 1.0f);
+    RunFor(0.5f);
+    EXPECT_EQ(HeroAnimator().GetFloat("WalkAngle"), 90.0f);
+}
+
 TEST_F(HeroTest, AnExploringMageDoesNotBendTowardsTheAim) {
     Press("Class_Mage");
     EXPECT_EQ(Hero().GetComponent<PlayerAimController>()->IKWeight(), 0.0f);
