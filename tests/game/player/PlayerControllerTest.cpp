@@ -1,10 +1,13 @@
 #include "HeroTest.h"
 #include "engine/ai/PerceptionEntity.h"
 #include "engine/audio/Audio.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
 #include "game/ai/humanoids/ICompanionNPC.h"
 #include "game/combat/hits/AttackHitInfo.h"
 #include "game/combat/hits/PlayerCombatController.h"
 #include "game/combat/skills/Skill.h"
+#include "game/core/classes/PlayerEquipUtils.h"
 #include "game/core/items/IIntractableItem.h"
 #include "game/core/items/Inventory.h"
 #include "game/core/time/TimeManager.h"
@@ -170,6 +173,29 @@ TEST_F(HeroTest, AWarriorTurningRoundRestsForOneFrame) {
     EXPECT_EQ(HeroAnimator().GetFloat("InputMagnitude"), 1.0f);
     RunFor(0.5f);
     EXPECT_EQ(HeroAnimator().GetFloat("WalkAngle"), 90.0f);
+}
+
+TEST_F(HeroTest, ARangerWithoutAQuiverIsToldOncePerPressAndStillDrawsTheBow) {
+    const auto warned = [] {
+        return std::ranges::any_of(UI::ShownGraphics(), [](const UI::ShownGraphic& shown) {
+            const auto* text = dynamic_cast<const Text*>(shown.graphic);
+            return text && text->GetText() == "You need to equip a quiver to fire arrows.";
+        });
+    };
+    Press("Class_Ranger");
+    Draw();
+    PlayerEquipUtils::UnquipItem(*Hero().CurrentClass(), PlayerEquipSlotType::Quiver);
+    for (int press = 0; press < 2; ++press) {
+        Hold("AttackHold");
+        RunFor(0.5f);
+        EXPECT_TRUE(warned() && HeroAnimator().GetBool("IsAttacking"));
+        RunFor(4.0f);
+        EXPECT_FALSE(warned());
+        Hold("AttackHold", false);
+        Tick();
+        EXPECT_FALSE(HeroAnimator().GetBool("IsAttacking"));
+        RunFor(1.0f);
+    }
 }
 
 TEST_F(HeroTest, AnExploringMageDoesNotBendTowardsTheAim) {
