@@ -7,7 +7,8 @@ local arena = require "support/arena"
 
 local ACTIONS = {
   "Attack", "Attack", "Attack", "Block", "JumpDodgeKick", "JumpDodgeKick", "SheatheWeapon", "QuickSwapWeapons", "CycleClass",
-  "Skill_0", "Skill_1", "SummonHorse", "Interact", "Interact", "DismountHorse", "HorseSpeedToggle", "SwimUp", "Dive", "Climb",
+  "Skill_0", "Skill_1", "Skill_2", "Skill_3", "QuickItem_0", "QuickItem_1", "SummonHorse", "Interact", "Interact",
+  "DismountHorse", "HorseSpeedToggle", "SwimUp", "Dive", "Climb", "Class_Warrior", "Class_Ranger", "Class_Mage",
 }
 -- Where things happen: the beach, the end of the pier, the deck and the wall.
 local PLACES = { { 24, -20 }, { 29.2, 20 }, { -30, 32 }, { 0, -13 } }
@@ -20,7 +21,8 @@ end
 
 local function poke()
   local action = ACTIONS[random(1, #ACTIONS)]
-  if not has_button(action) then return end
+  -- On a touch screen a class is chosen from the portrait's menu.
+  if TOUCH and action:find "^Class_" or not has_button(action) then return end
   button_down(action)
   wait(random(0, 3) ^ 2 * 0.06)
   button_up(action)
