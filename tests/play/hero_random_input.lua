@@ -60,6 +60,8 @@ while now() < deadline do
   assert(not body.dead and body.y > -6.2, ("the hero is lost at %.1f, %.1f, %.1f"):format(body.x, body.y, body.z))
   assert(body.state ~= "Swimming" or body.weapon_socket:find "Holster" or body.weapon == "fists", "the hero swims armed")
   assert((body.state == "HorseRiding") == (horse() ~= nil and horse().rider_offset ~= nil), "horse and rider disagree")
+  local ridden = horse() and (horse().state == "Exploration" or horse().state == "Swimming")
+  assert(not ridden or horse().rider_offset < 0.05, "the rider is out of the saddle")
 end
 for _, name in ipairs { "Combat", "Swimming", "HorseRiding", "Ranger", "Mage" } do assert(seen[name], "never saw " .. name) end
 
