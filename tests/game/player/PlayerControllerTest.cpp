@@ -120,6 +120,27 @@ TEST_F(HeroTest, QuickSavingInTheAirIsAnError) {
     Press("Quicksave");
 }
 
+TEST_F(HeroTest, AWeaponSwappedInTheMidstOfDrawingEndsUpInTheHand) {
+    PlayerClass& warrior = *Hero().CurrentClass();
+    const auto inHand = [&] { return warrior.weaponModels.front()->Parent()->GetName() == "RightHandSocket"; };
+    Hold("SheatheWeapon");
+    for (int frame = 0; frame < 60 && !inHand(); ++frame) Tick();
+    Hold("SheatheWeapon", false);
+    ASSERT_TRUE(inHand() && !Hero().IsInCombatStance());
+    const EquipableItem* drawn = warrior.weapon;
+    Press("QuickSwapWeapons");
+    RunFor(1.0f);
+    ASSERT_NE(warrior.weapon, drawn);
+    EXPECT_TRUE(Hero().IsInCombatStance() && inHand());
+
+    Press("SheatheWeapon");
+    for (int frame = 0; frame < 60 && inHand(); ++frame) Tick();
+    ASSERT_TRUE(Hero().IsInCombatStance());
+    Press("QuickSwapWeapons");
+    RunFor(1.5f);
+    EXPECT_FALSE(Hero().IsInCombatStance() || inHand());
+}
+
 TEST_F(HeroTest, AWarriorWhoFallsMidBlockLeavesNoBlockBehind) {
     Draw();
     Hold("Block");

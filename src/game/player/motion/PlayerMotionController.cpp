@@ -293,6 +293,8 @@ void PlayerMotionController::SheatheWeapon() {
 }
 
 void PlayerMotionController::OnCombatStanceEnter() {
+    // A swap between taking the weapon and this moment made its models in the holsters.
+    Player().OnTakeWeaponFromMountSlot();
     Player().SetInCombatStance(true);
     ChangeState(PlayerState::Combat);
     m_animator->SetBool("IsInCombatMode", true);
