@@ -132,6 +132,7 @@ TEST_F(HeroTest, AWeaponSwappedInTheMidstOfDrawingEndsUpInTheHand) {
     RunFor(1.0f);
     ASSERT_NE(warrior.weapon, drawn);
     EXPECT_TRUE(Hero().IsInCombatStance() && inHand());
+    EXPECT_NE(warrior.quickSwapWeaponModels.front()->Parent()->GetName(), "RightHandSocket");
 
     Press("SheatheWeapon");
     for (int frame = 0; frame < 60 && inHand(); ++frame) Tick();

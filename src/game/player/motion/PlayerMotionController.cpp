@@ -403,10 +403,13 @@ void PlayerMotionController::OnSkillAnimationEnd() {
 
 void PlayerMotionController::OnQuickSwapWeapons() {
     if (!Player().CanSwapWeapons()) return;
-    if (m_state == PlayerState::Combat)
+    if (m_state == PlayerState::Combat) {
         AnimSetTrigger("SwapWeapons");
-    else
+    } else {
+        // Out of the stance the weapon belongs in its holster, even if a draw has just taken it out.
+        Player().OnPutWeaponInMountSlot();
         OnReadyToSwapWeapons();
+    }
 }
 
 void PlayerMotionController::OnReadyToSwapWeapons() {
