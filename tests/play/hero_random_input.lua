@@ -57,6 +57,14 @@ while now() < deadline do
 
   local body = hero()
   seen[body.state], seen[body.class] = true, true
+  -- Where the weapon is, once neither a draw nor a swap is moving it; a book stays at the belt.
+  local socket, armed = body.weapon_socket, body.weapon ~= "fists" and (body.arms == "" or body.arms:find "Empty")
+  if armed and body.state == "Exploration" and body.body:find "Explore%.[IM]" then
+    assert(socket:find "Holster", "the hero explores with the " .. body.weapon .. " in " .. socket)
+  elseif armed and body.state == "Combat" and body.body:find "Combat%.Idle" then
+    assert(not socket:find "Holster" or socket == "BookHolster", "the hero fights with the " .. body.weapon .. " in " .. socket)
+  end
+  assert(body.class == "Warrior" or not body.shield_up, "the " .. body.class .. " blocks")
   assert(not body.dead and body.y > -6.2, ("the hero is lost at %.1f, %.1f, %.1f"):format(body.x, body.y, body.z))
   assert(body.state ~= "Swimming" or body.weapon_socket:find "Holster" or body.weapon == "fists", "the hero swims armed")
   assert((body.state == "HorseRiding") == (horse() ~= nil and horse().rider_offset ~= nil), "horse and rider disagree")
