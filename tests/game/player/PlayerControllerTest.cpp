@@ -258,6 +258,36 @@ TEST_F(HeroTest, ADiveWithTheWeaponDrawnEndsTheStance) {
     EXPECT_EQ(Motion().State(), PlayerState::Combat);
 }
 
+TEST_F(HeroTest, ASwimmerFollowsTheViewDownOnlyOnceUnderAndUpOnlyToTheSurface) {
+    Swim();
+    const float afloat = WATER_LEVEL - Motion().StartSwimDepth();
+    const auto pitchTo = [&](float degrees) {
+        for (int step = 0; step < 400 && std::abs(Hero().FollowCamera().InputRotation().y - degrees) > 3.0f; ++step) {
+            Devices::MouseMoveBy({0.0f, Hero().FollowCamera().InputRotation().y < degrees ? 4.0f : -4.0f});
+            Tick();
+        }
+    };
+    const auto swimFor = [&](float seconds) {
+        Devices::Key("W", true);
+        RunFor(seconds);
+        Devices::Key("W", false);
+        return Hero().Owner().Position().y;
+    };
+    pitchTo(45.0f);
+    EXPECT_NEAR(swimFor(1.0f), afloat, 0.02f);
+
+    Hold("Dive");
+    RunFor(0.6f);
+    Hold("Dive", false);
+    RunFor(0.5f);
+    const float dived = Hero().Owner().Position().y;
+    ASSERT_LT(dived, afloat - 0.3f);
+    EXPECT_LT(swimFor(0.5f), dived - 0.5f);
+
+    pitchTo(-35.0f);
+    EXPECT_NEAR(swimFor(4.0f), afloat, 0.02f);
+}
+
 TEST_F(HeroTest, ARecordOfUnknownWaterIsAnErrorButRestoresTheAir) {
     ExpectError("Could not identity water volume");
     Hero().OnRestoreSwimState({"sea", -3.0f, 0.5f});
