@@ -7,6 +7,7 @@
 #include "game/combat/hits/AttackHitInfo.h"
 #include "game/combat/hits/PlayerCombatController.h"
 #include "game/combat/skills/Skill.h"
+#include "game/combat/skills/SkillInstance.h"
 #include "game/core/classes/PlayerEquipUtils.h"
 #include "game/core/items/IIntractableItem.h"
 #include "game/core/items/Inventory.h"
@@ -166,6 +167,16 @@ TEST_F(HeroTest, AClassThatFallsMidCastCanCastAndBeLeftOnceRevived) {
     EXPECT_FALSE(Motion().IsCasting() || HeroAnimator().GetBool("IsCastingSkill"));
     Press("Class_Mage");
     EXPECT_EQ(Hero().CurrentClass()->Type(), PlayerClassType::Mage);
+}
+
+TEST_F(HeroTest, TheKeyOfTheClassThatCastsEndsItsSkill) {
+    Draw();
+    PlayerClass& warrior = *Hero().CurrentClass();
+    Press("Skill_0");
+    RunFor(0.2f);
+    ASSERT_TRUE(warrior.castingSkillInstance && warrior.castingSkillInstance->IsActive());
+    Press("Class_Warrior");
+    EXPECT_FALSE(warrior.castingSkillInstance->IsActive());
 }
 
 TEST_F(HeroTest, WithoutControlStanceAndSwimKeysDoNothing) {
