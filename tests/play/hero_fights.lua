@@ -87,6 +87,8 @@ swap "iron_greatsword"
 assert(hero().weapon_socket == "RightHandSocket" and not block(), "a two-handed sword leaves no hand to block")
 chain("Swing", THREE)
 wield "twin_cutlasses"
+opponent(1.3, true)
+assert(not block(), "twin swords leave no hand for a shield")
 chain("Swing", THREE)
 wield "fists"
 chain("Punch", TWO)

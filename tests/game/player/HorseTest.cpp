@@ -205,6 +205,17 @@ TEST_F(HorseTest, AFightCallsTheRiderDownEvenWhileMounting) {
     EXPECT_EQ(Hero().FollowCamera().target, Hero().TargetLookAt());
 }
 
+TEST_F(HorseTest, ARiderPushedAsideWhileSheathingStillEndsInTheSaddle) {
+    Draw();
+    Horse().OnSpawn({1, 0, 0}, Quat(), false);
+    Hero().MountHorse(Horse());
+    Tick();
+    Hero().Owner().SetPosition({-8, 0, 6});
+    RunFor(6.0f);
+    ASSERT_TRUE(Hero().IsRiding());
+    EXPECT_LT(Distance(Hero().Owner().Position(), Horse().RiderLink().Position()), 0.01f);
+}
+
 TEST_F(HorseTest, MountingSurvivesTheWeaponBeingPutAwayByItself) {
     Horse().OnSpawn({1, 0, 0}, Quat(), false);
     for (const float lateness : {-0.1f, 0.1f}) {

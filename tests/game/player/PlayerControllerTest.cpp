@@ -2,10 +2,14 @@
 #include "engine/ai/PerceptionEntity.h"
 #include "engine/animation/AimIK.h"
 #include "engine/audio/Audio.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
 #include "game/ai/humanoids/ICompanionNPC.h"
 #include "game/combat/hits/AttackHitInfo.h"
 #include "game/combat/hits/PlayerCombatController.h"
 #include "game/combat/skills/Skill.h"
+#include "game/combat/skills/SkillInstance.h"
+#include "game/core/classes/PlayerEquipUtils.h"
 #include "game/core/items/IIntractableItem.h"
 #include "game/core/items/Inventory.h"
 #include "game/core/time/TimeManager.h"
@@ -126,6 +130,28 @@ TEST_F(HeroTest, QuickSavingInTheAirIsAnError) {
     Press("Quicksave");
 }
 
+TEST_F(HeroTest, AWeaponSwappedInTheMidstOfDrawingEndsUpInTheHand) {
+    PlayerClass& warrior = *Hero().CurrentClass();
+    const auto inHand = [&] { return warrior.weaponModels.front()->Parent()->GetName() == "RightHandSocket"; };
+    Hold("SheatheWeapon");
+    for (int frame = 0; frame < 60 && !inHand(); ++frame) Tick();
+    Hold("SheatheWeapon", false);
+    ASSERT_TRUE(inHand() && !Hero().IsInCombatStance());
+    const EquipableItem* drawn = warrior.weapon;
+    Press("QuickSwapWeapons");
+    RunFor(1.0f);
+    ASSERT_NE(warrior.weapon, drawn);
+    EXPECT_TRUE(Hero().IsInCombatStance() && inHand());
+    EXPECT_NE(warrior.quickSwapWeaponModels.front()->Parent()->GetName(), "RightHandSocket");
+
+    Press("SheatheWeapon");
+    for (int frame = 0; frame < 60 && inHand(); ++frame) Tick();
+    ASSERT_TRUE(Hero().IsInCombatStance());
+    Press("QuickSwapWeapons");
+    RunFor(1.5f);
+    EXPECT_FALSE(Hero().IsInCombatStance() || inHand());
+}
+
 TEST_F(HeroTest, AWarriorWhoFallsMidBlockLeavesNoBlockBehind) {
     Draw();
     Hold("Block");
@@ -152,6 +178,16 @@ TEST_F(HeroTest, AClassThatFallsMidCastCanCastAndBeLeftOnceRevived) {
     EXPECT_EQ(Hero().CurrentClass()->Type(), PlayerClassType::Mage);
 }
 
+TEST_F(HeroTest, TheKeyOfTheClassThatCastsEndsItsSkill) {
+    Draw();
+    PlayerClass& warrior = *Hero().CurrentClass();
+    Press("Skill_0");
+    RunFor(0.2f);
+    ASSERT_TRUE(warrior.castingSkillInstance && warrior.castingSkillInstance->IsActive());
+    Press("Class_Warrior");
+    EXPECT_FALSE(warrior.castingSkillInstance->IsActive());
+}
+
 TEST_F(HeroTest, WithoutControlStanceAndSwimKeysDoNothing) {
     Hero().SetControllable(false);
     Press("SheatheWeapon");
@@ -164,6 +200,44 @@ TEST_F(HeroTest, WithoutControlStanceAndSwimKeysDoNothing) {
     Devices::Key("W", true);
     RunFor(1.0f);
     EXPECT_LT(Distance(Hero().Owner().Position(), afloat), 0.01f);
+}
+
+TEST_F(HeroTest, AWarriorTurningRoundRestsForOneFrame) {
+    Draw();
+    Devices::Key("A", true);
+    RunFor(0.5f);
+    EXPECT_EQ(HeroAnimator().GetFloat("WalkAngle"), -90.0f);
+    Devices::Key("A", false);
+    Devices::Key("D", true);
+    Tick();
+    EXPECT_EQ(HeroAnimator().GetFloat("InputMagnitude"), 0.0f);
+    Tick();
+    EXPECT_EQ(HeroAnimator().GetFloat("InputMagnitude"), 1.0f);
+    RunFor(0.5f);
+    EXPECT_EQ(HeroAnimator().GetFloat("WalkAngle"), 90.0f);
+}
+
+TEST_F(HeroTest, ARangerWithoutAQuiverIsToldOncePerPressAndStillDrawsTheBow) {
+    const auto warned = [] {
+        return std::ranges::any_of(UI::ShownGraphics(), [](const UI::ShownGraphic& shown) {
+            const auto* text = dynamic_cast<const Text*>(shown.graphic);
+            return text && text->GetText() == "You need to equip a quiver to fire arrows.";
+        });
+    };
+    Press("Class_Ranger");
+    Draw();
+    PlayerEquipUtils::UnquipItem(*Hero().CurrentClass(), PlayerEquipSlotType::Quiver);
+    for (int press = 0; press < 2; ++press) {
+        Hold("AttackHold");
+        RunFor(0.5f);
+        EXPECT_TRUE(warned() && HeroAnimator().GetBool("IsAttacking"));
+        RunFor(4.0f);
+        EXPECT_FALSE(warned());
+        Hold("AttackHold", false);
+        Tick();
+        EXPECT_FALSE(HeroAnimator().GetBool("IsAttacking"));
+        RunFor(1.0f);
+    }
 }
 
 TEST_F(HeroTest, AnExploringMageDoesNotBendTowardsTheAim) {
@@ -182,6 +256,56 @@ TEST_F(HeroTest, HasASwimRecordOnlyWhileInDeepWater) {
     Motion().OnDeepWaterExit();
     ASSERT_TRUE(Hero().IsSwimming());
     EXPECT_FALSE(Hero().GetSwimmingSaveData());
+}
+
+TEST_F(HeroTest, ADiveWithTheWeaponDrawnEndsTheStance) {
+    Draw();
+    Hero().Owner().SetPositionAndRotation({28.8f, 0.2f, 20.0f}, Euler(0.0f, 90.0f, 0.0f));
+    RunFor(0.3f);
+    Press("JumpDodgeKick");
+    RunFor(0.2f);
+    ASSERT_EQ(Motion().State(), PlayerState::Diving);
+    EXPECT_FALSE(Hero().IsInCombatStance() || HeroAnimator().GetBool("IsInCombatMode"));
+    EXPECT_NE(Hero().CurrentClass()->weaponModels.front()->Parent()->GetName(), "RightHandSocket");
+
+    RunFor(3.0f);
+    ASSERT_TRUE(Hero().IsSwimming());
+    Hero().Owner().SetPosition({0.0f, 0.0f, 0.0f});
+    RunFor(1.0f);
+    ASSERT_EQ(Motion().State(), PlayerState::Exploration);
+    Hero().SendMessage("OnPlayerEnterCombat");
+    RunFor(1.0f);
+    EXPECT_EQ(Motion().State(), PlayerState::Combat);
+}
+
+TEST_F(HeroTest, ASwimmerFollowsTheViewDownOnlyOnceUnderAndUpOnlyToTheSurface) {
+    Swim();
+    const float afloat = WATER_LEVEL - Motion().StartSwimDepth();
+    const auto pitchTo = [&](float degrees) {
+        for (int step = 0; step < 400 && std::abs(Hero().FollowCamera().InputRotation().y - degrees) > 3.0f; ++step) {
+            Devices::MouseMoveBy({0.0f, Hero().FollowCamera().InputRotation().y < degrees ? 4.0f : -4.0f});
+            Tick();
+        }
+    };
+    const auto swimFor = [&](float seconds) {
+        Devices::Key("W", true);
+        RunFor(seconds);
+        Devices::Key("W", false);
+        return Hero().Owner().Position().y;
+    };
+    pitchTo(45.0f);
+    EXPECT_NEAR(swimFor(1.0f), afloat, 0.02f);
+
+    Hold("Dive");
+    RunFor(0.6f);
+    Hold("Dive", false);
+    RunFor(0.5f);
+    const float dived = Hero().Owner().Position().y;
+    ASSERT_LT(dived, afloat - 0.3f);
+    EXPECT_LT(swimFor(0.5f), dived - 0.5f);
+
+    pitchTo(-35.0f);
+    EXPECT_NEAR(swimFor(4.0f), afloat, 0.02f);
 }
 
 TEST_F(HeroTest, ARecordOfUnknownWaterIsAnErrorButRestoresTheAir) {
@@ -246,6 +370,26 @@ TEST_F(FightingHeroTest, KeepsItsTargetUntilTheLookAxisRises) {
     Devices::MouseMoveBy({12, 0});
     Tick();
     EXPECT_EQ(Combat().CurrentTarget(), &ahead);
+}
+
+TEST_F(FightingHeroTest, APauseHoldsTheHeroInTheAirButNotTheAim) {
+    Hero().Owner().SetPosition({0.0f, 4.0f, 0.0f});
+    Tick(2);
+    TimeManager::Pause();
+    Tick(2);
+    ASSERT_TRUE(TimeManager::IsPaused());
+    const Vec3 held = Hero().Owner().Position();
+    Press("SheatheWeapon");
+    RunFor(1.0f);
+    EXPECT_EQ(Hero().Owner().Position(), held);
+    EXPECT_FALSE(HeroAnimator().GetBool("EnterCombat"));
+    Character& ahead = Enemy({0, 0, 10});
+    Tick();
+    EXPECT_EQ(Combat().CurrentTarget(), &ahead);
+
+    TimeManager::UnPause();
+    RunFor(1.0f);
+    EXPECT_LT(Hero().Owner().Position().y, 0.5f);
 }
 
 TEST_F(FightingHeroTest, ASwingTurnsHeroAndCameraToTheTargetAndDeepWaterFreesTheCamera) {

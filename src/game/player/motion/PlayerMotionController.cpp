@@ -293,6 +293,8 @@ void PlayerMotionController::SheatheWeapon() {
 }
 
 void PlayerMotionController::OnCombatStanceEnter() {
+    // A swap between taking the weapon and this moment made its models in the holsters.
+    Player().OnTakeWeaponFromMountSlot();
     Player().SetInCombatStance(true);
     ChangeState(PlayerState::Combat);
     m_animator->SetBool("IsInCombatMode", true);
@@ -401,10 +403,13 @@ void PlayerMotionController::OnSkillAnimationEnd() {
 
 void PlayerMotionController::OnQuickSwapWeapons() {
     if (!Player().CanSwapWeapons()) return;
-    if (m_state == PlayerState::Combat)
+    if (m_state == PlayerState::Combat) {
         AnimSetTrigger("SwapWeapons");
-    else
+    } else {
+        // Out of the stance the weapon belongs in its holster, even if a draw has just taken it out.
+        Player().OnPutWeaponInMountSlot();
         OnReadyToSwapWeapons();
+    }
 }
 
 void PlayerMotionController::OnReadyToSwapWeapons() {

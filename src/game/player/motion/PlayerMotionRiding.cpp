@@ -56,7 +56,8 @@ Routine PlayerMotionController::StepUpTo(Ref<GameObject> spot) {
     Vec3 way = spot->Position() - Root().Position();
     AttachTo(*spot);
     Root().SetPosition(Root().Position() - way);
-    while (way != Vec3(0.0f) && m_state == PlayerState::HorseRiding) {
+    // Sitting down ends the way, however much of it is left: the seat is the place.
+    while (way != Vec3(0.0f) && m_state == PlayerState::HorseRiding && Root().Parent() == spot) {
         const Vec3 step = ClampLength(way, STEPPING_SPEED * TimeManager::DeltaTime());
         Root().SetPosition(Root().Position() + step);
         way -= step;
