@@ -1,6 +1,6 @@
 -- Ten minutes of a cat on the controls end with no error, and a hero who is above the ground and still answers.
 -- run: --fps 60 --seed 1
--- run: --fps 15 --seed 2
+-- run: --fps 15 --seed 5
 -- run: --fps 30 --seed 3 --touch
 -- run: --fps 144 --seed 4
 local arena = require "support/arena"
