@@ -49,6 +49,36 @@ TEST_F(MeleeEnemyTest, EngagesOnSightAndStaysAlertAfterLosingItsTargetUntilTheSe
     EXPECT_TRUE(m_bandit.GetAnimator().GetBool("EnterExploration"));
 }
 
+TEST_F(MeleeEnemyTest, AnAlertStartsTheFightOnceAndOutlastsTheEnemiesUntilItIsCalledOff) {
+    auto& combat = dynamic_cast<AICombatController&>(m_bandit.Combat());
+    std::string events;
+    combat.CombatStarted.Add(nullptr, [&] { events += "start "; });
+    combat.CombatEnded.Add(nullptr, [&] { events += "end "; });
+    const Fighter other = Place("hero 'Other'");
+    const Fighter corpse = Place("hero 'Corpse'");
+    corpse.GetCharacter().Kill();
+
+    combat.SetIsAlerted(true);
+    combat.SetIsAlerted(true);
+    EXPECT_TRUE(combat.OnRegisterEnemy(&m_hero.GetCharacter()));
+    EXPECT_TRUE(combat.OnRegisterEnemy(&other.GetCharacter()));
+    EXPECT_FALSE(combat.OnRegisterEnemy(&m_hero.GetCharacter()));
+    EXPECT_FALSE(combat.OnRegisterEnemy(&corpse.GetCharacter()));
+    EXPECT_EQ(combat.CurrentTarget(), &m_hero.GetCharacter());
+
+    EXPECT_TRUE(combat.OnUnregisterEnemy(&m_hero.GetCharacter()));
+    EXPECT_EQ(combat.CurrentTarget(), &other.GetCharacter());
+    EXPECT_TRUE(combat.OnUnregisterEnemy(&other.GetCharacter()));
+    EXPECT_FALSE(combat.OnUnregisterEnemy(&other.GetCharacter()));
+    EXPECT_TRUE(combat.IsInCombat() && !combat.CurrentTarget());
+    EXPECT_EQ(events, "start ");
+
+    combat.SetIsAlerted(false);
+    combat.SetIsAlerted(false);
+    EXPECT_EQ(events, "start end ");
+    EXPECT_FALSE(combat.IsInCombat());
+}
+
 TEST_F(MeleeEnemyTest, IgnoresWhoeverIsTooFarFromItsAnchorInThreeDimensions) {
     m_bandit.Memory().Set("wanderAnchor", &m_bandit.body);
     m_bandit.Memory().Set("maxFollowDistance", 5);
@@ -130,6 +160,26 @@ TEST_F(MeleeEnemyTest, AnAnnouncedAttackOpensTwoFramesForABlockThatCostsEnergy) 
         EXPECT_EQ(m_bandit.GetCharacter().Energy(), left);
         m_bandit.body.SendMessage("OnBlockingEnd");
         EXPECT_FALSE(m_bandit.GetCharacter().IsBlocking());
+    }
+}
+
+TEST_F(MeleeEnemyTest, ConditionsReachTheAnimatorAndAKnockDownOutlastsDeath) {
+    auto& handler = *m_bandit.body.GetComponent<IStatusEffectHandler>();
+    const Animator& animator = m_bandit.GetAnimator();
+    for (const auto& [percentage, pace] : {std::pair(30, 0.7f), {100, 0.0f}, {150, 0.0f}, {-20, 1.0f}}) {
+        EXPECT_TRUE(handler.OnSlowDownBegin(nullptr, percentage));
+        EXPECT_FLOAT_EQ(animator.Speed(), pace) << percentage;
+        handler.OnSlowDownEnd();
+        EXPECT_EQ(animator.Speed(), 1.0f);
+    }
+    for (const bool afterDeath : {false, true}) {
+        EXPECT_TRUE(handler.OnStunBegin(nullptr) && handler.OnKnockDownBegin(nullptr, {}));
+        EXPECT_TRUE(animator.GetBool("IsStunned") && animator.GetBool("KnockDown"));
+        if (afterDeath) m_bandit.Dies();
+        handler.OnStunEnd();
+        handler.OnKnockDownEnd();
+        EXPECT_FALSE(animator.GetBool("IsStunned"));
+        EXPECT_EQ(animator.GetBool("KnockDown"), afterDeath);
     }
 }
 
