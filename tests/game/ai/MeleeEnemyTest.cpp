@@ -2,7 +2,9 @@
 
 #include "engine/ai/PerceptionEntity.h"
 #include "engine/physics/CharacterMover.h"
+#include "game/ai/frame/AIController.h"
 #include "game/combat/status/IStatusEffectHandler.h"
+#include "game/core/items/EquipableItem.h"
 
 namespace Velmorian {
 namespace {
@@ -180,6 +182,20 @@ TEST_F(MeleeEnemyTest, ConditionsReachTheAnimatorAndAKnockDownOutlastsDeath) {
         handler.OnKnockDownEnd();
         EXPECT_FALSE(animator.GetBool("IsStunned"));
         EXPECT_EQ(animator.GetBool("KnockDown"), afterDeath);
+    }
+}
+
+TEST_F(MeleeEnemyTest, OnlyAStaffOrASpellBookIsExpectedToComeWithAProjectile) {
+    const auto& controller = *m_bandit.body.GetComponent<AIController>();
+    for (const auto& [kind, warns] : {std::pair(EquipableType::Sword, false),
+                                      {EquipableType::Bow, false},
+                                      {EquipableType::Staff, true},
+                                      {EquipableType::SpellBook, true}}) {
+        EquipableItem item;
+        item.name = fmt::format("Makeshift {}", static_cast<int>(kind));
+        item.type = kind;
+        EXPECT_EQ(controller.LoadItemProjectilePrefab(item), nullptr);
+        EXPECT_EQ(WasLogged("You did not assign an attack prefab path for item " + item.name), warns) << item.name;
     }
 }
 
