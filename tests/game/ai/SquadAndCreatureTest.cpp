@@ -2,6 +2,7 @@
 
 #include "engine/animation/LookAtIK.h"
 #include "game/ai/frame/SquadController.h"
+#include "game/ai/frame/SquadMember.h"
 #include "game/combat/status/IStatusEffectHandler.h"
 
 namespace Velmorian {
@@ -45,11 +46,18 @@ TEST_F(SquadTest, OneSightingAlertsTheOthersWhoseOwnCallsNameNobody) {
 
 TEST_F(SquadTest, ALeaderWhoDiesOrIsDestroyedIsReplaced) {
     const std::vector<Fighter> gang = PlaceSquad("bandit");
+    int deaths = 0;
+    gang[0].body.GetComponent<SquadMember>()->Dead.Add(nullptr, [&] { ++deaths; });
 
     Random::Script({1});
     gang[0].GetCharacter().Kill();
     EXPECT_TRUE(gang[2].Memory().GetBool("iSquadLeader"));
     EXPECT_EQ(gang[1].Memory().GetObject("squadLeader"), &gang[2].body);
+    gang[0].GetCharacter().Kill();
+    gang[0].body.SendMessage("OnDead");
+    DestroyNow(&gang[0].body);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(gang[2].Memory().GetBool("iSquadLeader"));
 
     DestroyNow(&gang[2].body);
     EXPECT_TRUE(gang[1].Memory().GetBool("iSquadLeader"));
