@@ -1,6 +1,7 @@
 #include "AITest.h"
 
 #include "engine/animation/LookAtIK.h"
+#include "game/ai/creatures/CreatureControllerAggressive.h"
 #include "game/ai/frame/SquadController.h"
 #include "game/ai/frame/SquadMember.h"
 #include "game/combat/status/IStatusEffectHandler.h"
@@ -108,6 +109,22 @@ TEST_F(SquadTest, PanicMakesAHealthyWolfFleeAndEndsByItself) {
     wolf.body.SendMessage("OnStartPanicking");
     RunFor(0.9f);
     EXPECT_TRUE(wolf.Memory().GetBool("isPanicked") && wolf.Memory().GetBool("shouldFlee"));
+    RunFor(0.2f);
+    EXPECT_FALSE(wolf.Memory().GetBool("isPanicked"));
+}
+
+TEST_F(SquadTest, ADeadWolfHeedsNobodyButItsPanicStillEnds) {
+    const Fighter wolf = Place("wolf('Wolf', { memory = { panicDuration = 1 } })");
+    wolf.body.SendMessage("OnStartPanicking");
+    wolf.Dies();
+    wolf.IsHitBy(m_hero);
+    wolf.body.GetComponent<CreatureControllerAggressive>()->OnAssistanceRequested(&m_hero.body);
+    wolf.Sees({m_hero});
+    EXPECT_EQ(wolf.Combat().EnemyCount() + m_hero.Combat().EnemyCount(), 0);
+    EXPECT_FALSE(wolf.Memory().GetBool("isInCombat"));
+
+    RunFor(0.9f);
+    EXPECT_TRUE(wolf.Memory().GetBool("isPanicked"));
     RunFor(0.2f);
     EXPECT_FALSE(wolf.Memory().GetBool("isPanicked"));
 }
