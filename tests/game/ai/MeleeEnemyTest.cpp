@@ -2,7 +2,9 @@
 
 #include "engine/ai/PerceptionEntity.h"
 #include "engine/physics/CharacterMover.h"
+#include "game/ai/frame/AIController.h"
 #include "game/combat/status/IStatusEffectHandler.h"
+#include "game/core/items/EquipableItem.h"
 
 namespace Velmorian {
 namespace {
@@ -47,6 +49,36 @@ TEST_F(MeleeEnemyTest, EngagesOnSightAndStaysAlertAfterLosingItsTargetUntilTheSe
     Tick();
     EXPECT_EQ(events, "end ");
     EXPECT_TRUE(m_bandit.GetAnimator().GetBool("EnterExploration"));
+}
+
+TEST_F(MeleeEnemyTest, AnAlertStartsTheFightOnceAndOutlastsTheEnemiesUntilItIsCalledOff) {
+    auto& combat = dynamic_cast<AICombatController&>(m_bandit.Combat());
+    std::string events;
+    combat.CombatStarted.Add(nullptr, [&] { events += "start "; });
+    combat.CombatEnded.Add(nullptr, [&] { events += "end "; });
+    const Fighter other = Place("hero 'Other'");
+    const Fighter corpse = Place("hero 'Corpse'");
+    corpse.GetCharacter().Kill();
+
+    combat.SetIsAlerted(true);
+    combat.SetIsAlerted(true);
+    EXPECT_TRUE(combat.OnRegisterEnemy(&m_hero.GetCharacter()));
+    EXPECT_TRUE(combat.OnRegisterEnemy(&other.GetCharacter()));
+    EXPECT_FALSE(combat.OnRegisterEnemy(&m_hero.GetCharacter()));
+    EXPECT_FALSE(combat.OnRegisterEnemy(&corpse.GetCharacter()));
+    EXPECT_EQ(combat.CurrentTarget(), &m_hero.GetCharacter());
+
+    EXPECT_TRUE(combat.OnUnregisterEnemy(&m_hero.GetCharacter()));
+    EXPECT_EQ(combat.CurrentTarget(), &other.GetCharacter());
+    EXPECT_TRUE(combat.OnUnregisterEnemy(&other.GetCharacter()));
+    EXPECT_FALSE(combat.OnUnregisterEnemy(&other.GetCharacter()));
+    EXPECT_TRUE(combat.IsInCombat() && !combat.CurrentTarget());
+    EXPECT_EQ(events, "start ");
+
+    combat.SetIsAlerted(false);
+    combat.SetIsAlerted(false);
+    EXPECT_EQ(events, "start end ");
+    EXPECT_FALSE(combat.IsInCombat());
 }
 
 TEST_F(MeleeEnemyTest, IgnoresWhoeverIsTooFarFromItsAnchorInThreeDimensions) {
@@ -130,6 +162,40 @@ TEST_F(MeleeEnemyTest, AnAnnouncedAttackOpensTwoFramesForABlockThatCostsEnergy) 
         EXPECT_EQ(m_bandit.GetCharacter().Energy(), left);
         m_bandit.body.SendMessage("OnBlockingEnd");
         EXPECT_FALSE(m_bandit.GetCharacter().IsBlocking());
+    }
+}
+
+TEST_F(MeleeEnemyTest, ConditionsReachTheAnimatorAndAKnockDownOutlastsDeath) {
+    auto& handler = *m_bandit.body.GetComponent<IStatusEffectHandler>();
+    const Animator& animator = m_bandit.GetAnimator();
+    for (const auto& [percentage, pace] : {std::pair(30, 0.7f), {100, 0.0f}, {150, 0.0f}, {-20, 1.0f}}) {
+        EXPECT_TRUE(handler.OnSlowDownBegin(nullptr, percentage));
+        EXPECT_FLOAT_EQ(animator.Speed(), pace) << percentage;
+        handler.OnSlowDownEnd();
+        EXPECT_EQ(animator.Speed(), 1.0f);
+    }
+    for (const bool afterDeath : {false, true}) {
+        EXPECT_TRUE(handler.OnStunBegin(nullptr) && handler.OnKnockDownBegin(nullptr, {}));
+        EXPECT_TRUE(animator.GetBool("IsStunned") && animator.GetBool("KnockDown"));
+        if (afterDeath) m_bandit.Dies();
+        handler.OnStunEnd();
+        handler.OnKnockDownEnd();
+        EXPECT_FALSE(animator.GetBool("IsStunned"));
+        EXPECT_EQ(animator.GetBool("KnockDown"), afterDeath);
+    }
+}
+
+TEST_F(MeleeEnemyTest, OnlyAStaffOrASpellBookIsExpectedToComeWithAProjectile) {
+    const auto& controller = *m_bandit.body.GetComponent<AIController>();
+    for (const auto& [kind, warns] : {std::pair(EquipableType::Sword, false),
+                                      {EquipableType::Bow, false},
+                                      {EquipableType::Staff, true},
+                                      {EquipableType::SpellBook, true}}) {
+        EquipableItem item;
+        item.name = fmt::format("Makeshift {}", static_cast<int>(kind));
+        item.type = kind;
+        EXPECT_EQ(controller.LoadItemProjectilePrefab(item), nullptr);
+        EXPECT_EQ(WasLogged("You did not assign an attack prefab path for item " + item.name), warns) << item.name;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "AITest.h"
 
 #include "game/ai/frame/RuntimeAvatarAnimator.h"
+#include "game/ai/frame/RuntimeAvatarMotor.h"
 
 namespace Velmorian {
 namespace {
@@ -65,6 +66,28 @@ TEST_F(MotorTest, OffTheMeshItGoesStraightOnlyIfAllowed) {
     RunFor(1);
     EXPECT_TRUE(bound.Memory().GetBool("arrived"));
     EXPECT_NEAR(free.body.Position().z, 3.0f, 0.05f);
+}
+
+TEST_F(MotorTest, RemovingAParameterByNameAlsoDropsTheNamelessOnes) {
+    RuntimeAvatarMotor motor;
+    for (const char* name : {"Speed", "", "Turn", "Speed"}) motor.AddForwardedParameter({name});
+    motor.RemoveForwardedParameter(MotorParameter{"Turn"});
+    motor.RemoveForwardedParameter(MotorParameter{"Nothing"});
+    EXPECT_EQ(motor.ForwardedParameters().size(), 3u);
+    motor.RemoveForwardedParameter(Name("Speed"));
+    EXPECT_TRUE(motor.ForwardedParameters().empty());
+}
+
+TEST_F(AITest, AHumanoidsWalkingInputCountsTheAxesThatArePushedFarEnough) {
+    const Fighter walker = Place("bandit('Walker', { modules = { AISharedMovementModule {} } })");
+    Animator& animator = walker.GetAnimator();
+    for (const auto& [vertical, horizontal, magnitude] :
+         {std::tuple(0.1f, -0.1f, 0.0f), {0.5f, 0.0f, 1.0f}, {0.0f, -0.2f, 1.0f}, {-0.11f, 0.9f, std::sqrt(2.0f)}}) {
+        animator.SetFloat("MoveVertical", vertical);
+        animator.SetFloat("MoveHorizontal", horizontal);
+        Tick();
+        EXPECT_FLOAT_EQ(animator.GetFloat("InputMagnitude"), magnitude) << vertical << ' ' << horizontal;
+    }
 }
 
 TEST_F(AITest, TheAgentsAnimatorKeepsOneNamedStateAndSwingsItsGazeAtItsTurnRate) {

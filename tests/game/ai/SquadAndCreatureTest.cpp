@@ -1,7 +1,9 @@
 #include "AITest.h"
 
 #include "engine/animation/LookAtIK.h"
+#include "game/ai/creatures/CreatureControllerAggressive.h"
 #include "game/ai/frame/SquadController.h"
+#include "game/ai/frame/SquadMember.h"
 #include "game/combat/status/IStatusEffectHandler.h"
 
 namespace Velmorian {
@@ -45,11 +47,18 @@ TEST_F(SquadTest, OneSightingAlertsTheOthersWhoseOwnCallsNameNobody) {
 
 TEST_F(SquadTest, ALeaderWhoDiesOrIsDestroyedIsReplaced) {
     const std::vector<Fighter> gang = PlaceSquad("bandit");
+    int deaths = 0;
+    gang[0].body.GetComponent<SquadMember>()->Dead.Add(nullptr, [&] { ++deaths; });
 
     Random::Script({1});
     gang[0].GetCharacter().Kill();
     EXPECT_TRUE(gang[2].Memory().GetBool("iSquadLeader"));
     EXPECT_EQ(gang[1].Memory().GetObject("squadLeader"), &gang[2].body);
+    gang[0].GetCharacter().Kill();
+    gang[0].body.SendMessage("OnDead");
+    DestroyNow(&gang[0].body);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(gang[2].Memory().GetBool("iSquadLeader"));
 
     DestroyNow(&gang[2].body);
     EXPECT_TRUE(gang[1].Memory().GetBool("iSquadLeader"));
@@ -100,6 +109,22 @@ TEST_F(SquadTest, PanicMakesAHealthyWolfFleeAndEndsByItself) {
     wolf.body.SendMessage("OnStartPanicking");
     RunFor(0.9f);
     EXPECT_TRUE(wolf.Memory().GetBool("isPanicked") && wolf.Memory().GetBool("shouldFlee"));
+    RunFor(0.2f);
+    EXPECT_FALSE(wolf.Memory().GetBool("isPanicked"));
+}
+
+TEST_F(SquadTest, ADeadWolfHeedsNobodyButItsPanicStillEnds) {
+    const Fighter wolf = Place("wolf('Wolf', { memory = { panicDuration = 1 } })");
+    wolf.body.SendMessage("OnStartPanicking");
+    wolf.Dies();
+    wolf.IsHitBy(m_hero);
+    wolf.body.GetComponent<CreatureControllerAggressive>()->OnAssistanceRequested(&m_hero.body);
+    wolf.Sees({m_hero});
+    EXPECT_EQ(wolf.Combat().EnemyCount() + m_hero.Combat().EnemyCount(), 0);
+    EXPECT_FALSE(wolf.Memory().GetBool("isInCombat"));
+
+    RunFor(0.9f);
+    EXPECT_TRUE(wolf.Memory().GetBool("isPanicked"));
     RunFor(0.2f);
     EXPECT_FALSE(wolf.Memory().GetBool("isPanicked"));
 }
