@@ -119,6 +119,25 @@ TEST_F(HeroSceneTest, AFailedOverwriteChangesNeitherTheFileNorTheList) {
     EXPECT_TRUE(Dialogue::ActorField("Miller", "HasLetter"));
 }
 
+TEST_F(HeroSceneTest, AQuickLoadGivesTheRestoredHeroNoFrameOfControlBehindTheLoadingScreen) {
+    SaveSystem::QuickSave();
+    const Ref<PlayerController> before = &Hero();
+    SaveSystem::QuickLoad();
+    int framesWithControl = 0;
+    bool restored = false;
+    for (int frame = 0; frame < 1000 && SceneManager::IsChangingScene(); ++frame) {
+        Tick();
+        const PlayerController* hero = PlayerController::GetInstance();
+        if (!hero || before) continue;
+        restored = restored || hero->IsFullyInitialized();
+        if (SceneManager::IsChangingScene() && hero->IsControllable()) ++framesWithControl;
+    }
+    ASSERT_FALSE(SceneManager::IsChangingScene());
+    EXPECT_TRUE(restored);
+    EXPECT_EQ(framesWithControl, 0);
+    EXPECT_TRUE(Hero().IsControllable());
+}
+
 TEST_F(HeroSceneTest, NothingIsSavedOrLoadedBehindTheLoadingScreen) {
     SaveSystem::QuickSave();
     SceneManager::Travel("Slab", "");

@@ -183,6 +183,7 @@ Routine PlayerController::OnInitializeAsync() {
     SetControllable(true);
     SetGravityEnabled(true);
     m_isFullyInitialized = true;
+    FullyInitialized();
 }
 
 PlayerCharacter& PlayerController::GetCharacter() const {

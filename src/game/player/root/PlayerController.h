@@ -54,6 +54,8 @@ public:
     Event<> JumpWillBegin;
     /// Raised once, when no class is left to take over.
     Event<> Dead;
+    /// Once, when the hero has been restored and first given control.
+    Event<> FullyInitialized;
     Event<> HorseMounted;
     Event<> HorseDismounted;
     Event<> SwimStarted;

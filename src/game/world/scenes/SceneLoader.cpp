@@ -104,12 +104,20 @@ Routine SceneLoader::LoadTargetAsync() {
 
 Routine SceneLoader::AwaitPlayerAsync() {
     const Ref<PlayerController> player = PlayerController::GetInstance();
+    // Taken away in the very call that gives the hero control, so that no frame of play slips in before the delay.
+    if (player && !player->IsFullyInitialized())
+        player->FullyInitialized.Add(this, &SceneLoader::HandlePlayerInitialized);
     while (player && !player->IsFullyInitialized()) co_await NextFrame();
+    if (player) player->FullyInitialized.RemoveAll(this);
     if (!player || StreamingPlayerSpawner::Exists()) co_return;
     SetPlayerPresent(player, false);
     // In real time: a screen opened by key would otherwise pause the game for good behind the loading screen.
     co_await RealSeconds(m_turnOffDelay);
     SetPlayerPresent(player, true);
+}
+
+void SceneLoader::HandlePlayerInitialized() {
+    if (!StreamingPlayerSpawner::Exists()) SetPlayerPresent(PlayerController::GetInstance(), false);
 }
 
 void SceneLoader::Finish(bool success) {

@@ -37,6 +37,7 @@ private:
     void HandleSceneLoaded(const std::string& sceneName, LoadMode mode);
     Routine LoadTargetAsync();
     Routine AwaitPlayerAsync();
+    void HandlePlayerInitialized();
     void Finish(bool success);
 
     Ref<GameObject> m_loadingScreenPrefab;  ///< its first text takes the tip
