@@ -56,6 +56,16 @@ std::ptrdiff_t Count(const Bitmap& bitmap, Rgba8 color) {
     return std::ranges::count(bitmap.Pixels(), color);
 }
 
+/// The pixels of which some channel differs by more than a glance would miss.
+std::ptrdiff_t CountChanged(const Bitmap& before, const Bitmap& after) {
+    std::ptrdiff_t changed = 0;
+    for (std::size_t i = 0; i < before.Pixels().size(); ++i) {
+        const Rgba8 a = before.Pixels()[i], b = after.Pixels()[i];
+        changed += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 4;
+    }
+    return changed;
+}
+
 TEST_F(GraphicsTest, ATargetIsFilledUprightOnlyWhileItsCameraIsOn) {
     RenderWorld::Get().TargetDue.Add(&m_graphics, &Graphics::DrawToTarget);
     Add("position = { -3, 3, 0 }, MeshRenderer { mesh = cube '#FF0000' }");
@@ -140,7 +150,7 @@ TEST_F(GraphicsTest, EachEffectShowsWhenOnAndLeavesNoTraceWhenOff) {
     const auto check = [&]<class Effect>(std::type_identity<Effect>) {
         Effect& effect = m_stage->GetOrAddComponent<Effect>();
         effect.SetEnabled(true);
-        EXPECT_FALSE(std::ranges::equal(Draw().Pixels(), plain.Pixels())) << effect.ClassName();
+        EXPECT_GT(CountChanged(plain, Draw()), SIDE * SIDE / 100) << effect.ClassName();
         effect.SetEnabled(false);
         EXPECT_TRUE(std::ranges::equal(Draw().Pixels(), plain.Pixels())) << effect.ClassName();
         EXPECT_EQ(m_stats.drawCalls, plainCalls) << effect.ClassName();
