@@ -101,6 +101,18 @@ TEST_F(AudioTest, VoicesFinishOnceAndOnTimeWithoutADevice) {
     EXPECT_EQ(finished, 2);
 }
 
+TEST_F(AudioTest, AnObjectBringsItsGroupsForAsLongAsAnyCopyOfItLives) {
+    GameObject& stall = Spawn(R"(return object "Stall" { SoundBank { groups = {
+        creak = SoundGroup { { clip = AudioClip { { length = 0.2 } } } } } } })");
+    GameObject& copy = Instantiate(stall);
+    EXPECT_TRUE(Audio::Play("creak"));
+
+    DestroyNow(&stall);
+    EXPECT_TRUE(Audio::HasGroup("creak"));
+    DestroyNow(&copy);
+    EXPECT_FALSE(Audio::Play("creak"));
+}
+
 TEST_F(AudioTest, AVoiceThatNobodyHoldsIsReusedWithNothingOfItsPast) {
     int heardBefore = 0;
     std::weak_ptr<Voice> first = Audio::Play("hum", {.volume = 0.5f, .pitch = 2.0f});
