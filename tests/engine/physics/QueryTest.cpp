@@ -48,7 +48,11 @@ TEST_F(QueryTest, AColliderReshapedInTheFrameIsMetWhereItNowIs) {
         std::function<void(GameObject&)> change;
         float distance;
     } cases[] = {
-        {"BoxCollider {}", [](GameObject& thing) { thing.GetComponent<BoxCollider>()->SetSize({1, 1, 4}); }, 8.0f},
+        {"BoxCollider {}",
+         [](GameObject& thing) {
+             thing.GetComponent<BoxCollider>()->SetSize({1, 1, 4});
+         },
+         8.0f},
         {"SphereCollider {}",
          [](GameObject& thing) {
              thing.GetComponent<SphereCollider>()->SetRadius(1.0f);
