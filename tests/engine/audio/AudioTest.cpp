@@ -49,6 +49,14 @@ TEST_F(AudioTest, ASoundComesFromItsSideOfTheListener) {
     ears.SetRotation(Euler(0, 180, 0));
     const Vec2 facingSouth = Listen();
     EXPECT_GT(facingSouth.x, facingSouth.y * 2.0f);
+
+    // The camera that takes over brings its own ears, and gives them back when it goes.
+    GameObject& other = Spawn(R"(return object "Other Ears" { AudioListener {} })");
+    const Vec2 heardByOther = Listen();
+    EXPECT_GT(heardByOther.y, heardByOther.x * 2.0f);
+    other.SetActive(false);
+    const Vec2 heardAgain = Listen();
+    EXPECT_GT(heardAgain.x, heardAgain.y * 2.0f);
 }
 
 TEST_F(AudioTest, ASoundThatFollowsAnObjectChangesSideWithItAndFadesWithDistance) {
