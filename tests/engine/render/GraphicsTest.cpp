@@ -197,6 +197,9 @@ TEST_F(GraphicsTest, ASpriteKeepsItsBorderIsCutByFillAndClipAndSharesTheDrawCall
     EXPECT_GT(Count(picture, {0, 0, 255, 255}), 30);
     EXPECT_EQ(Count(picture, {255, 255, 0, 255}), 100);
     EXPECT_EQ(m_stats.drawCalls, 2);
+
+    DestroyNow(m_stage);
+    EXPECT_EQ(Draw().At(6, 20), GREEN) << "the interface needs no camera";
 }
 
 TEST_F(GraphicsTest, AFullAtlasIsRefilledWithinTheFrame) {
