@@ -28,7 +28,7 @@ end
 local function beast(set) return object(set) { parade(set), beasts[set](), quadruped[set]:objects() } end
 
 local WARRIOR = { suit = "iron", without = { "helmet" } }
-local RANGER = { suit = "leather", gender = "female", without = { "helmet" } }
+local RANGER = { suit = "leather", gender = "female", without = { "helmet" }, hair = "long" }
 local MAGE = { suit = "linen", without = { "helmet" } }
 local ARMED = { RightHandSocket = "short_sword", ShieldSocket = "wooden_shield" }
 

@@ -178,3 +178,22 @@ TEST_F(StateMachineTest, FaultyControllersAreRefusedByName) {
         EXPECT_THAT([&] { Make(layer); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(complaint)));
     }
 }
+
+TEST_F(StateMachineTest, EventsOfStatesPassedWithinOneLongFrameComeInOrderAndNoneWhileHalted) {
+    const std::string chain = R"(A.layer "Base" {
+      A.state "First" { notes(0.1, { { 0, "first" }, { 0.1, "first done" } }) },
+      A.state "Second" { notes(0.1, { { 0.02, "early" }, { 0.05, "second" } }) },
+      A.state "Third" { notes(1, { { 0.3, "skipped" }, { 0.55, "third" } }, true) },
+      A.go("First", "Second", nil, { exit = 1 }), A.go("Second", "Third", nil, { exit = 1, offset = 0.5 }) })";
+    Animator& animator = Make(chain);
+    Tick(1, 0.3f);
+    EXPECT_THAT(Notes(animator), ElementsAre("first", "first done", "early", "second", "third"));
+
+    Animator& halted = Make(chain);
+    halted.SetSpeed(0.0f);
+    Tick(10, 0.3f);
+    EXPECT_THAT(Notes(halted), IsEmpty());
+    halted.SetSpeed(1.0f);
+    Tick(1, 0.05f);
+    EXPECT_THAT(Notes(halted), ElementsAre("first"));
+}

@@ -13,6 +13,7 @@ protected:
             return bundle {
               beep = SoundGroup { { clip = beep(0.5) }, pitchSpread = 0, maxVoices = 30 },
               hum = SoundGroup { { clip = beep(0.1) }, loop = true },
+              click = SoundGroup { { clip = beep(0.5) }, bus = "UI_SFX" },
               tunes = Playlist { beep(0.3), beep(0.3), crossFade = 0.1 },
             })");
     }
@@ -48,6 +49,32 @@ TEST_F(AudioTest, ASoundComesFromItsSideOfTheListener) {
     ears.SetRotation(Euler(0, 180, 0));
     const Vec2 facingSouth = Listen();
     EXPECT_GT(facingSouth.x, facingSouth.y * 2.0f);
+
+    // The camera that takes over brings its own ears, and gives them back when it goes.
+    GameObject& other = Spawn(R"(return object "Other Ears" { AudioListener {} })");
+    const Vec2 heardByOther = Listen();
+    EXPECT_GT(heardByOther.y, heardByOther.x * 2.0f);
+    other.SetActive(false);
+    const Vec2 heardAgain = Listen();
+    EXPECT_GT(heardAgain.x, heardAgain.y * 2.0f);
+}
+
+TEST_F(AudioTest, ASoundThatFollowsAnObjectChangesSideWithItAndFadesWithDistance) {
+    OpenLoopback();
+    Spawn(R"(return object "Ears" { AudioListener {} })");
+    GameObject& bee = Spawn(R"(return object "Bee" { position = { 3, 0, 0 } })");
+    Audio::PlayFollowing("hum", bee);
+    const Vec2 right = Listen();
+    EXPECT_GT(right.y, right.x * 2.0f);
+
+    bee.SetPosition({-3, 0, 0});
+    const Vec2 left = Listen();
+    EXPECT_GT(left.x, left.y * 2.0f);
+
+    bee.SetPosition({-20, 0, 0});
+    EXPECT_LT(Listen().x, 0.5f * left.x);
+    bee.SetPosition({-40, 0, 0});
+    EXPECT_LT(Listen().x, 1e-3f);
 }
 
 TEST_F(AudioTest, ASoundStartedOnAPausedBusIsHeardOnceItResumesAndManyDoNotClip) {
@@ -56,6 +83,9 @@ TEST_F(AudioTest, ASoundStartedOnAPausedBusIsHeardOnceItResumesAndManyDoNotClip)
     for (int i = 0; i < 20; ++i) Audio::Play("beep");
     RunFor(1.0f);
     EXPECT_LT(Listen().x, 1e-3f);
+    Audio::Play("click");
+    EXPECT_GT(Listen().x, 0.3f) << "the menus are heard while the game is paused";
+    RunFor(1.0f);
 
     Audio::ResumeBus("SFX");
     EXPECT_THAT(Listen().x, testing::AllOf(testing::Gt(0.3f), testing::Lt(1.001f)));
@@ -77,6 +107,18 @@ TEST_F(AudioTest, VoicesFinishOnceAndOnTimeWithoutADevice) {
     Audio::StopGroup("hum");
     beep->Stop();
     EXPECT_EQ(finished, 2);
+}
+
+TEST_F(AudioTest, AnObjectBringsItsGroupsForAsLongAsAnyCopyOfItLives) {
+    GameObject& stall = Spawn(R"(return object "Stall" { SoundBank { groups = {
+        creak = SoundGroup { { clip = AudioClip { { length = 0.2 } } } } } } })");
+    GameObject& copy = Instantiate(stall);
+    EXPECT_TRUE(Audio::Play("creak"));
+
+    DestroyNow(&stall);
+    EXPECT_TRUE(Audio::HasGroup("creak"));
+    DestroyNow(&copy);
+    EXPECT_FALSE(Audio::Play("creak"));
 }
 
 TEST_F(AudioTest, AVoiceThatNobodyHoldsIsReusedWithNothingOfItsPast) {

@@ -73,6 +73,23 @@ TEST_F(Effects, AWakeFollowsThePathButNotAJumpOnReuse) {
     EXPECT_EQ(Particles().size(), 4u);
 }
 
+TEST_F(Effects, APooledSystemPlaysAgainWhereItWasPutAndByMessage) {
+    GameObject& emitter = Emitter("{ burst = 1, life = { 5, 5 } }");
+    Tick();
+    emitter.SetActive(false);
+    emitter.SetPosition({0, 0, 4});
+    emitter.SetActive(true);
+    Tick();
+    emitter.SendMessage("Stop");
+    emitter.SendMessage("Play");
+    emitter.SetPosition({0, 0, 6});
+    Tick();
+
+    ASSERT_EQ(Particles().size(), 3u);
+    EXPECT_EQ(Particles()[1].position.z, 4.0f);
+    EXPECT_EQ(Particles()[2].position.z, 6.0f);
+}
+
 struct CollisionProbe : Component {
     static void Describe(Type<CollisionProbe>& type) { type.Message("OnParticleCollision", &CollisionProbe::Note); }
     void Note(GameObject& other) { struck.push_back(other.GetName()); }

@@ -147,11 +147,13 @@ TEST_P(MoverTest, NeverEndsUpInsideOrBelowAnythingOnARandomWalkThroughClutter) {
     EXPECT_GT(travelled, 400.0f) << "it got stuck";
 }
 
-TEST_P(MoverTest, AFallFromAnyHeightEndsOnTheTerrain) {
+TEST_P(MoverTest, AFallFromAnyHeightOrAStartHalfSunkEndsOnTheTerrain) {
     PlaceTerrain("0");
     CharacterMover& mover = PlaceMover({1, 400, 1});
+    CharacterMover& sunk = PlaceMover({-1, -0.8f, 1});
     Walk(mover, {}, 12);
     EXPECT_THAT(mover.Owner().Position(), IsNear(Vec3(1, 0, 1), 0.01f));
+    EXPECT_THAT(sunk.Owner().Position(), IsNear(Vec3(-1, 0, 1), 0.01f));
 }
 
 struct HitLog : Component {

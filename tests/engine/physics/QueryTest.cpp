@@ -42,6 +42,47 @@ TEST_F(QueryTest, RaysAndSpheresMeetEveryKindOfColliderWhereItsScaledSurfaceIs) 
     }
 }
 
+TEST_F(QueryTest, AColliderReshapedInTheFrameIsMetWhereItNowIs) {
+    const struct {
+        const char* collider;
+        std::function<void(GameObject&)> change;
+        float distance;
+    } cases[] = {
+        {"BoxCollider {}",
+         [](GameObject& thing) {
+             thing.GetComponent<BoxCollider>()->SetSize({1, 1, 4});
+         },
+         8.0f},
+        {"SphereCollider {}",
+         [](GameObject& thing) {
+             thing.GetComponent<SphereCollider>()->SetRadius(1.0f);
+             thing.GetComponent<SphereCollider>()->SetCenter({0, 0, -1});
+         },
+         8.0f},
+        {"CapsuleCollider { radius = 0.5, height = 2 }",
+         [](GameObject& thing) {
+             thing.GetComponent<CapsuleCollider>()->SetAxis(2);
+             thing.GetComponent<CapsuleCollider>()->SetHeight(4.0f);
+         },
+         8.0f},
+        {"CharacterMover { center = { 0, 0, 0 } }",
+         [](GameObject& thing) { thing.GetComponent<CharacterMover>()->SetRadius(1.0f); }, 9.0f},
+    };
+    for (const auto& [collider, change, distance] : cases) {
+        SCOPED_TRACE(collider);
+        GameObject& thing = Place(collider);
+        thing.SetPosition({0, 0, 10});
+        ASSERT_TRUE(Physics::Raycast({{}, FORWARD}));
+
+        change(thing);
+        const auto hit = Physics::Raycast({{}, FORWARD});
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->distance, distance, 0.002f);
+        EXPECT_THAT(Physics::OverlapSphere({0, 0, distance - 0.1f}, 0.2f), ElementsAre(hit->collider));
+        DestroyNow(&thing);
+    }
+}
+
 TEST_F(QueryTest, TerrainCollidesWhereItIsDrawnAlsoAfterAShift) {
     GameObject& land = PlaceTerrain("math.sin(x * 1.3) + math.cos(z * x)");
     land.SetPosition({500, -20, 300});

@@ -73,6 +73,17 @@ TEST_F(TriggerTest, ATriggerForgetsAtOnceButAMoverIsOnlySampled) {
     EXPECT_THAT(Step(), ElementsAre("+Hero"));
 }
 
+TEST_F(TriggerTest, ATriggerThatGrowsAroundABodyAtRestEntersIt) {
+    Place("position = { 0, 0, 3 }, layer = 'Hitbox', CapsuleCollider { radius = 0.3 }", "Fighter");
+    PlaceTrigger("layer = 'Weapon', SphereCollider { trigger = true }");
+    EXPECT_THAT(Step(), IsEmpty());
+
+    static_cast<SphereCollider*>(m_trigger)->SetRadius(3.0f);
+    EXPECT_THAT(Step(), ElementsAre("+Fighter"));
+    m_trigger->SetCenter({0, 0, -3});
+    EXPECT_THAT(Step(), ElementsAre("-Fighter"));
+}
+
 TEST_F(TriggerTest, AnOriginShiftRaisesNothing) {
     GameObject& world = GameObject::Create("World");
     Place("CharacterMover {}", "Hero").SetParent(&world);
@@ -118,15 +129,19 @@ TEST_F(TriggerTest, ABladeArmedInMidSwingKeepsItsReachAcrossOneLongFrame) {
 TEST_F(TriggerTest, AHandlerCanVoidTheReportsThatAreStillDue) {
     Place("SphereCollider {}", "First");
     GameObject& second = Place("SphereCollider {}", "Second");
-    Place("SphereCollider {}", "Third");
+    GameObject& third = Place("SphereCollider {}", "Third");
     Place("SphereCollider {}", "Fourth");
+    Place("SphereCollider {}", "Fifth");
     PlaceTrigger("SphereCollider { trigger = true }");
     m_log->onEnter = [&](Collider& other) {
-        if (other.Owner().GetName() == "First") DestroyNow(&second);
-        if (other.Owner().GetName() == "Third") m_trigger->SetEnabled(false);
+        if (other.Owner().GetName() == "First") {
+            DestroyNow(&second);
+            third.SetActive(false);
+        }
+        if (other.Owner().GetName() == "Fourth") m_trigger->SetEnabled(false);
     };
 
-    EXPECT_THAT(Step(), ElementsAre("+First", "+Third"));
+    EXPECT_THAT(Step(), ElementsAre("+First", "+Fourth"));
 }
 
 }

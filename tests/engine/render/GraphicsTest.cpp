@@ -56,6 +56,16 @@ std::ptrdiff_t Count(const Bitmap& bitmap, Rgba8 color) {
     return std::ranges::count(bitmap.Pixels(), color);
 }
 
+/// The pixels of which some channel differs by more than a glance would miss.
+std::ptrdiff_t CountChanged(const Bitmap& before, const Bitmap& after) {
+    std::ptrdiff_t changed = 0;
+    for (std::size_t i = 0; i < before.Pixels().size(); ++i) {
+        const Rgba8 a = before.Pixels()[i], b = after.Pixels()[i];
+        changed += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 4;
+    }
+    return changed;
+}
+
 TEST_F(GraphicsTest, ATargetIsFilledUprightOnlyWhileItsCameraIsOn) {
     RenderWorld::Get().TargetDue.Add(&m_graphics, &Graphics::DrawToTarget);
     Add("position = { -3, 3, 0 }, MeshRenderer { mesh = cube '#FF0000' }");
@@ -106,7 +116,7 @@ TEST_F(GraphicsTest, SceneryAndActorsBothCastShadows) {
     EXPECT_EQ(ColorAt({3, 0, 0}), GREEN);
 }
 
-TEST_F(GraphicsTest, ASkinFollowsItsBonesAndDissolvesByDegrees) {
+TEST_F(GraphicsTest, ASkinFollowsItsBonesAndDissolvesOrFreezesLikeARigidMesh) {
     GameObject& body = Add(R"(object "Fixed" {}, object "Moving" { position = { 0, 1, 0 } },
         SkinnedMeshRenderer { bones = { ref "Fixed", ref "Moving" }, mesh = S.mesh {
             S.box { size = { 2, 2, 2 }, color = "#FF0000", vary = 0, bone = 0, position = { -3, 0, 0 } },
@@ -116,15 +126,32 @@ TEST_F(GraphicsTest, ASkinFollowsItsBonesAndDissolvesByDegrees) {
     EXPECT_EQ(ColorAt({0, 0, 0}), BLACK);
     EXPECT_EQ(ColorAt({3, 0, 0}), GREEN);
 
+    const GameObject& rigid = Add("position = { 0, 3, 0 }, MeshRenderer { mesh = cube '#FF0000' }");
+    EXPECT_EQ(ColorAt({0, 3, 0}), RED);
+    const std::array materials{body.GetComponent<Renderer>()->Materials()[0],
+                               rigid.GetComponent<Renderer>()->Materials()[0]};
+    const auto forBoth = [&](const std::function<void(Material&)>& change) {
+        for (Material* material : materials) change(*material);
+    };
     const auto shown = [&] { return SIDE * SIDE - Count(Draw(), BLACK); };
     const auto whole = shown();
-    Material& material = *body.GetComponent<Renderer>()->Materials()[0];
-    material.SetShader(Shader::Dissolve);
+    forBoth([](Material& material) { material.SetShader(Shader::Dissolve); });
     EXPECT_EQ(shown(), whole);
-    material.SetFloat("_Amount", 0.55f);
+    forBoth([](Material& material) { material.SetFloat("_Amount", 0.55f); });
     EXPECT_THAT(shown(), testing::AllOf(testing::Gt(whole / 4), testing::Lt(whole * 3 / 4)));
-    material.SetFloat("_Amount", 1.0f);
+    forBoth([](Material& material) { material.SetFloat("_Amount", 1.0f); });
     EXPECT_EQ(shown(), 0);
+
+    // Frozen, each takes the ice's colour, whatever its own.
+    forBoth([](Material& material) {
+        material.SetShader(Shader::Ice);
+        material.SetColor({0.0f, 0.0f, 1.0f});
+    });
+    for (const Vec3& point : {Vec3(-3, 0, 0), Vec3(3, 0, 0), Vec3(0, 3, 0)}) {
+        const Rgba8 ice = ColorAt(point);
+        EXPECT_GT(ice.b, 100);
+        EXPECT_LT(std::max(ice.r, ice.g), ice.b / 4);
+    }
 }
 
 TEST_F(GraphicsTest, EachEffectShowsWhenOnAndLeavesNoTraceWhenOff) {
@@ -140,7 +167,7 @@ TEST_F(GraphicsTest, EachEffectShowsWhenOnAndLeavesNoTraceWhenOff) {
     const auto check = [&]<class Effect>(std::type_identity<Effect>) {
         Effect& effect = m_stage->GetOrAddComponent<Effect>();
         effect.SetEnabled(true);
-        EXPECT_FALSE(std::ranges::equal(Draw().Pixels(), plain.Pixels())) << effect.ClassName();
+        EXPECT_GT(CountChanged(plain, Draw()), SIDE * SIDE / 100) << effect.ClassName();
         effect.SetEnabled(false);
         EXPECT_TRUE(std::ranges::equal(Draw().Pixels(), plain.Pixels())) << effect.ClassName();
         EXPECT_EQ(m_stats.drawCalls, plainCalls) << effect.ClassName();
@@ -170,6 +197,9 @@ TEST_F(GraphicsTest, ASpriteKeepsItsBorderIsCutByFillAndClipAndSharesTheDrawCall
     EXPECT_GT(Count(picture, {0, 0, 255, 255}), 30);
     EXPECT_EQ(Count(picture, {255, 255, 0, 255}), 100);
     EXPECT_EQ(m_stats.drawCalls, 2);
+
+    DestroyNow(m_stage);
+    EXPECT_EQ(Draw().At(6, 20), GREEN) << "the interface needs no camera";
 }
 
 TEST_F(GraphicsTest, AFullAtlasIsRefilledWithinTheFrame) {

@@ -70,6 +70,18 @@ TEST_F(PointerTest, FingersAreFollowedApart) {
     EXPECT_EQ(right->Take(), "down up click ");
 }
 
+TEST_F(PointerTest, TwoFingersDragAtOnceAndEachDropsWhereItIsLifted) {
+    Down(At("Left"), 0);
+    Down(At("Right"), 1);
+    Move(At("Left") + Vec2(20.0f, 0.0f), 0);
+    Move(At("Left"), 1);
+    Up(At("Left"), 1);
+    Move(At("Left") + Vec2(30.0f, 0.0f), 0);
+    Up(At("Right"), 0);
+    EXPECT_EQ(left->Take(), "down drag+20 drop:Right drag+10 drag+370 up end ");
+    EXPECT_EQ(right->Take(), "down drag-400 up end drop:Left ");
+}
+
 TEST_F(PointerTest, HiddenSourceIsReleasedButDropsNothing) {
     Down(At("Left"));
     Move(At("Right"));
