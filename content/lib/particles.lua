@@ -12,10 +12,13 @@ local function ramp(color, last) return { P.mix(color, P.white, 0.3), color, las
 
 particles.fire = { P.flame, P.fire, P.mix(P.fire, P.red, 0.7) }
 particles.hellfire = { P.mix(P.rose, P.flame, 0.4), P.shade(P.red, 1.25), P.shade(P.purple, 0.6) }
+particles.crimson = { P.mix(P.rose, P.red, 0.4), P.shade(P.red, 1.3), P.shade(P.red, 0.7) }
 particles.spirit = { P.ice, P.shade(P.sky, 1.15), P.blue }
 particles.ice = ramp(P.ice, P.sky)
 particles.lightning = ramp(P.lightning, P.shade(P.purple, 1.4))
 particles.poison = { P.shade(P.poison, 1.15), P.mix(P.poison, P.purple, 0.5), P.purple }
+--- Poison as a cloud that must show against grass: it stays bright and only darkens as it thins.
+particles.venom = { P.shade(P.poison, 1.2), P.poison, P.mix(P.poison, P.moss, 0.6) }
 particles.arcane = ramp(P.shade(P.purple, 1.55), P.purple)
 particles.holy = ramp(P.flame, P.gold)
 particles.life = ramp(P.shade(P.green, 1.8))
@@ -94,6 +97,11 @@ particles.beams = builder {
   shape = "Beam", facing = "Upright", volume = "Circle", life = { 0.5, 0.8 }, size = { 0.14, 0.26 }, stretch = 10,
   glow = 0.1, alphas = SWELL,
 }
+--- Cracks that run out over the ground from where they are born.
+particles.cracks = builder {
+  shape = "Bolt", facing = "Ground", burst = 1, life = 1.2, size = 0.6, stretch = 4, tilt = 180, offset = { 0, 0.04, 0 },
+  groundMask = particles.GROUND, sizes = { 0.3, 1, 1, 1, 1 }, alphas = { 1, 1, 1, 0 },
+}
 particles.bolts = builder { shape = "Bolt", facing = "Upright", life = { 0.08, 0.16 }, size = 1, stretch = 8, glow = 0, alphas = HOLD }
 particles.bubbles = builder {
   shape = "Hoop", speed = { 0.5, 1 }, spread = 20, life = { 0.7, 1.2 }, size = { 0.05, 0.13 }, alphas = HOLD,
@@ -146,12 +154,9 @@ function particles.magic_burst(element)
   }
 end
 
---- What all blessings share: a ring and a crown of light round the caster's feet.
+--- What all blessings share: a ring of light that spreads from the caster's feet. Each adds its own sign.
 function particles.aura(element)
-  return {
-    particles.ring(element, { size = 3.6, life = 0.9 }),
-    particles.beams(element, { burst = 12, radius = 0.9, life = { 0.7, 1.1 } }),
-  }
+  return particles.ring(element, { size = 3.6, life = 0.9 })
 end
 
 --- Flames all over a standing figure.

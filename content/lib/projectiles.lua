@@ -16,12 +16,14 @@ local function holder(name, spec)
   return object(name) { CombatProjectile { projectileTemplate = object(name .. " Shot")(shot) } }
 end
 
-function projectiles.streak(color, width)
-  return TrailRenderer { emitting = true, width = width, time = 0.14, color = P.alpha(color, 0.7) }
+function projectiles.streak(color, width, seconds)
+  return TrailRenderer { emitting = true, width = width, time = seconds or 0.14, color = P.alpha(color, 0.7) }
 end
 
---- The look of an arrow whose nock is at the origin; `element` sets its head alight.
-function projectiles.arrow_look(element, emitter)
+--- The look of an arrow whose nock is at the origin; `element` sets its head alight. `options` may give the `width`,
+--- `color` and `seconds` of the streak that it leaves, and the size of the `halo` round its head.
+function projectiles.arrow_look(element, emitter, options)
+  local streak = options or {}
   local accent = element and element[2] or P.red
   local function vane(roll)
     return S.polygon {
@@ -35,10 +37,10 @@ function projectiles.arrow_look(element, emitter)
       S.cone { position = { 0, 0, 0.68 }, rotation = { 90, 0, 0 }, radius = 0.03, height = 0.12, sides = 4, color = P.steel },
       vane(0), vane(120), vane(240),
     } },
-    projectiles.streak(element and accent or P.white, element and 0.16 or 0.05),
+    projectiles.streak(streak.color or element and accent or P.white, streak.width or element and 0.16 or 0.05, streak.seconds),
   }
   if element then
-    look[3] = ParticleSystem { effect = p.effect { p.halo(element, { offset = { 0, 0, 0.7 }, size = 0.7 }), emitter } }
+    look[3] = ParticleSystem { effect = p.effect { p.halo(element, { offset = { 0, 0, 0.7 }, size = streak.halo or 0.7 }), emitter } }
   end
   return look
 end
