@@ -4,22 +4,27 @@ local P, S, prop = require "lib/palette", require "lib/shapes", require "lib/sce
 
 local nature = {}
 
+-- The lowest boughs begin above the camera that follows the hero, and their undersides rise towards the trunk,
+-- so that walking through a wood never puts a flat sheet of needles across the view.
+local BOUGHS_FROM = 4.3
+
 local function pine(random)
-  local height, girth = random(9, 13), random(2, 2.6)
+  local height, girth = random(9.5, 13.5), random(2, 2.6)
   local color = P.mix(P.pine, P.leaf, random(0.1, 0.5))
   local function tiers(count, sides)
     return S.each(count, function(i)
       local up = (i - 1) / count
-      return S.cone {
-        position = { 0, 3 + (height - 3) * up * 0.88, 0 }, rotation = { random(-3, 3), random(0, 90), random(-3, 3) },
-        radius = girth * (1 - up * 0.8), height = (height - 3) * (0.16 + 1 / count), sides = sides,
+      local radius, tall = girth * (1 - up * 0.8), (height - BOUGHS_FROM) * (0.16 + 1 / count)
+      return S.lathe {
+        position = { 0, BOUGHS_FROM + (height - BOUGHS_FROM) * up * 0.88, 0 }, rotation = { random(-3, 3), random(0, 90), random(-3, 3) },
+        profile = { { 0, tall * 0.3 }, { radius, 0 }, { 0, tall } }, sides = sides,
         color = P.shade(color, 0.9 + 0.3 * up), rough = 0.16, seed = prop.seed(random), vary = 0.06,
       }
     end)
   end
   return prop.new("Pine", {
     shapes = {
-      S.cylinder { position = { 0, -0.4, 0 }, radius = 0.4, top = 0.22, height = 4.2, sides = 5, color = P.bark },
+      S.cylinder { position = { 0, -0.4, 0 }, radius = 0.4, top = 0.2, height = BOUGHS_FROM + 1.6, sides = 5, color = P.bark },
       S.group { sway = 0.12, tiers(4, 7) },
     },
     far = { S.cone { radius = 0.45, height = 6, sides = 3, color = P.bark }, tiers(3, 4) },
