@@ -81,13 +81,6 @@ return bundle {
   barrow_mouth = barrow_mouth,
   column = column("Column", 5.6),
   broken_column = column("Broken Column", 2.3, true),
-  standing_stone = prop.new("Standing Stone", {
-    shapes = {
-      slab({ 1.5, 4.2, 0.9 }, { 0, -0.4, 0 }, P.mix(P.rock, P.slate, 0.3), { taper = { 0.7, 0.7 }, bevel = 0.22, rough = 0.07, vary = 0.07 }),
-      S.box { position = { 0, 2.3, 0 }, rotation = { 0, 0, 45 }, size = { 0.3, 0.3, 0.84 }, color = P.ice, glow = 0.9 },
-    },
-    prop.block { 1.4, 3.8, 0.9 },
-  }),
   tomb = prop.new("Tomb", {
     shapes = {
       slab({ 1.5, 0.2, 2.9 }, { 0, 0, 0 }, P.rock), slab({ 1.15, 0.7, 2.5 }, { 0, 0.2, 0 }, P.stone),

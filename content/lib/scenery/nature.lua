@@ -124,6 +124,29 @@ end
 nature.rock = prop.variants(5, 6, rocks("Rock", 1.9))
 nature.boulder = prop.variants(6, 6, rocks("Boulder", 6))
 
+--- A tall weathered stone of a ring, leaning a little, with lichen at its foot and a rune that still glows.
+nature.standing_stone = prop.variants(11, 5, function(random)
+  local height, width, depth = random(3.4, 4.7), random(1.2, 1.65), random(0.75, 1)
+  local color = P.mix(P.rock, P.slate, random(0.15, 0.45))
+  return prop.new("Standing Stone", {
+    shapes = {
+      S.group {
+        rotation = { random(-5, 5), 0, random(-6, 6) },
+        prop.slab({ width, height, depth }, { 0, -0.45, 0 }, color,
+          { taper = { random(0.55, 0.8), random(0.6, 0.8) }, bevel = 0.22, rough = 0.09, seed = prop.seed(random), vary = 0.08 }),
+        S.blob {
+          position = { 0, 0.3, 0 }, size = { width * 1.06, 1.1, depth * 1.12 }, detail = 1,
+          rough = 0.05, seed = prop.seed(random), color = P.mix(P.moss, color, 0.45), vary = 0.1,
+        },
+        S.box { position = { 0, height * 0.55, 0 }, rotation = { 0, 0, 45 }, size = { 0.28, 0.28, depth - 0.02 }, color = P.ice, glow = 0.9 },
+      },
+      nature.stone(random, { width * 1.3, 0.45, depth * 1.6 }, { 0, -0.12, 0 }, P.mix(P.moss, P.rock, 0.55)),
+      nature.stone(random, { 0.5, 0.3, 0.45 }, { width * 0.7, 0, depth * 0.6 }, color),
+    },
+    prop.block { width * 0.9, height - 0.6, depth },
+  })
+end)
+
 nature.deadwood = prop.variants(7, 4, function(random, variant)
   local heart = P.mix(P.wood, P.sand, 0.5)
   local function trunk(length)
