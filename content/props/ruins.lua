@@ -11,10 +11,11 @@ local STANDING_COURSES = { 13, 14, 12, 9, 6, 3, 2, 4, 7, 10, 11, 13 }
 local broken_tower = prop.new("Broken Tower", {
   shapes = {
     masonry.tower(random, 4.2, 14, P.stone, function(side) return STANDING_COURSES[side] end),
-    S.each(7, function()
-      return S.box {
-        position = { random(-4, 4), 0.2, random(-8, -5) }, rotation = { random(-20, 20), random(0, 90), 0 }, size = { 1.6, 0.9, 0.9 }, color = P.stone,
-      }
+    -- Fallen blocks, on the side away from the chest that the valley keeps at its foot.
+    S.each(7, function(i)
+      return slab({ 1.6, 0.9, 0.9 }, { random(-4.5, 1), -0.25, random(-8, -5) }, P.mix(P.stone, i % 3 == 0 and P.moss or P.rock, 0.2), {
+        rotation = { random(-20, 20), random(0, 90), 0 }, bevel = 0.12, rough = 0.06, seed = i, vary = 0.08,
+      })
     end),
   },
   prop.post(4.2, 15),
