@@ -30,22 +30,39 @@ local function stand(class, x, z, towards_x, towards_z)
   wait(1.5)
 end
 
+local function nearest_enemy()
+  local nearest, metres = nil, math.huge
+  for _, agent in ipairs(agents "opponent") do
+    if agent.opponent and distance_between(hero(), agent) < metres then nearest, metres = agent, distance_between(hero(), agent) end
+  end
+  return nearest, metres
+end
+
+--- Turns towards the nearest enemy until it is within so many metres.
 local function await_enemy(metres)
   wait_until(function()
-    for _, agent in ipairs(agents "opponent") do
-      if agent.opponent and distance_between(hero(), agent) < metres then
-        face(agent.x, agent.z)
-        return true
-      end
-    end
+    local enemy, distance = nearest_enemy()
+    if enemy then face(enemy.x, enemy.z) end
+    return distance < metres
   end, 15, "an enemy")
 end
 
 local function village()
   stand("Warrior", -22, -99, -20, -62)
   use "SummonHorse"
-  wait(9)
-  shoot_hero("village", 2.4, 2.9, 7)
+  wait_until(function() return horse() and horse().state == "Idle" end, 12, "the horse")
+  local yaw = math.rad(horse().yaw)
+  walk_to(horse().x - 1.5 * math.cos(yaw), horse().z + 1.5 * math.sin(yaw))
+  use "Interact"
+  wait_until(function() return horse().state == "Exploration" end, 4, "the hero in the saddle")
+  face(-20, -62)
+  move(0, 1)
+  wait(3)
+  move()
+  wait(1.5)
+  shoot_hero("village", 3.4, 2.3, 5.4)
+  use "DismountHorse"
+  wait(2)
 end
 
 local function lake()
@@ -57,9 +74,9 @@ end
 
 local function woods()
   stand("Ranger", -90, 47, -102, 62)
-  await_enemy(12)
+  await_enemy(16)
   hold "Attack"
-  wait(1.1)
+  await_enemy(4.5)
   shoot_hero("woods", 1.4, 2, 3.6)
   release "Attack"
   teleport(-22, -99)
@@ -69,6 +86,9 @@ end
 local function camp()
   stand("Warrior", 28, 66, 36, 82)
   await_enemy(2.3)
+  use "Attack"
+  -- By the second blow the band has closed in around the hero.
+  wait(3.48)
   use "Attack"
   wait(0.36)
   shoot_hero("camp", 1.7, 2.5, 4)

@@ -11,10 +11,11 @@ local STANDING_COURSES = { 13, 14, 12, 9, 6, 3, 2, 4, 7, 10, 11, 13 }
 local broken_tower = prop.new("Broken Tower", {
   shapes = {
     masonry.tower(random, 4.2, 14, P.stone, function(side) return STANDING_COURSES[side] end),
-    S.each(7, function()
-      return S.box {
-        position = { random(-4, 4), 0.2, random(-8, -5) }, rotation = { random(-20, 20), random(0, 90), 0 }, size = { 1.6, 0.9, 0.9 }, color = P.stone,
-      }
+    -- Fallen blocks, on the side away from the chest that the valley keeps at its foot.
+    S.each(7, function(i)
+      return slab({ 1.6, 0.9, 0.9 }, { random(-4.5, 1), -0.25, random(-8, -5) }, P.mix(P.stone, i % 3 == 0 and P.moss or P.rock, 0.2), {
+        rotation = { random(-20, 20), random(0, 90), 0 }, bevel = 0.12, rough = 0.06, seed = i, vary = 0.08,
+      })
     end),
   },
   prop.post(4.2, 15),
@@ -81,13 +82,6 @@ return bundle {
   barrow_mouth = barrow_mouth,
   column = column("Column", 5.6),
   broken_column = column("Broken Column", 2.3, true),
-  standing_stone = prop.new("Standing Stone", {
-    shapes = {
-      slab({ 1.5, 4.2, 0.9 }, { 0, -0.4, 0 }, P.mix(P.rock, P.slate, 0.3), { taper = { 0.7, 0.7 }, bevel = 0.22, rough = 0.07, vary = 0.07 }),
-      S.box { position = { 0, 2.3, 0 }, rotation = { 0, 0, 45 }, size = { 0.3, 0.3, 0.84 }, color = P.ice, glow = 0.9 },
-    },
-    prop.block { 1.4, 3.8, 0.9 },
-  }),
   tomb = prop.new("Tomb", {
     shapes = {
       slab({ 1.5, 0.2, 2.9 }, { 0, 0, 0 }, P.rock), slab({ 1.15, 0.7, 2.5 }, { 0, 0.2, 0 }, P.stone),

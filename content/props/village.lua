@@ -16,6 +16,8 @@ local well = prop.new("Well", {
     S.group { position = { 0, 2.7, 0 }, houses.roof(1.8, 1.6, 0.65, P.tile, rng(1)) },
   },
   prop.post(1.2, 3),
+  -- The roof too, so that the camera stops before it rather than looking out from under its tiles.
+  prop.block({ 2.4, 0.8, 2.2 }, { 0, 2.55, 0 }),
 })
 
 -- Rings of paving that thin out towards the edge.

@@ -33,6 +33,7 @@ local function mount(side)
     return horse().state == "Exploration"
   end, 3, "the hero to take the reins")
   assert(hero().state == "HorseRiding" and horse().rider_offset < 0.01, "the hero sits in the saddle")
+  assert(not shows "Call horse", "the hints call no horse to a rider")
 end
 
 --- Rides on for a while, with the camera clear of the scenery all along; `steady`, also at one distance from the horse.
@@ -60,12 +61,14 @@ end
 
 arena.enter()
 arena.stand(-45, -45)
+assert(not shows "Call horse", "the hints call no horse into the stall")
 use "SummonHorse"
 wait(1)
 assert(not horse(), "no horse comes into the stall")
 
 arena.stand(-45, -40)
 arena.stand(10, -30)
+assert(TOUCH or shows "Call horse", "the hints call the horse outside it")
 use "SummonHorse"
 await_horse "FollowPlayer"
 assert(horse().z < view().z, "the horse appears behind the camera")

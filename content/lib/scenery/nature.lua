@@ -4,22 +4,27 @@ local P, S, prop = require "lib/palette", require "lib/shapes", require "lib/sce
 
 local nature = {}
 
+-- The lowest boughs begin above the camera that follows the hero, and their undersides rise towards the trunk,
+-- so that walking through a wood never puts a flat sheet of needles across the view.
+local BOUGHS_FROM = 4.3
+
 local function pine(random)
-  local height, girth = random(9, 13), random(2, 2.6)
+  local height, girth = random(9.5, 13.5), random(2, 2.6)
   local color = P.mix(P.pine, P.leaf, random(0.1, 0.5))
   local function tiers(count, sides)
     return S.each(count, function(i)
       local up = (i - 1) / count
-      return S.cone {
-        position = { 0, 3 + (height - 3) * up * 0.88, 0 }, rotation = { random(-3, 3), random(0, 90), random(-3, 3) },
-        radius = girth * (1 - up * 0.8), height = (height - 3) * (0.16 + 1 / count), sides = sides,
+      local radius, tall = girth * (1 - up * 0.8), (height - BOUGHS_FROM) * (0.16 + 1 / count)
+      return S.lathe {
+        position = { 0, BOUGHS_FROM + (height - BOUGHS_FROM) * up * 0.88, 0 }, rotation = { random(-3, 3), random(0, 90), random(-3, 3) },
+        profile = { { 0, tall * 0.3 }, { radius, 0 }, { 0, tall } }, sides = sides,
         color = P.shade(color, 0.9 + 0.3 * up), rough = 0.16, seed = prop.seed(random), vary = 0.06,
       }
     end)
   end
   return prop.new("Pine", {
     shapes = {
-      S.cylinder { position = { 0, -0.4, 0 }, radius = 0.4, top = 0.22, height = 4.2, sides = 5, color = P.bark },
+      S.cylinder { position = { 0, -0.4, 0 }, radius = 0.4, top = 0.2, height = BOUGHS_FROM + 1.6, sides = 5, color = P.bark },
       S.group { sway = 0.12, tiers(4, 7) },
     },
     far = { S.cone { radius = 0.45, height = 6, sides = 3, color = P.bark }, tiers(3, 4) },
@@ -118,6 +123,29 @@ end
 
 nature.rock = prop.variants(5, 6, rocks("Rock", 1.9))
 nature.boulder = prop.variants(6, 6, rocks("Boulder", 6))
+
+--- A tall weathered stone of a ring, leaning a little, with lichen at its foot and a rune that still glows.
+nature.standing_stone = prop.variants(11, 5, function(random)
+  local height, width, depth = random(3.4, 4.7), random(1.2, 1.65), random(0.75, 1)
+  local color = P.mix(P.rock, P.slate, random(0.15, 0.45))
+  return prop.new("Standing Stone", {
+    shapes = {
+      S.group {
+        rotation = { random(-5, 5), 0, random(-6, 6) },
+        prop.slab({ width, height, depth }, { 0, -0.45, 0 }, color,
+          { taper = { random(0.55, 0.8), random(0.6, 0.8) }, bevel = 0.22, rough = 0.09, seed = prop.seed(random), vary = 0.08 }),
+        S.blob {
+          position = { 0, 0.3, 0 }, size = { width * 1.06, 1.1, depth * 1.12 }, detail = 1,
+          rough = 0.05, seed = prop.seed(random), color = P.mix(P.moss, color, 0.45), vary = 0.1,
+        },
+        S.box { position = { 0, height * 0.55, 0 }, rotation = { 0, 0, 45 }, size = { 0.28, 0.28, depth - 0.02 }, color = P.ice, glow = 0.9 },
+      },
+      nature.stone(random, { width * 1.3, 0.45, depth * 1.6 }, { 0, -0.12, 0 }, P.mix(P.moss, P.rock, 0.55)),
+      nature.stone(random, { 0.5, 0.3, 0.45 }, { width * 0.7, 0, depth * 0.6 }, color),
+    },
+    prop.block { width * 0.9, height - 0.6, depth },
+  })
+end)
 
 nature.deadwood = prop.variants(7, 4, function(random, variant)
   local heart = P.mix(P.wood, P.sand, 0.5)

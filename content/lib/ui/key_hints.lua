@@ -1,5 +1,5 @@
--- A quiet list of the keys that nothing else on the HUD names. The touch layout's buttons know when each is of use, and
--- show and hide their rows here as they do there.
+-- A quiet list of the keys that nothing else on the HUD names. The components that know when each is of use, most of
+-- them the touch layout's buttons, show and hide their rows here.
 
 local P, ui = require "lib/palette", require "lib/ui"
 
@@ -16,5 +16,5 @@ return ui.column "Key Hints" {
   sprite = ui.theme.sprites.inset,
   hint("Swim up", "SwimUp", SwimUpButton {}), hint("Dive", "Dive", SwimDownButton {}),
   hint("Change pace", "HorseSpeedToggle", GallopingButton {}), hint("Dismount", "DismountHorse", DismountButton {}),
-  hint("Draw, sheathe", "SheatheWeapon"), hint("Other weapon", "QuickSwapWeapons"), hint("Call horse", "SummonHorse"),
+  hint("Draw, sheathe", "SheatheWeapon"), hint("Other weapon", "QuickSwapWeapons"), hint("Call horse", "SummonHorse", CallHorseButton {}),
 }

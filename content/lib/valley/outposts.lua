@@ -51,9 +51,11 @@ local function den(land)
 end
 
 local function stone_circle(land)
+  local random = rng(14)
   land.reserve(at.stones, 13)
+  land.tint(at.stones, 9, P.alpha(P.meadow, 0.5))
   return map({ 0, 50, 100, 150, 200, 245, 320 }, function(heading)
-    return land.place("props/ruins/standing_stone", toward(at.stones, heading, 7), heading)
+    return land.place(nature.standing_stone(random), toward(at.stones, heading, 7 + random(-0.4, 0.4)), heading + random(-12, 12))
   end)
 end
 

@@ -15,7 +15,9 @@ void OceanGrid::Describe(Type<OceanGrid>& type) {
 
 bool OceanGrid::Covers(Vec3 point) const {
     const Vec3 offset = point - Owner().Position();
-    return offset.y < 0.0f && std::abs(offset.x) <= size.x / 2.0f && std::abs(offset.z) <= size.y / 2.0f;
+    // Below the crests the waves around the eye are seen from underneath, where they have no faces, so the eye counts
+    // as under water until it clears them.
+    return offset.y < waveHeight && std::abs(offset.x) <= size.x / 2.0f && std::abs(offset.z) <= size.y / 2.0f;
 }
 
 void OceanGrid::OnEnable() {

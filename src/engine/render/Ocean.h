@@ -10,7 +10,7 @@ class OceanGrid final : public Component {
 public:
     static void Describe(Type<OceanGrid>& type);
 
-    /// Whether the point lies below the surface and within its rectangle.
+    /// Whether the point lies below the crests of the surface and within its rectangle.
     bool Covers(Vec3 point) const;
 
     Vec2 size{50.0f};

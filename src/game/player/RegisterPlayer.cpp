@@ -50,8 +50,8 @@ void RegisterPlayer() {
                     DisableHorseInScene>();
     RegisterClasses<SimpleRpgCamera, CameraShake, ToggleCameraOverShoulderTrigger, FlyCamera>();
     RegisterClasses<MobileInputAdapter, UISimulateInput, OnScreenDPAD, TouchPad, SwipeArea, AttackButton, DodgeButton,
-                    DrawWeaponButton, JumpButton, SwimUpButton, SwimDownButton, DismountButton, GallopingButton,
-                    AvatarButton, SkillButton, PotionButton, CycleCameraPresetsButton, MenuSidebar,
+                    DrawWeaponButton, JumpButton, SwimUpButton, SwimDownButton, CallHorseButton, DismountButton,
+                    GallopingButton, AvatarButton, SkillButton, PotionButton, CycleCameraPresetsButton, MenuSidebar,
                     MenuSidebarButton>();
     RegisterClasses<PlayerAimController, PlayerSwimIKController, PlayerIKController, PlayerBreathController,
                     PlayerFallDamageController, PlayerParticleController, PushCharacterController,

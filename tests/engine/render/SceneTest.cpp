@@ -70,6 +70,8 @@ TEST_F(RenderSceneTest, DivingSuspendsTheAirEffectsAndSurfacingRestoresOnlyThose
     };
     EXPECT_EQ(effectsAt({0, -1, 0}), (std::array{true, false, false}));
     EXPECT_EQ(effectsAt({0, 1, 0}), (std::array{false, true, false}));
+    // Within the waves the surface around the eye has no faces towards it.
+    EXPECT_EQ(effectsAt({0, 0.03f, 0}), (std::array{true, false, false}));
     EXPECT_EQ(effectsAt({6, -1, 0}), (std::array{false, true, false}));
 }
 

@@ -53,7 +53,14 @@ bool HorseManager::AllowHorseSummoning() {
 }
 
 void HorseManager::SetAllowHorseSummoning(bool allow) {
+    if (allow == g_allowHorseSummoning) return;
     g_allowHorseSummoning = allow;
+    SummoningAllowedChanged()();
+}
+
+Event<>& HorseManager::SummoningAllowedChanged() {
+    static Event<> changed;
+    return changed;
 }
 
 HorseController* HorseManager::LoadedHorse() {

@@ -36,6 +36,8 @@ public:
     /// A plain flag that outlives scenes; true at launch.
     static bool AllowHorseSummoning();
     static void SetAllowHorseSummoning(bool allow);
+    /// Raised when that flag changes.
+    static Event<>& SummoningAllowedChanged();
 
 private:
     using SpawnTest = bool (*)(const HorseController& horse, const Vec3& point);

@@ -45,6 +45,25 @@ void SwimDownButton::Describe(Type<SwimDownButton>& type) {
     type.Message("StopSwimDown", &SwimDownButton::StopSwimDown);
 }
 
+void CallHorseButton::OnStart() {
+    PlayerController& player = *PlayerController::GetInstance();
+    player.HorseMounted.Add(this, [this] {
+        m_isRiding = true;
+        Refresh();
+    });
+    player.HorseDismounted.Add(this, [this] {
+        m_isRiding = false;
+        Refresh();
+    });
+    HorseManager::SummoningAllowedChanged().Add(this, &CallHorseButton::Refresh);
+    m_isRiding = player.IsRiding();
+    Refresh();
+}
+
+void CallHorseButton::Refresh() {
+    Owner().SetActive(!m_isRiding && HorseManager::AllowHorseSummoning());
+}
+
 void RidingButton::OnStart() {
     PlayerController& player = *PlayerController::GetInstance();
     player.HorseMounted.Add(this, [this] { Follow(HorseManager::LoadedHorse()); });

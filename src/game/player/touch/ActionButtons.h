@@ -64,6 +64,14 @@ public:
     void StopSwimDown() { MobileInputAdapter::EndSwimDown(); }
 };
 
+/// Shown while the hero is on foot where a horse may be called.
+class CallHorseButton final : public Component {
+    void OnStart() override;
+    void Refresh();
+
+    bool m_isRiding = false;
+};
+
 /// Shown while the hero rides on land.
 class RidingButton : public Component {
     void OnStart() override;
