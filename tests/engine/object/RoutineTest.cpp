@@ -21,6 +21,20 @@ public:
         count = -1;
     }
 
+    Routine StartAnotherAsync() {
+        StartRoutine(CountAsync());
+        ++count;
+        co_await NextFrame();
+        ++count;
+    }
+
+    Routine StopAllAsync() {
+        ++count;
+        StopAllRoutines();
+        co_await NextFrame();
+        count = -1;
+    }
+
     Routine WaitAsync(Wait wait) {
         co_await std::move(wait);
         ++count;
@@ -58,6 +72,27 @@ TEST_F(RoutineTest, OneThatStopsItselfFinishesItsStep) {
     Tick(5);
     EXPECT_EQ(runner.count, 1);
     EXPECT_FALSE(runner.handle.IsRunning());
+}
+
+TEST_F(RoutineTest, OneRunsToItsFirstWaitInsideTheStartCallAndSoDoThoseThatItStarts) {
+    const RoutineHandle outer = runner.StartRoutine(runner.StartAnotherAsync());
+    EXPECT_EQ(runner.count, 2);
+    EXPECT_TRUE(outer.IsRunning());
+
+    runner.StartRoutine(runner.StopAllAsync());
+    EXPECT_EQ(runner.count, 3);
+    Tick(3);
+    EXPECT_EQ(runner.count, 3) << "stopping all of its own, inside its first step, stops it too";
+    EXPECT_FALSE(outer.IsRunning());
+}
+
+TEST_F(RoutineTest, HidingAChildPanelLeavesARoutineOfItsParentRunning) {
+    GameObject& panel = GameObject::Create("Panel", &runner.Owner());
+    const RoutineHandle routine = runner.StartRoutine(runner.CountAsync());
+    panel.SetActive(false);
+    Tick(3);
+    EXPECT_TRUE(routine.IsRunning());
+    EXPECT_EQ(runner.count, 3);
 }
 
 TEST_F(RoutineTest, DeactivationEndsARoutineButOnlySuspendsALastingOne) {
