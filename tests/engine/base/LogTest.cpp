@@ -6,12 +6,14 @@ namespace {
 
 class Faulty final : public Component {};
 
-TEST(LogTest, AHookGetsTheTypeTextAndContextAndObjectsAndNonePrintAsText) {
+using LogTest = EngineTest;
+
+TEST_F(LogTest, AHookGetsTheTypeTextAndContextAndObjectsAndNonePrintAsText) {
     std::vector<LogEntry> entries;
     const LogHook hook([&](const LogEntry& entry) { entries.push_back(entry); });
+    ExpectError("  None");
+    ExpectError("tripped");
 
-    const TemporaryFolder data;
-    Runtime runtime({ProjectFolder() + "/content", data.Path()});
     GameObject& lamp = GameObject::Create("Lamp");
     Faulty& part = lamp.AddComponent<Faulty>();
     Log::Info("{} and {}", lamp, Ref<GameObject>());
