@@ -4,8 +4,21 @@ using namespace Engine;
 
 namespace {
 
+struct Loot {
+    int gold = 0;
+};
+
 class Runner final : public Component {
 public:
+    static void Describe(Type<Runner>& type) {
+        type.Message("Count", &Runner::CountAsync);
+        type.Message("Poke", &Runner::Poke);
+        type.Message("Take", &Runner::Take);
+    }
+
+    void Poke() { ++count; }
+    void Take(const Loot& loot) { count += loot.gold; }
+
     Routine CountAsync() {
         while (true) {
             ++count;
@@ -93,6 +106,22 @@ TEST_F(RoutineTest, HidingAChildPanelLeavesARoutineOfItsParentRunning) {
     Tick(3);
     EXPECT_TRUE(routine.IsRunning());
     EXPECT_EQ(runner.count, 3);
+}
+
+TEST_F(RoutineTest, AMessageHandlerMayBeARoutineOrDropTheArgumentAndARecordTravelsByValue) {
+    runner.SendMessage("Count");
+    EXPECT_EQ(runner.count, 1) << "started, and run to its first wait";
+    Tick(3);
+    EXPECT_EQ(runner.count, 3);
+
+    runner.StopAllRoutines();
+    runner.count = 0;
+    runner.SendMessage("Poke", 40);
+    Loot loot{5};
+    const Value sent = loot;
+    loot.gold = 100;
+    runner.Owner().SendMessage("Take", sent);
+    EXPECT_EQ(runner.count, 6);
 }
 
 TEST_F(RoutineTest, DeactivationEndsARoutineButOnlySuspendsALastingOne) {
