@@ -124,6 +124,19 @@ TEST_F(RoutineTest, AMessageHandlerMayBeARoutineOrDropTheArgumentAndARecordTrave
     EXPECT_EQ(runner.count, 6);
 }
 
+TEST_F(RoutineTest, ARootKeptAcrossAReplacingLoadKeepsItsRoutinesAndTheOthersEnd) {
+    Runner& left = GameObject::Create("Left").AddComponent<Runner>();
+    runner.Owner().KeepAcrossScenes();
+    const RoutineHandle kept = runner.StartRoutine(runner.CountAsync());
+    const RoutineHandle ended = left.StartRoutine(left.CountAsync());
+    Assets::AddSource("scenes/next", R"(return scene "Next" {})");
+    Scenes::Load("Next");
+    Tick(3);
+    EXPECT_TRUE(kept.IsRunning());
+    EXPECT_EQ(runner.count, 3);
+    EXPECT_FALSE(ended.IsRunning());
+}
+
 TEST_F(RoutineTest, DeactivationEndsARoutineButOnlySuspendsALastingOne) {
     const RoutineHandle plain = runner.StartRoutine(runner.CountAsync());
     const RoutineHandle lasting = runner.StartLastingRoutine(runner.CountAsync());
