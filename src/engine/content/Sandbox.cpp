@@ -132,7 +132,8 @@ local results, loading = {}, {}
 
 local function run(path, source)
   if loading[path] then error("content/" .. path .. ".lua requires itself", 0) end
-  local chunk = assert(load(source, "@content/" .. path .. ".lua", "t", setmetatable({}, { __index = api })))
+  local chunk, fault = load(source, "@content/" .. path .. ".lua", "t", setmetatable({}, { __index = api }))
+  if not chunk then error(fault, 0) end
   loading[path] = true
   local ok, result = pcall(chunk)
   loading[path] = nil

@@ -129,6 +129,13 @@ void Lifecycle::MarkIdle(Component& component, Step step) {
     Delist(component, step);
 }
 
+int Lifecycle::ListedCount(Step step) const {
+    int count = 0;
+    for (const auto& [order, list] : m_stepLists[step])
+        count += static_cast<int>(std::ranges::count_if(list.components, [](const Component* c) { return c; }));
+    return count;
+}
+
 void Lifecycle::CloseGaps(StepList& list, Step step) {
     if (!std::exchange(list.hasGaps, false)) return;
     std::erase(list.components, nullptr);

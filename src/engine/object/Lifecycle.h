@@ -30,6 +30,8 @@ public:
     void Run(Step step);
     /// Takes a component off a list for good.
     void MarkIdle(Component& component, Step step);
+    /// How many components the step would call: those that override it, once they have been called.
+    int ListedCount(Step step) const;
 
     void DestroyLater(Object& object, float delay);
     void DestroyNow(Object& object);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <type_traits>
+
+#include <fmt/format.h>
 
 #include "engine/object/Object.h"
 
@@ -45,4 +48,33 @@ private:
     Handle m_handle;
 };
 
+namespace Detail {
+
+template <class T>
+std::string TextOf(const Ref<T>& ref) {
+    if (!ref) return "None";
+    if constexpr (std::is_base_of_v<Object, T>)
+        return ref->ToString();
+    else
+        return dynamic_cast<const Object&>(*ref).ToString();
 }
+
+}
+
+}
+
+/// In the log, an object prints as its ToString() and a reference to nothing as "None".
+template <class T>
+struct fmt::formatter<Engine::Ref<T>> : fmt::formatter<fmt::string_view> {
+    auto format(const Engine::Ref<T>& ref, fmt::format_context& context) const {
+        return fmt::formatter<fmt::string_view>::format(Engine::Detail::TextOf(ref), context);
+    }
+};
+
+template <class T>
+requires std::is_base_of_v<Engine::Object, T>
+struct fmt::formatter<T> : fmt::formatter<Engine::Ref<T>> {
+    auto format(const T& object, fmt::format_context& context) const {
+        return fmt::formatter<Engine::Ref<T>>::format(const_cast<T&>(object), context);
+    }
+};

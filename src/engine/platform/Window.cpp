@@ -39,6 +39,8 @@ Window::Window(const Options& options) {
 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Through GLX a missing driver ends the program inside Xlib; through EGL it is an error that we can report.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     require(SDL_Init(SDL_INIT_VIDEO) == 0, "There is no display to open a window on");
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     SDL_SetError("is DISPLAY set?");

@@ -3,6 +3,7 @@
 using namespace Engine;
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -44,7 +45,7 @@ protected:
 
 TEST_F(LoadingTest, AFaultNamesItsFileAndField) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"(return object "P" { Pot { )", "expected"},
+        {R"(return object "P" { Pot { )", ".lua:1: unexpected symbol near <eof>"},
         {R"(return object "P" { Pan {} })", "unknown name 'Pan'"},
         {R"(return object "P" { Pot { portion = 1 } })", "Pot.portion: unknown field"},
         {R"(return object "P" { Pot { portions = 1.5 } })", "Pot.portions: expected a whole number"},
@@ -62,9 +63,9 @@ TEST_F(LoadingTest, AFaultNamesItsFileAndField) {
         {R"(return require "../content/data/input")", "there is no"},
     };
     for (const auto& fault : cases)
-        EXPECT_THAT(
-            [&] { Load<Object>(fault.first); },
-            testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("content/test/source_"), HasSubstr(fault.second))));
+        EXPECT_THAT([&] { Load<Object>(fault.first); },
+                    testing::ThrowsMessage<ContentError>(
+                        AllOf(HasSubstr("content/test/source_"), HasSubstr(fault.second), Not(HasSubstr("sandbox")))));
 }
 
 TEST_F(LoadingTest, AFaultMetWhileTheGameRunsEndsItWithAFailure) {

@@ -30,6 +30,21 @@ TEST_F(InputTest, AKeyAxisEasesInAndSettlesAtExactlyZero) {
     EXPECT_EQ(Input::Axis("Horizontal"), 0.0f);
 }
 
+TEST_F(InputTest, AMouseAxisIsTheMovementOfThisFrameAlone) {
+    Devices::MouseMoveBy({8, 2});
+    Devices::MouseMoveBy({12, 0});
+    Tick();
+    EXPECT_EQ(Input::Axis("Mouse X"), Input::AxisRaw("Mouse X"));
+    EXPECT_GT(Input::Axis("Mouse X"), 0.0f);
+    EXPECT_LT(Input::Axis("Mouse Y"), 0.0f) << "the axis counts up, the screen down";
+    const float moved = Input::Axis("Mouse X");
+    Devices::MouseMoveBy({10, 0});
+    Tick();
+    EXPECT_FLOAT_EQ(Input::Axis("Mouse X"), moved / 2.0f);
+    Tick();
+    EXPECT_EQ(Input::Axis("Mouse X"), 0.0f);
+}
+
 TEST_F(InputTest, TypedKeysPressNothingEvenWhenTheFieldIsLeftWithOneStillDown) {
     Input::SetTextEntry(true);
     Devices::Key(Input::KeyOf("Inventory"), true);

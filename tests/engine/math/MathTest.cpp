@@ -1,4 +1,7 @@
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
 #include "engine/math/Curve.h"
+#include "engine/math/Random.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -33,6 +36,58 @@ TEST(MathTest, DegenerateInputGivesSoundResults) {
     const Curve step{{{1, 5}, {1, 7}}};
     EXPECT_EQ(step.Evaluate(-INFINITE), 5.0f);
     EXPECT_EQ(step.Evaluate(1.0f), 7.0f);
+}
+
+TEST(MathTest, InterpolationClampsAndStepsNeverOvershoot) {
+    EXPECT_EQ(Lerp(0.0f, 10.0f, 2.0f), 10.0f);
+    EXPECT_EQ(Lerp(0.0f, 10.0f, -1.0f), 0.0f);
+    EXPECT_EQ(MoveTowards(0.0f, 1.0f, 5.0f), 1.0f);
+    EXPECT_EQ(MoveTowards(0.0f, -1.0f, 0.25f), -0.25f);
+    EXPECT_EQ(MoveTowardsAngle(350.0f, 10.0f, 100.0f), 10.0f);
+    EXPECT_EQ(MoveTowards(Vec3(), Vec3(0, 0, 2), 5.0f), Vec3(0, 0, 2));
+    EXPECT_EQ(Sign(0.0f), 1.0f);
+    EXPECT_EQ(Sign(-0.0f), 1.0f);
+    EXPECT_TRUE(Approximately(1.0f, 1.0f + 1e-7f));
+    EXPECT_FALSE(Approximately(1.0f, 1.001f));
+
+    const Quat halfway = Slerp(Euler(0, 350, 0), Euler(0, 10, 0), 0.5f);
+    EXPECT_NEAR(Angle(halfway, Quat()), 0.0f, 1e-2f) << "the short way";
+    EXPECT_NEAR(glm::length(halfway), 1.0f, 1e-6f);
+    EXPECT_NEAR(Angle(Slerp(Quat(), Euler(0, 90, 0), 3.0f), Euler(0, 90, 0)), 0.0f, 1e-2f);
+}
+
+TEST(MathTest, BoundsIncludeTheirFacesAndPointTransformsIncludeScale) {
+    const Bounds box{Vec3(0), Vec3(1)};
+    EXPECT_TRUE(box.Contains(Vec3(1)));
+    EXPECT_TRUE(box.Intersects({Vec3(1), Vec3(2)}));
+    EXPECT_FALSE(box.Contains(Vec3(1.01f, 0.5f, 0.5f)));
+
+    const Pose pose{{1, 0, 0}, Euler(0, 90, 0), Vec3(2)};
+    EXPECT_THAT(pose.TransformPoint(FORWARD), IsNear(Vec3(3, 0, 0)));
+    EXPECT_THAT(pose.InverseTransformPoint(Vec3(3, 0, 0)), IsNear(FORWARD));
+    EXPECT_EQ(Color::FromBytes(255, 0, 51), (Color{1.0f, 0.0f, 0.2f, 1.0f}));
+}
+
+TEST(MathTest, TheRandomGeneratorRepeatsFromItsSeedAndKeepsItsRanges) {
+    const auto draws = [] {
+        std::vector<float> values;
+        for (int i = 0; i < 500; ++i) values.push_back(Random::Range(-1.0f, 1.0f));
+        return values;
+    };
+    Random::Seed(5);
+    const std::vector<float> first = draws();
+    Random::Seed(5);
+    EXPECT_EQ(draws(), first);
+    EXPECT_THAT(first, testing::Each(testing::AllOf(testing::Ge(-1.0f), testing::Le(1.0f))));
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_LE(Length(Random::InsideUnitCircle()), 1.0f);
+        EXPECT_LE(Length(Random::InsideUnitSphere()), 1.0f);
+    }
+
+    Random::Script({0.25, 3});
+    EXPECT_EQ(Random::Value(), 0.25f);
+    EXPECT_EQ(Random::Range(0, 10), 3);
+    EXPECT_EQ(Random::ScriptedDrawsLeft(), 0);
 }
 
 TEST(MathTest, RandomIntegersCoverTheirHalfOpenRange) {

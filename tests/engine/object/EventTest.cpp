@@ -31,6 +31,16 @@ TEST(EventTest, ListenersRunOverASnapshotButTheDeadAreSkipped) {
     EXPECT_EQ(callsOfTheDead, 0);
 }
 
+TEST(EventTest, AllListenersShareTheOutputArguments) {
+    Event<int&, const int&> event;
+    Counter first, second;
+    event.Add(&first, [](int& total, const int& step) { total += step; });
+    event.Add(&second, [](int& total, const int&) { total *= 10; });
+    int total = 1;
+    event(total, 2);
+    EXPECT_EQ(total, 30);
+}
+
 TEST(EventTest, DuplicatesCountAndRemovalTakesOne) {
     Event<int> event;
     {

@@ -1,3 +1,4 @@
+#include "engine/object/Lifecycle.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -43,10 +44,24 @@ public:
     }
 };
 
+/// Has something to do in every physics step, and in no other.
+class Stepper final : public Component {
+public:
+    int fixedSteps = 0;
+
+private:
+    void OnFixedUpdate() override { ++fixedSteps; }
+};
+
+class Note final : public Asset {
+private:
+    void OnDestroy() override { g_journal.push_back("note.destroy"); }
+};
+
 class LifecycleTest : public EngineTest {
 protected:
     LifecycleTest() {
-        RegisterClasses<Witness, EarlyWitness>();
+        RegisterClasses<Witness, EarlyWitness, Stepper, Note>();
         g_journal.clear();
         g_reactions.clear();
     }
@@ -66,6 +81,54 @@ TEST_F(LifecycleTest, CreationRunsInsideInstantiateByPriorityThenParentFirstAndS
     EXPECT_THAT(Journal(), ElementsAre("c.create", "c.enable", "a.create", "a.enable", "b.create", "b.enable"));
     Tick();
     EXPECT_THAT(Journal(), ElementsAre("c.start", "a.start", "b.start", "c.update", "a.update", "b.update"));
+}
+
+TEST_F(LifecycleTest, UpdateOrderIsByClassNotByWhenAComponentJoined) {
+    Started(R"(return object "a" { Witness {} })");
+    Spawn(R"(return object "e" { EarlyWitness {} })");
+    Journal();
+    Tick();
+    EXPECT_THAT(Journal(), ElementsAre("e.start", "e.update", "a.update"));
+}
+
+TEST_F(LifecycleTest, AFramesStepsCallOnlyTheComponentsThatHaveSomethingToDo) {
+    Lifecycle& lifecycle = Lifecycle::Get();
+    const auto listed = [&] {
+        return std::vector{lifecycle.ListedCount(Lifecycle::FixedUpdate), lifecycle.ListedCount(Lifecycle::Update),
+                           lifecycle.ListedCount(Lifecycle::LateUpdate)};
+    };
+    Tick();
+    const std::vector before = listed();
+
+    std::vector<Stepper*> steppers;
+    for (int i = 0; i < 100; ++i) steppers.push_back(&GameObject::Create("s").AddComponent<Stepper>());
+    Spawn(R"(return object "a" { Witness {} })");
+    RunFor(0.1f);
+    steppers[0]->SetEnabled(false);
+    steppers[0]->SetEnabled(true);
+    steppers[1]->Owner().SetActive(false);
+    steppers[1]->Owner().SetActive(true);
+    RunFor(0.1f);
+    EXPECT_THAT(listed(), ElementsAre(before[0] + 100, before[1] + 1, before[2]));
+}
+
+TEST_F(LifecycleTest, AtTimeScaleZeroPhysicsAndScaledTimeStandStillWhileUpdatesRun) {
+    Stepper& stepper = GameObject::Create("s").AddComponent<Stepper>();
+    RunFor(1.0f);
+    EXPECT_EQ(stepper.fixedSteps, 50);
+
+    Time::SetScale(0.5f);
+    Time::SetScale(0.0f);
+    EXPECT_EQ(Time::Scale(), 0.0f) << "the last write, at once";
+    const float now = Time::Now();
+    const int frame = Time::FrameCount();
+    Tick();
+    EXPECT_EQ(Time::Delta(), 0.0f);
+    EXPECT_EQ(Time::UnscaledDelta(), FRAME);
+    RunFor(1.0f);
+    EXPECT_EQ(Time::Now(), now);
+    EXPECT_EQ(Time::FrameCount(), frame + 61);
+    EXPECT_EQ(stepper.fixedSteps, 50);
 }
 
 TEST_F(LifecycleTest, ACreationStepSeesItsPoseAndFieldsAndMayInstantiate) {
@@ -111,6 +174,36 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndTakesTheChildren) {
     EXPECT_THROW(child->Owner(), std::logic_error);
 }
 
+TEST_F(LifecycleTest, DelayedDestructionWaitsForScaledSecondsAndNoneOrWhatIsGoneChangesNothing) {
+    const Ref<GameObject> object = Started(R"(return object "a" { Witness {} })");
+    Destroy(*object, 0.5f);
+    Destroy(*object, 5.0f);
+    Destroy(nullptr);
+    DestroyNow(nullptr);
+    RunFor(0.45f);
+    EXPECT_TRUE(object);
+    RunFor(0.1f);
+    EXPECT_FALSE(object);
+    EXPECT_THAT(Journal(), testing::Contains("a.destroy").Times(1));
+
+    Destroy(object);
+    DestroyNow(object);
+    RunFor(5.0f);
+    EXPECT_THAT(Journal(), testing::Not(testing::Contains("a.destroy")));
+}
+
+TEST_F(LifecycleTest, ARunTimeAssetIsDestroyedAtTheEndOfTheFrameWithItsDestroyStep) {
+    const Ref<Note> note = Assets::Create<Note>();
+    EXPECT_EQ(note->ClassName(), "Note");
+    EXPECT_THAT(Assets::FindAll<Note>(), ElementsAre(note.Get()));
+    Destroy(note);
+    EXPECT_TRUE(note);
+    Tick();
+    EXPECT_FALSE(note);
+    EXPECT_THAT(Journal(), ElementsAre("note.destroy"));
+    EXPECT_THAT(Assets::FindAll<Note>(), IsEmpty());
+}
+
 TEST_F(LifecycleTest, AComponentThatDestroysItselfAtCreationTakesNoFurtherStep) {
     g_reactions["a.create"] = [](Component& self) { DestroyNow(&self); };
     GameObject& object = Spawn(R"(return object "a" { Witness {} })");
@@ -147,6 +240,8 @@ TEST_F(LifecycleTest, AnAdditiveSceneLoadsAtTimeScaleZeroAndUnloadsAlone) {
     const Ref<GameObject> stays = GameObject::Create("stays");
     EXPECT_FALSE(Scenes::LoadAsync("../scenes/tile"));
 
+    std::vector<std::pair<std::string, LoadMode>> notices;
+    Scenes::Loaded().Add(nullptr, [&](const std::string& name, LoadMode mode) { notices.emplace_back(name, mode); });
     Time::SetScale(0.0f);
     const auto load = Scenes::LoadAsync("Tile", LoadMode::Additive);
     Tick(5);
@@ -154,10 +249,32 @@ TEST_F(LifecycleTest, AnAdditiveSceneLoadsAtTimeScaleZeroAndUnloadsAlone) {
     EXPECT_EQ(load->progress, 1.0f);
     EXPECT_EQ(Scenes::ActiveName(), "");
 
+    EXPECT_THAT(notices, ElementsAre(std::pair("Tile", LoadMode::Additive)));
+
     Scenes::Unload(*Scenes::FindObject("t"));
     Tick();
     EXPECT_FALSE(Scenes::Find<Witness>());
     EXPECT_TRUE(stays);
+}
+
+TEST_F(LifecycleTest, SceneSearchMatchesNamesExactlyAndPathsStepToDirectChildren) {
+    GameObject& root = Spawn(R"(return object "Root" {
+        object "Arm" { tag = "Limb", object "Hand" { tag = "Limb" } },
+        object "Hidden" { active = false, tag = "Limb", object "Finger" {} } })");
+    root.SetName("Root");
+    // A path, what the scene-wide search finds by it, and what the root finds below itself.
+    const std::tuple<const char*, std::string, std::string> cases[] = {
+        {"Arm", "Arm", "Arm"},           {"Hand", "Hand", ""},  {"Arm/Hand", "Hand", "Hand"},
+        {"Root/Arm/Hand", "Hand", ""},   {"Root/Hand", "", ""}, {"hand", "", ""},
+        {"Hidden/Finger", "", "Finger"}, {"Finger", "", ""},    {"Arm/", "", ""},
+    };
+    const auto nameOf = [](const GameObject* object) { return object ? object->GetName() : ""; };
+    for (const auto& [path, inScene, belowRoot] : cases) {
+        EXPECT_EQ(nameOf(Scenes::FindObject(path)), inScene) << path;
+        EXPECT_EQ(nameOf(root.Find(path)), belowRoot) << path;
+    }
+    EXPECT_EQ(Scenes::FindWithTag("Limb"), root.Find("Arm"));
+    EXPECT_EQ(Scenes::FindAllWithTag("Limb").size(), 2u) << "the hidden one is left out";
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPoseAndFollowsTheParentsActivity) {

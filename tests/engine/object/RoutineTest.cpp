@@ -4,8 +4,21 @@ using namespace Engine;
 
 namespace {
 
+struct Loot {
+    int gold = 0;
+};
+
 class Runner final : public Component {
 public:
+    static void Describe(Type<Runner>& type) {
+        type.Message("Count", &Runner::CountAsync);
+        type.Message("Poke", &Runner::Poke);
+        type.Message("Take", &Runner::Take);
+    }
+
+    void Poke() { ++count; }
+    void Take(const Loot& loot) { count += loot.gold; }
+
     Routine CountAsync() {
         while (true) {
             ++count;
@@ -17,6 +30,20 @@ public:
         co_await NextFrame();
         handle.Stop();
         ++count;
+        co_await NextFrame();
+        count = -1;
+    }
+
+    Routine StartAnotherAsync() {
+        StartRoutine(CountAsync());
+        ++count;
+        co_await NextFrame();
+        ++count;
+    }
+
+    Routine StopAllAsync() {
+        ++count;
+        StopAllRoutines();
         co_await NextFrame();
         count = -1;
     }
@@ -58,6 +85,56 @@ TEST_F(RoutineTest, OneThatStopsItselfFinishesItsStep) {
     Tick(5);
     EXPECT_EQ(runner.count, 1);
     EXPECT_FALSE(runner.handle.IsRunning());
+}
+
+TEST_F(RoutineTest, OneRunsToItsFirstWaitInsideTheStartCallAndSoDoThoseThatItStarts) {
+    const RoutineHandle outer = runner.StartRoutine(runner.StartAnotherAsync());
+    EXPECT_EQ(runner.count, 2);
+    EXPECT_TRUE(outer.IsRunning());
+
+    runner.StartRoutine(runner.StopAllAsync());
+    EXPECT_EQ(runner.count, 3);
+    Tick(3);
+    EXPECT_EQ(runner.count, 3) << "stopping all of its own, inside its first step, stops it too";
+    EXPECT_FALSE(outer.IsRunning());
+}
+
+TEST_F(RoutineTest, HidingAChildPanelLeavesARoutineOfItsParentRunning) {
+    GameObject& panel = GameObject::Create("Panel", &runner.Owner());
+    const RoutineHandle routine = runner.StartRoutine(runner.CountAsync());
+    panel.SetActive(false);
+    Tick(3);
+    EXPECT_TRUE(routine.IsRunning());
+    EXPECT_EQ(runner.count, 3);
+}
+
+TEST_F(RoutineTest, AMessageHandlerMayBeARoutineOrDropTheArgumentAndARecordTravelsByValue) {
+    runner.SendMessage("Count");
+    EXPECT_EQ(runner.count, 1) << "started, and run to its first wait";
+    Tick(3);
+    EXPECT_EQ(runner.count, 3);
+
+    runner.StopAllRoutines();
+    runner.count = 0;
+    runner.SendMessage("Poke", 40);
+    Loot loot{5};
+    const Value sent = loot;
+    loot.gold = 100;
+    runner.Owner().SendMessage("Take", sent);
+    EXPECT_EQ(runner.count, 6);
+}
+
+TEST_F(RoutineTest, ARootKeptAcrossAReplacingLoadKeepsItsRoutinesAndTheOthersEnd) {
+    Runner& left = GameObject::Create("Left").AddComponent<Runner>();
+    runner.Owner().KeepAcrossScenes();
+    const RoutineHandle kept = runner.StartRoutine(runner.CountAsync());
+    const RoutineHandle ended = left.StartRoutine(left.CountAsync());
+    Assets::AddSource("scenes/next", R"(return scene "Next" {})");
+    Scenes::Load("Next");
+    Tick(3);
+    EXPECT_TRUE(kept.IsRunning());
+    EXPECT_EQ(runner.count, 3);
+    EXPECT_FALSE(ended.IsRunning());
 }
 
 TEST_F(RoutineTest, DeactivationEndsARoutineButOnlySuspendsALastingOne) {
