@@ -3,6 +3,10 @@
 namespace Velmorian {
 
 class Driver;
+class PlayerController;
+
+/// The scene's hero; fails the script when there is none.
+PlayerController& Hero();
 
 // The functions that scripts call, by topic. More are written in Lua, in lua/.
 

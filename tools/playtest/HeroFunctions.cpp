@@ -16,14 +16,15 @@
 #include "game/player/root/PlayerController.h"
 
 namespace Velmorian {
-namespace {
-
-constexpr float ABOVE_EVERYTHING = 500.0f;
 
 PlayerController& Hero() {
     if (!PlayerController::Exists()) throw std::runtime_error("there is no hero");
     return *PlayerController::GetInstance();
 }
+
+namespace {
+
+constexpr float ABOVE_EVERYTHING = 500.0f;
 
 LayerMask Scenery() {
     return LayerMask::Of(LayerByName("Default"), LayerByName("Ground"));

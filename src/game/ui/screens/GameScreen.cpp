@@ -14,7 +14,7 @@ void GameScreen::Describe(Type<GameScreen>& type) {
 }
 
 PlayerController& GameScreen::Player() {
-    return *Ref(PlayerController::GetInstance());
+    return PlayerController::Required();
 }
 
 std::vector<XmlElement> GameScreen::ReadLines(const TextAsset& document, std::string_view elementName) {
