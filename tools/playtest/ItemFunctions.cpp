@@ -2,7 +2,6 @@
 #include "Functions.h"
 
 #include "game/core/avatars/PlayerAvatarUtils.h"
-#include "game/core/characters/PlayerCharacter.h"
 #include "game/core/classes/PlayerEquipUtils.h"
 #include "game/core/items/Inventory.h"
 #include "game/core/items/ItemDatabase.h"
@@ -66,7 +65,6 @@ void BindItemFunctions(Driver& driver) {
     driver.Bind("carried", Carried);
     driver.BindAction("wear", Wear);
     driver.Bind("worn", Worn);
-    driver.BindAction("gain_xp", [](const Data& arguments) { Hero().GetCharacter().GainXP(arguments[0].Int()); });
 }
 
 }
