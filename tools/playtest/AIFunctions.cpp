@@ -21,7 +21,7 @@ namespace Velmorian {
 namespace {
 
 Data ToData(Vec3 point) {
-    return Data::FromFields({{"x", double(point.x)}, {"y", double(point.y)}, {"z", double(point.z)}});
+    return Data::FromFields(PointFields(point));
 }
 
 /// An object becomes its name.
@@ -61,7 +61,7 @@ Data ListAgents(const Data::List& keys) {
     Data::List agents;
     for (const AIRig* agent : Scenes::FindAll<AIRig>()) {
         const GameObject& body = agent->Body();
-        Data::Fields fields = ToData(body.Position()).Named();
+        Data::Fields fields = PointFields(body.Position());
         fields.insert(fields.end(),
                       {{"id", body.InstanceId()}, {"name", body.GetName()}, {"state", StateOf(body).Text()}});
         for (const Data& key : keys) fields.emplace_back(key.Text(), ToData(agent->Memory().Get(key.Text())));

@@ -31,8 +31,8 @@ LayerMask Scenery() {
 }
 
 Data WithPose(const GameObject& object, const Data::Fields& more) {
-    const Vec3 place = object.Position();
-    Data::Fields fields{{"x", place.x}, {"y", place.y}, {"z", place.z}, {"yaw", YawOf(object.Forward())}};
+    Data::Fields fields = PointFields(object.Position());
+    fields.emplace_back("yaw", YawOf(object.Forward()));
     fields.insert(fields.end(), more.begin(), more.end());
     return Data::FromFields(std::move(fields));
 }
