@@ -53,7 +53,7 @@ local function ride_north(z)
   wait_until(function() return horse() and horse().state == "Idle" end, 15, "the horse")
   wait(1)
   local yaw = horse().yaw
-  local side = angle_between(yaw, math.deg(math.atan2(hero().x - horse().x, hero().z - horse().z))) > 0 and 90 or -90
+  local side = angle_between(yaw, heading(horse(), hero())) > 0 and 90 or -90
   for _, metres in ipairs { 4, 1.3 } do
     walk_to(horse().x + metres * math.sin(math.rad(yaw + side)), horse().z + metres * math.cos(math.rad(yaw + side)), 0.35)
   end
@@ -62,7 +62,7 @@ local function ride_north(z)
   wait_until(function() return horse().state == "Exploration" end, 4, "the saddle")
   use "HorseSpeedToggle"
   wait_until(function()
-    local turn = angle_between(horse().yaw, math.deg(math.atan2(-16 - horse().x, z + 8 - horse().z)))
+    local turn = angle_between(horse().yaw, heading(horse(), { x = -16, z = z + 8 }))
     move(turn > 8 and 1 or turn < -8 and -1 or 0, math.abs(turn) < 40 and 1 or 0)
     return horse().z > z
   end, 30, "the end of the ride")

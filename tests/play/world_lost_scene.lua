@@ -9,12 +9,7 @@ if STAGE then
   assert(is_loading(), "the save is loaded")
   wait_for_scene()
   assert(scene() == "Main_Menu" and not hero(), "the fallback scene after " .. scene())
-  click "New Game"
-  if can_click "Yes" then click "Yes" end
-  wait_for_scene()
-  click "Mage"
-  click "Begin"
-  wait_until(function() return hero() and hero().controllable end, 30, "a new game after it")
+  new_game()
   return
 end
 

@@ -20,14 +20,8 @@
 namespace Velmorian {
 namespace {
 
-GameObject& Hero() {
-    GameObject* hero = PlayerController::GetGameObject();
-    if (!hero) throw std::runtime_error("there is no hero");
-    return *hero;
-}
-
 Data ToData(Vec3 point) {
-    return Data::FromFields({{"x", double(point.x)}, {"y", double(point.y)}, {"z", double(point.z)}});
+    return Data::FromFields(PointFields(point));
 }
 
 /// An object becomes its name.
@@ -41,7 +35,7 @@ Data ToData(const MemoryValue& value) {
 
 /// The corners of the hero's way to the ground at (x, z), or nothing where there is no navigation mesh.
 Data FindPath(float x, float z) {
-    const Vec3 from = Hero().Position();
+    const Vec3 from = Hero().Owner().Position();
     const LayerMask ground = LayerMask::Of(0, LayerByName("Ground"));
     // Of several floors above one another, the one nearest to the hero's is meant.
     Vec3 goal(x, INFINITE, z);
@@ -67,7 +61,7 @@ Data ListAgents(const Data::List& keys) {
     Data::List agents;
     for (const AIRig* agent : Scenes::FindAll<AIRig>()) {
         const GameObject& body = agent->Body();
-        Data::Fields fields = ToData(body.Position()).Named();
+        Data::Fields fields = PointFields(body.Position());
         fields.insert(fields.end(),
                       {{"id", body.InstanceId()}, {"name", body.GetName()}, {"state", StateOf(body).Text()}});
         for (const Data& key : keys) fields.emplace_back(key.Text(), ToData(agent->Memory().Get(key.Text())));
@@ -95,7 +89,7 @@ void Afflict(Character& victim, const std::string& condition, float seconds) {
     if (condition == "stun") return body.GetOrAddComponent<StunStatus>().OnApplyEffect(hero, nullptr, seconds);
     if (condition == "slow") return body.GetOrAddComponent<SlowDownStatus>().OnApplyEffect(hero, seconds, 60);
     if (condition == "knock down")
-        return body.GetOrAddComponent<KnockDownStatus>().OnApplyEffect(hero, seconds, Hero().Position());
+        return body.GetOrAddComponent<KnockDownStatus>().OnApplyEffect(hero, seconds, Hero().Owner().Position());
     throw std::runtime_error("there is no condition \"" + condition + "\"");
 }
 
@@ -107,7 +101,7 @@ double TimeMovers(int count) {
     for (int i = 0; i < count; ++i) {
         GameObject& walker = GameObject::Create("Walker");
         walker.SetLayer(LayerByName("Enemy"));
-        walker.SetPosition(Hero().Position() + Vec3(1.5f * float(i % 7 + 1), 3.0f, 1.5f * float(i / 7)));
+        walker.SetPosition(Hero().Owner().Position() + Vec3(1.5f * float(i % 7 + 1), 3.0f, 1.5f * float(i / 7)));
         movers.push_back(&walker.AddComponent<CharacterMover>());
     }
 

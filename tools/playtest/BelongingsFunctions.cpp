@@ -12,10 +12,6 @@ namespace Velmorian {
 
 namespace {
 
-PlayerController& Hero() {
-    return *Ref(PlayerController::GetInstance());
-}
-
 int CountGear(const ItemPages& pages) {
     int count = 0;
     ItemPageUtils::ForEach(pages, [&](SlotIndex, const ItemStack& stack) {

@@ -36,10 +36,6 @@ private:
     }
 };
 
-PlayerController& Player() {
-    return *Ref(PlayerController::GetInstance());
-}
-
 Skill& FindSkill(const Data& name) {
     for (const PlayerClassType type : PLAYER_CLASS_TYPES)
         for (Skill& skill : SkillDatabase::Skills(type))
@@ -51,7 +47,7 @@ Skill& FindSkill(const Data& name) {
 void Learn(const Data& arguments) {
     Skill& skill = FindSkill(arguments[0]);
     skill.SetCurrentRankIndex(arguments[1].Int() - 1);
-    Player().GetSkillManager().EquipSkill(skill.GetPlayerClass(), skill.ID(), 0);
+    Hero().GetSkillManager().EquipSkill(skill.GetPlayerClass(), skill.ID(), 0);
 }
 
 Data DescribeSkill(const Skill& skill) {
@@ -120,12 +116,12 @@ bool IsHooked(const GameObject* model) {
 
 /// What a cast that is over has left on any of the three classes; nil when nothing.
 Data FindLeftovers() {
-    if (Player().ProjectileFired.HasListeners()) return "a listener for shots";
+    if (Hero().ProjectileFired.HasListeners()) return "a listener for shots";
     if (const AS_ActionCamera* camera = AS_ActionCamera::GetInstance();
         camera && (camera->IsCameraActionRunning() || camera->IsSlowMotionActionRunning()))
         return "the shot camera";
     for (const PlayerClassType type : PLAYER_CLASS_TYPES) {
-        const PlayerClass& playerClass = Player().ClassManager().GetPlayerClass(type);
+        const PlayerClass& playerClass = Hero().ClassManager().GetPlayerClass(type);
         if (playerClass.castingSkill || playerClass.castingSkillInstance) return "a cast on record";
         if (playerClass.overrideProjectile) return "a skill's shot";
         if (playerClass.Stats().DamageMultiplier() > 1.001f) return "raised damage";
@@ -137,7 +133,7 @@ Data FindLeftovers() {
 
 int CountPooledObjects() {
     const auto isPooled = [](const GameObject* root) { return root->GetName().starts_with("[POOLED"); };
-    return int(std::ranges::count_if(Player().Owner().GetScene()->Roots(), isPooled));
+    return int(std::ranges::count_if(Hero().Owner().GetScene()->Roots(), isPooled));
 }
 
 Data DescribeRange(IntRange range) {
@@ -146,7 +142,7 @@ Data DescribeRange(IntRange range) {
 
 /// What the hero's weapon deals before power and reductions.
 Data DescribeWeaponDamage() {
-    const ICharacterStats& stats = Player().GetCharacter().Stats();
+    const ICharacterStats& stats = Hero().GetCharacter().Stats();
     return Data::FromFields(
         {{"Physical", DescribeRange(stats.PhysicalDamage())}, {"Magical", DescribeRange(stats.MagicalDamage())}});
 }
@@ -158,9 +154,9 @@ void BindCombatFunctions(Driver& driver) {
     driver.Bind("skill", [](const Data& arguments) { return DescribeSkill(FindSkill(arguments[0])); });
     driver.Bind("cast_leftovers", [](const Data&) { return FindLeftovers(); });
     driver.Bind("hero_stat", [](const Data& arguments) {
-        return Player().GetCharacter().Stats().Get(Reader(arguments[0], "statistic").As<CharacterStatID>());
+        return Hero().GetCharacter().Stats().Get(Reader(arguments[0], "statistic").As<CharacterStatID>());
     });
-    driver.BindAction("refill_energy", [](const Data&) { Player().GetCharacter().RestoreEnergy(1000); });
+    driver.BindAction("refill_energy", [](const Data&) { Hero().GetCharacter().RestoreEnergy(1000); });
 
     driver.BindAction("spar", [](const Data& arguments) { Spar(arguments[0]); });
     driver.Bind("partners", [](const Data&) { return ListPartners(); });

@@ -1,8 +1,20 @@
 #pragma once
 
+#include "engine/content/Data.h"
+#include "game/Common.h"
+
 namespace Velmorian {
 
 class Driver;
+class PlayerController;
+
+/// The scene's hero; fails the script when there is none.
+PlayerController& Hero();
+
+/// The fields x, y and z of a point, to which a description of something adds its own.
+inline Data::Fields PointFields(Vec3 point) {
+    return {{"x", double(point.x)}, {"y", double(point.y)}, {"z", double(point.z)}};
+}
 
 // The functions that scripts call, by topic. More are written in Lua, in lua/.
 

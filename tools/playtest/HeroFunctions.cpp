@@ -16,22 +16,23 @@
 #include "game/player/root/PlayerController.h"
 
 namespace Velmorian {
-namespace {
-
-constexpr float ABOVE_EVERYTHING = 500.0f;
 
 PlayerController& Hero() {
     if (!PlayerController::Exists()) throw std::runtime_error("there is no hero");
     return *PlayerController::GetInstance();
 }
 
+namespace {
+
+constexpr float ABOVE_EVERYTHING = 500.0f;
+
 LayerMask Scenery() {
     return LayerMask::Of(LayerByName("Default"), LayerByName("Ground"));
 }
 
 Data WithPose(const GameObject& object, const Data::Fields& more) {
-    const Vec3 place = object.Position();
-    Data::Fields fields{{"x", place.x}, {"y", place.y}, {"z", place.z}, {"yaw", YawOf(object.Forward())}};
+    Data::Fields fields = PointFields(object.Position());
+    fields.emplace_back("yaw", YawOf(object.Forward()));
     fields.insert(fields.end(), more.begin(), more.end());
     return Data::FromFields(std::move(fields));
 }

@@ -2,7 +2,6 @@
 #include "Functions.h"
 
 #include "game/core/avatars/PlayerAvatarUtils.h"
-#include "game/core/characters/PlayerCharacter.h"
 #include "game/core/classes/PlayerEquipUtils.h"
 #include "game/core/items/Inventory.h"
 #include "game/core/items/ItemDatabase.h"
@@ -12,11 +11,6 @@
 
 namespace Velmorian {
 namespace {
-
-PlayerController& Player() {
-    if (!PlayerController::Exists()) throw std::runtime_error("there is no hero");
-    return *PlayerController::GetInstance();
-}
 
 std::pair<ItemType, int> FindItem(const Data& key) {
     const auto& catalogue = *Assets::Load<ItemDatabaseAsset>("items/catalogue");
@@ -36,21 +30,21 @@ PlayerEquipSlotType FindSlot(const Data& name) {
 Data Give(const Data& arguments) {
     const auto [type, id] = FindItem(arguments[0]);
     const int count = arguments[1].IsNil() ? 1 : arguments[1].Int();
-    Inventory& inventory = Player().GetInventory();
+    Inventory& inventory = Hero().GetInventory();
     return type == ItemType::Usable ? inventory.AddUsableItem(id, count) : inventory.AddEquipableItem(id, count);
 }
 
 /// carried(key): how many are in the inventory.
 Data Carried(const Data& arguments) {
     const auto [type, id] = FindItem(arguments[0]);
-    return Player().GetInventory().GetNumberOfItems(type, id);
+    return Hero().GetInventory().GetNumberOfItems(type, id);
 }
 
 /// wear(slot, key): puts it on the current class, whatever the level, and discards what was there.
 void Wear(const Data& arguments) {
     const auto [type, id] = FindItem(arguments[1]);
     if (type != ItemType::Equipable) throw std::runtime_error(arguments[1].Text() + " cannot be worn");
-    PlayerClass& wearer = *Player().CurrentClass();
+    PlayerClass& wearer = *Hero().CurrentClass();
     PlayerEquipUtils::EquipItem(wearer, FindSlot(arguments[0]), *ItemDatabase::GetEquipable(id));
     PlayerAvatarUtils::GenerateAvatar(wearer);
 }
@@ -58,7 +52,7 @@ void Wear(const Data& arguments) {
 /// worn(slot): the key of what the current class has there, or nil.
 Data Worn(const Data& arguments) {
     const PlayerEquipSlotType slot = FindSlot(arguments[0]);
-    const PlayerClass& wearer = *Player().CurrentClass();
+    const PlayerClass& wearer = *Hero().CurrentClass();
     const ItemDefinition* item = wearer.GetEquippedItem(slot);
     if (!item) item = wearer.GetEquippedUsableItem(slot);
     return item ? Data(item->name) : Data();
@@ -71,7 +65,6 @@ void BindItemFunctions(Driver& driver) {
     driver.Bind("carried", Carried);
     driver.BindAction("wear", Wear);
     driver.Bind("worn", Worn);
-    driver.BindAction("gain_xp", [](const Data& arguments) { Player().GetCharacter().GainXP(arguments[0].Int()); });
 }
 
 }

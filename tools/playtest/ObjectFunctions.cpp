@@ -29,9 +29,8 @@ Data ListObjects(std::string_view className) {
         const GameObject& object = component->Owner();
         if (&object == last || !IsOrDerivesFrom(typeid(*component), className)) continue;
         last = &object;
-        const Vec3 place = object.Position();
-        Data::Fields fields{
-            {"name", object.GetName()}, {"x", double(place.x)}, {"y", double(place.y)}, {"z", double(place.z)}};
+        Data::Fields fields = PointFields(object.Position());
+        fields.emplace_back("name", object.GetName());
         if (const auto* character = object.GetComponent<Character>())
             fields.emplace_back("health", character->Health());
         objects.push_back(Data::FromFields(std::move(fields)));

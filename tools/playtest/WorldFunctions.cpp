@@ -64,7 +64,7 @@ Data ListSaves() {
 /// The bytes that a portal would carry of the hero, less what changes by the frame: equal texts mean equal heroes.
 Data HeroRecord() {
     SaveState state;
-    PlayerController::GetInstance()->GetComponent<PlayerDataCollector>()->Collect(state, SavePass::Passive);
+    Hero().GetComponent<PlayerDataCollector>()->Collect(state, SavePass::Passive);
     state.horseSaveData = nullptr;
     state.playerStorage->mainCameraSaveData = nullptr;
     int buffs = 0;
@@ -79,7 +79,7 @@ Data HeroRecord() {
 
 Data HeroLook(const std::string& className) {
     const PlayerClass& playerClass =
-        PlayerController::GetInstance()->ClassManager().GetPlayerClass(ParseEnum<PlayerClassType>(className).value());
+        Hero().ClassManager().GetPlayerClass(ParseEnum<PlayerClassType>(className).value());
     return Data::FromFields({{"gender", EnumName(playerClass.Gender())},
                              {"height", playerClass.customization->humanoidDNA[BodyShape::Trait::Height]}});
 }

@@ -78,7 +78,7 @@ protected:
         ASSERT_TRUE(PlayerController::Exists() && Player().IsFullyInitialized());
     }
 
-    static PlayerController& Player() { return *PlayerController::GetInstance(); }
+    static PlayerController& Player() { return PlayerController::Required(); }
     static PlayerCharacter& Hero() { return Player().GetCharacter(); }
     static SkillManager& Manager() { return Player().GetSkillManager(); }
     static Skill& Named(PlayerClassType type, std::string_view name) {

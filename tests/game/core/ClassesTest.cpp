@@ -172,7 +172,7 @@ protected:
         RunFor(2.0f);
     }
 
-    static PlayerController& Player() { return *Ref(PlayerController::GetInstance()); }
+    static PlayerController& Player() { return PlayerController::Required(); }
 };
 
 TEST_F(SwimmingHeroTest, UnderWaterNoClassRegainsHealthButEveryLivingOneRegainsEnergy) {

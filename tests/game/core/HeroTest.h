@@ -38,7 +38,7 @@ protected:
 
     void SetUp() override;
 
-    static PlayerController& Player() { return *PlayerController::GetInstance(); }
+    static PlayerController& Player() { return PlayerController::Required(); }
     static PlayerCharacter& Hero() { return Player().GetCharacter(); }
     static PlayerClassManager& Classes() { return Player().ClassManager(); }
     static PlayerClass& Warrior() { return Classes().Warrior(); }

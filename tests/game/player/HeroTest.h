@@ -23,7 +23,7 @@ protected:
         RunFor(0.5f);
     }
 
-    static PlayerController& Hero() { return *Ref(PlayerController::GetInstance()); }
+    static PlayerController& Hero() { return PlayerController::Required(); }
     static PlayerMotionController& Motion() { return *Hero().MotionController(); }
     static Animator& HeroAnimator() { return *Motion().GetAnimator(); }
     static void Hold(Name action, bool down = true) { Devices::Key(Input::KeyOf(action), down); }

@@ -33,7 +33,7 @@ protected:
             for (int slot = 0; slot < Bag().MaxSlotsPerPage(); ++slot) Bag().ClearSlot(kind, 0, slot);
     }
 
-    static PlayerController& Player() { return *Ref(PlayerController::GetInstance()); }
+    static PlayerController& Player() { return PlayerController::Required(); }
     static Inventory& Bag() { return Player().GetInventory(); }
     static PlayerClass& Warrior() { return Player().ClassManager().Warrior(); }
     static int Carried(int usableID) { return Bag().GetNumberOfItems(ItemType::Usable, usableID); }

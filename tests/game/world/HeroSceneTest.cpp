@@ -70,7 +70,7 @@ protected:
         return Saves().GetSaveGame(0);
     }
 
-    static PlayerController& Hero() { return *PlayerController::GetInstance(); }
+    static PlayerController& Hero() { return PlayerController::Required(); }
     static SaveGameManager& Saves() { return *SaveSystem::GetSaveGameManager(); }
 
     FakeCloud* m_cloud = nullptr;

@@ -29,8 +29,7 @@ function adventurer.is_alive(name)
 end
 
 local function turn_to(place)
-  local here = hero()
-  local turn = angle_between(view().yaw, math.deg(math.atan2(place.x - here.x, place.z - here.z)))
+  local turn = angle_between(view().yaw, heading(hero(), place))
   look(turn)
   return math.abs(turn)
 end

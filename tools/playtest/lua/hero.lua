@@ -19,7 +19,8 @@ function angle_between(from, to) return (to - from + 180) % 360 - 180 end
 
 function distance_between(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
 
-local function heading(from, to) return math.deg(math.atan2(to.x - from.x, to.z - from.z)) end
+-- The compass heading from one place to another, in degrees: 0 is +Z and 90 is +X.
+function heading(from, to) return math.deg(math.atan2(to.x - from.x, to.z - from.z)) end
 
 local moving = { x = 0, y = 0 }
 

@@ -19,12 +19,8 @@ namespace {
 
 using Slot = PlayerEquipSlotType;
 
-PlayerController& Player() {
-    return *Ref(PlayerController::GetInstance());
-}
-
 void AnnounceWeaponChanged(PlayerClass& playerClass) {
-    Player().SendMessage("OnClassWeaponChanged", playerClass);
+    PlayerController::Required().SendMessage("OnClassWeaponChanged", playerClass);
 }
 
 void AnnounceModelsChanged(PlayerClass& playerClass) {
@@ -41,18 +37,19 @@ void ReplaceProjectile(Ref<CombatProjectile>& projectile, const EquipableItem* i
 GameObject& CreateModel(const PlayerClass& playerClass, const GameObject& prefab, const WeaponSocket& socket) {
     GameObject& model = Instantiate(prefab);
     PlayerEquipUtils::PlaceModel(playerClass, model, socket);
-    if (IAttackStatus* status = model.GetComponent<IAttackStatus>()) status->SetAttacker(&Player().GetCharacter());
+    if (IAttackStatus* status = model.GetComponent<IAttackStatus>())
+        status->SetAttacker(&PlayerController::Required().GetCharacter());
     return model;
 }
 
 GameObject& CreateVisibleModel(const PlayerClass& playerClass, const GameObject& prefab, const WeaponSocket& socket) {
     GameObject& model = CreateModel(playerClass, prefab, socket);
-    if (const auto* fade = Player().GetComponent<PlayerFadeHelper>()) fade->RegisterItem(model);
+    if (const auto* fade = PlayerController::Required().GetComponent<PlayerFadeHelper>()) fade->RegisterItem(model);
     return model;
 }
 
 void DestroyModel(Ref<GameObject>& model) {
-    const auto* fade = Player().GetComponent<PlayerFadeHelper>();
+    const auto* fade = PlayerController::Required().GetComponent<PlayerFadeHelper>();
     if (model && fade) fade->UnregisterItem(*model);
     Destroy(std::exchange(model, nullptr));
 }
@@ -95,7 +92,8 @@ void SetWeapon(PlayerClass& playerClass, const EquipableItem* item) {
             playerClass.weaponModels.emplace_back(CreateModel(playerClass, *prefab, *hand));
         return;
     }
-    playerClass.weaponModels = CreateWeaponModels(playerClass, *item, *prefab, Player().IsInCombatStance());
+    playerClass.weaponModels =
+        CreateWeaponModels(playerClass, *item, *prefab, PlayerController::Required().IsInCombatStance());
     TieBowString(playerClass);
     AnnounceModelsChanged(playerClass);
 }
@@ -117,7 +115,7 @@ void EquipQuickSwapWeapon(PlayerClass& playerClass, const EquipableItem* item) {
 /// The class's own, whether or not it is current, or else the one that the classes share.
 CharacterHitbox* FindHitbox(const PlayerClass& playerClass) {
     CharacterHitbox* own = playerClass.model ? playerClass.model->GetComponentInChildren<CharacterHitbox>() : nullptr;
-    return own ? own : Player().GetComponentInChildren<CharacterHitbox>();
+    return own ? own : PlayerController::Required().GetComponentInChildren<CharacterHitbox>();
 }
 
 void EquipShield(PlayerClass& playerClass, const EquipableItem* item) {
@@ -129,7 +127,8 @@ void EquipShield(PlayerClass& playerClass, const EquipableItem* item) {
 
     const GameObject* prefab = item ? PlayerEquipUtils::LoadItemModel(*item) : nullptr;
     if (!prefab) return;
-    const WeaponSocket& socket = PlayerEquipUtils::GetShieldSlot(playerClass, *item, Player().IsInCombatStance());
+    const WeaponSocket& socket =
+        PlayerEquipUtils::GetShieldSlot(playerClass, *item, PlayerController::Required().IsInCombatStance());
     playerClass.shieldModel = CreateVisibleModel(playerClass, *prefab, socket);
     if (hitbox && !hitbox->GetBlockStatus())
         hitbox->SetBlockStatus(playerClass.shieldModel->GetComponent<BlockStatus>());
@@ -154,11 +153,12 @@ void ChangeSlot(PlayerClass& playerClass, Slot slot, const EquipableItem* item) 
         playerClass.ClearEquippedItem(slot);
         if (item) playerClass.SetEquippedItem(*item, slot);
     }
-    playerClass.CalculateStats(Player().GetCharacter());
+    playerClass.CalculateStats(PlayerController::Required().GetCharacter());
 }
 
 void SetMountOfAllClasses(const UsableItem* mount) {
-    Player().ClassManager().ForEachClass([=](PlayerClass& playerClass) { playerClass.mount = mount; });
+    PlayerController::Required().ClassManager().ForEachClass(
+        [=](PlayerClass& playerClass) { playerClass.mount = mount; });
 }
 
 }
@@ -206,7 +206,7 @@ void PlayerEquipUtils::QuickSwapWeapons(PlayerClass& playerClass) {
     TieBowString(playerClass);
     AnnounceModelsChanged(playerClass);
     AnnounceWeaponChanged(playerClass);
-    playerClass.CalculateStats(Player().GetCharacter());
+    playerClass.CalculateStats(PlayerController::Required().GetCharacter());
 }
 
 bool PlayerEquipUtils::EquipUsable(PlayerClass& playerClass, const UsableItem& item, Slot slot) {

@@ -8,13 +8,6 @@
 #include "game/player/root/PlayerController.h"
 
 namespace Velmorian {
-namespace {
-
-PlayerController& Player() {
-    return *Ref(PlayerController::GetInstance());
-}
-
-}
 
 void AssignStartInventoryToPlayer::UsableItem::Describe(Type<UsableItem>& type) {
     type.Field("id", &UsableItem::id);
@@ -38,7 +31,7 @@ void AssignStartInventoryToPlayer::Describe(Type<AssignStartInventoryToPlayer>& 
 
 void AssignStartInventoryToPlayer::FillInventory() {
     Log::Info("Filling inventory on start");
-    Inventory& inventory = Player().GetInventory();
+    Inventory& inventory = PlayerController::Required().GetInventory();
     inventory.EquipUsableItem(PlayerClassType::Warrior, PlayerEquipSlotType::Mount, m_mountID);
     for (const UsableItem& stack : m_usableItems)
         if (inventory.AddUsableItem(stack.id, stack.stackSize) > 0) break;
@@ -49,7 +42,7 @@ void AssignStartInventoryToPlayer::FillInventory() {
     for (const PlayerClassType classType : PLAYER_CLASS_TYPES)
         for (const EquipableItem& item : *outfits[size_t(classType)])
             inventory.EquipItem(classType, item.equipSlot, item.id);
-    Player().ClassManager().ForEachClass(PlayerAvatarUtils::GenerateAvatar);
+    PlayerController::Required().ClassManager().ForEachClass(PlayerAvatarUtils::GenerateAvatar);
 }
 
 void AssignStartGoldToPlayer::Describe(Type<AssignStartGoldToPlayer>& type) {
@@ -57,7 +50,7 @@ void AssignStartGoldToPlayer::Describe(Type<AssignStartGoldToPlayer>& type) {
 }
 
 void AssignStartGoldToPlayer::OnStart() {
-    Player().GetInventory().AddGold(m_gold);
+    PlayerController::Required().GetInventory().AddGold(m_gold);
 }
 
 void AssignStartLevelToPlayer::Describe(Type<AssignStartLevelToPlayer>& type) {
@@ -81,7 +74,7 @@ void AssignStartSkillsToPlayer::OnStart() {
     for (const PlayerClassType classType : PLAYER_CLASS_TYPES) {
         const std::vector<int>& ids = *lists[size_t(classType)];
         for (int slot = 0; slot < std::ssize(ids); ++slot)
-            Player().GetSkillManager().EquipSkill(classType, ids[slot], slot);
+            PlayerController::Required().GetSkillManager().EquipSkill(classType, ids[slot], slot);
     }
 }
 

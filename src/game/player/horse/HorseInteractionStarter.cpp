@@ -17,7 +17,7 @@ bool HorseInteractionStarter::IsOfferedTo(const PlayerController& player) const 
 }
 
 void HorseInteractionStarter::Interact() {
-    PlayerController::GetInstance()->MountHorse(*GetComponent<HorseController>());
+    PlayerController::Required().MountHorse(*GetComponent<HorseController>());
     Withdraw();
 }
 

@@ -157,7 +157,7 @@ HorseController* HorseManager::SummonAt(const std::string& resourcePath, Vec3 po
 }
 
 Routine HorseManager::SpawnBehindPlayer(Ref<HorseController> horse) {
-    const PlayerController& player = *PlayerController::GetInstance();
+    const PlayerController& player = PlayerController::Required();
     const Vec3 hero = player.Owner().Position();
     const Vec3 toCamera = Flat(player.GetCamera().Position() - hero);
     const Vec3 center = hero + toCamera + Normalized(toCamera) * (m_spawnDistance + m_spawnRadius);

@@ -116,6 +116,10 @@ PlayerController* PlayerController::GetInstance() {
     return g_instance;
 }
 
+PlayerController& PlayerController::Required() {
+    return *g_instance;
+}
+
 GameObject* PlayerController::GetGameObject() {
     return g_instance ? &g_instance->Owner() : nullptr;
 }

@@ -44,6 +44,8 @@ public:
     /// The scene's root; none outside game scenes.
     static PlayerController* GetInstance();
     static bool Exists() { return GetInstance() != nullptr; }
+    /// For code that runs only beside the hero: throws a std::logic_error when there is none.
+    static PlayerController& Required();
     static GameObject* GetGameObject();
 
     /// A plain flag that outlives scenes; true at launch.

@@ -29,7 +29,7 @@ void JumpButton::OnStart() {
 }
 
 void SwimButton::OnStart() {
-    PlayerController& player = *PlayerController::GetInstance();
+    PlayerController& player = PlayerController::Required();
     player.SwimStarted.Add(this, [this] { Owner().SetActive(true); });
     player.SwimEnded.Add(this, [this] { Owner().SetActive(false); });
     Owner().SetActive(player.IsSwimming());
@@ -65,7 +65,7 @@ void CallHorseButton::Refresh() {
 }
 
 void RidingButton::OnStart() {
-    PlayerController& player = *PlayerController::GetInstance();
+    PlayerController& player = PlayerController::Required();
     player.HorseMounted.Add(this, [this] { Follow(HorseManager::LoadedHorse()); });
     player.HorseDismounted.Add(this, [this] { Follow(nullptr); });
     Follow(player.IsRiding() ? HorseManager::LoadedHorse() : nullptr);

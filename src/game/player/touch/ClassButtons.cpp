@@ -17,10 +17,6 @@ namespace Velmorian {
 
 namespace {
 
-PlayerController& Player() {
-    return *Ref(PlayerController::GetInstance());
-}
-
 PlayerEquipSlotType QuickSlot(bool primary) {
     return primary ? PlayerEquipSlotType::PrimaryUsable : PlayerEquipSlotType::SecondaryUsable;
 }
@@ -41,8 +37,8 @@ void AvatarButton::CyclePlayerClass() {
 }
 
 void AvatarButton::OnStart() {
-    Player().ClassManager().ClassChanged.Add(this, &AvatarButton::Show);
-    Show(*Player().CurrentClass());
+    PlayerController::Required().ClassManager().ClassChanged.Add(this, &AvatarButton::Show);
+    Show(*PlayerController::Required().CurrentClass());
 }
 
 void AvatarButton::Show(const PlayerClass& playerClass) {
@@ -61,13 +57,13 @@ void SkillButton::UseSkill() {
 }
 
 void SkillButton::OnStart() {
-    Player().ClassManager().ClassChanged.Add(this, &SkillButton::Refresh);
-    Player().GetSkillManager().SlotChanged.Add(this, &SkillButton::Refresh);
+    PlayerController::Required().ClassManager().ClassChanged.Add(this, &SkillButton::Refresh);
+    PlayerController::Required().GetSkillManager().SlotChanged.Add(this, &SkillButton::Refresh);
     Refresh();
 }
 
 const Skill* SkillButton::ShownSkill() const {
-    const std::vector<Skill*>& skills = Player().CurrentClass()->skills;
+    const std::vector<Skill*>& skills = PlayerController::Required().CurrentClass()->skills;
     return m_slotID >= 0 && m_slotID < std::ssize(skills) ? skills[m_slotID] : nullptr;
 }
 
@@ -93,7 +89,8 @@ void PotionButton::Describe(Type<PotionButton>& type) {
 }
 
 void PotionButton::Use() {
-    Player().GetInventory().UseEquippedItem(Player().CurrentClass()->Type(), QuickSlot(m_primary));
+    PlayerController::Required().GetInventory().UseEquippedItem(PlayerController::Required().CurrentClass()->Type(),
+                                                                QuickSlot(m_primary));
 }
 
 void PotionButton::OnStart() {
@@ -103,7 +100,7 @@ void PotionButton::OnStart() {
 
 void PotionButton::OnUpdate() {
     // Looked up afresh, as loading a game and emptying a slot change the answer without an event.
-    const PlayerController& player = Player();
+    const PlayerController& player = PlayerController::Required();
     const UsableItem* item = player.CurrentClass()->GetEquippedUsableItem(QuickSlot(m_primary));
     m_image->SetEnabled(item != nullptr);
     if (item && m_image->GetSprite() != item->screenSlotIcon) m_image->SetSprite(item->screenSlotIcon);

@@ -11,10 +11,6 @@
 namespace Velmorian {
 namespace {
 
-PlayerController& Player() {
-    return *Ref(PlayerController::GetInstance());
-}
-
 float HealthShare(const Character& character) {
     return BarShare(character.Health(), character.Stats().MaxHealth());
 }
@@ -46,7 +42,7 @@ void AnimatedBar::OnUpdate() {
 }
 
 void PlayerClassBar::OnStart() {
-    PlayerClassManager& classes = Player().ClassManager();
+    PlayerClassManager& classes = PlayerController::Required().ClassManager();
     classes.ClassChanged.Add(this, &PlayerClassBar::Follow);
     if (classes.CurrentClass()) Follow(*classes.CurrentClass());
 }
@@ -80,7 +76,7 @@ float XPBar::Share(const ILevelingCharacter& character) {
 }
 
 void XPBar::OnStart() {
-    PlayerCharacter& character = Player().GetCharacter();
+    PlayerCharacter& character = PlayerController::Required().GetCharacter();
     character.XPChanged.Add(this, &XPBar::HandleXPChanged);
     JumpTo(Share(character));
 }
@@ -97,7 +93,7 @@ void EnemyHealthBar::Describe(Type<EnemyHealthBar>& type) {
 }
 
 void EnemyHealthBar::OnCreate() {
-    PlayerCombatController& combat = Player().GetCombatController();
+    PlayerCombatController& combat = PlayerController::Required().GetCombatController();
     combat.TargetChanged.Add(this, &EnemyHealthBar::HandlePlayerTargetChanged);
     combat.CombatEnded.Add(this, &EnemyHealthBar::Hide);
     HandlePlayerTargetChanged();
@@ -105,7 +101,7 @@ void EnemyHealthBar::OnCreate() {
 
 void EnemyHealthBar::HandlePlayerTargetChanged() {
     Hide();
-    m_target = Player().GetCombatController().CurrentTarget();
+    m_target = PlayerController::Required().GetCombatController().CurrentTarget();
     if (!m_target) return;
 
     m_target->HealthChanged.Add(this, &EnemyHealthBar::HandleTargetHealthChanged);

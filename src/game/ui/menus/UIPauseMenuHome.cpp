@@ -2,9 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "game/core/time/TimeManager.h"
 #include "game/player/root/PlayerController.h"
-#include "game/ui/framework/MenuStateMachine.h"
 #include "game/ui/framework/UIDialogBox.h"
 #include "game/world/saving/SaveGameManager.h"
 #include "game/world/saving/SaveSystem.h"
@@ -13,22 +11,11 @@
 namespace Velmorian {
 
 void UIStoppedGameMenu::Describe(Type<UIStoppedGameMenu>& type) {
-    type.Base<MenuState>();
-    type.Field("menuStateMachine", &UIStoppedGameMenu::m_menuStateMachine);
+    type.Base<PausingMenuState>();
     type.Field("mainMenuScene", &UIStoppedGameMenu::m_mainMenuScene);
     type.Field("onShowLoadGameScreen", &UIStoppedGameMenu::m_onShowLoadGameScreen);
     type.Message("ShowLoadGameScreen", &UIStoppedGameMenu::ShowLoadGameScreen);
     type.Message("Quit", &UIStoppedGameMenu::Quit);
-}
-
-void UIStoppedGameMenu::OnEnter() {
-    MenuState::OnEnter();
-    TimeManager::Pause();
-}
-
-void UIStoppedGameMenu::OnExit() {
-    MenuState::OnExit();
-    TimeManager::UnPause();
 }
 
 void UIStoppedGameMenu::Quit() {
@@ -49,19 +36,7 @@ void UIPauseMenuHome::Describe(Type<UIPauseMenuHome>& type) {
 
 void UIPauseMenuHome::OnUpdate() {
     if (!Input::Pressed("PauseMenu") || SceneManager::IsChangingScene()) return;
-    // The key that paused the game resumes it, but not from under a popup or a screen opened from the menu.
-    if (!IsOpen())
-        Open();
-    else if (m_menuStateMachine->TopState() == this)
-        Close();
-}
-
-void UIPauseMenuHome::Open() {
-    if (!IsOpen()) m_menuStateMachine->PushState(ID());
-}
-
-void UIPauseMenuHome::Close() {
-    if (IsOpen()) m_menuStateMachine->PopState();
+    Toggle();
 }
 
 void UIPauseMenuHome::OnEnter() {
@@ -93,7 +68,7 @@ void UIGameOverMenu::OnStart() {
 
 Routine UIGameOverMenu::OpenAsync() {
     co_await Seconds(m_openDelay);
-    m_menuStateMachine->PushState(ID());
+    Open();
 }
 
 // Not only on entering: the load menu above it may have deleted the last save.

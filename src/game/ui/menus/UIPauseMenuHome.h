@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/framework/MenuState.h"
+#include "game/ui/framework/PausingMenuState.h"
 
 namespace Engine {
 class Button;
@@ -8,11 +8,10 @@ class Button;
 
 namespace Velmorian {
 
-class MenuStateMachine;
 class UIDialogBox;
 
-/// What the pause and the game-over menu share: they stop the game clock, and lead to the load menu and the main menu.
-class UIStoppedGameMenu : public MenuState {
+/// What the pause and the game-over menu share: they lead to the load menu and the main menu.
+class UIStoppedGameMenu : public PausingMenuState {
 public:
     static void Describe(Type<UIStoppedGameMenu>& type);
 
@@ -20,24 +19,16 @@ public:
     /// Saves nothing. The clock resumes by itself in the next scene.
     void Quit();
 
-protected:
-    void OnEnter() override;
-    void OnExit() override;
-
-    Ref<MenuStateMachine> m_menuStateMachine;
-
 private:
     std::string m_mainMenuScene;
     WiredEvent<> m_onShowLoadGameScreen;
 };
 
-/// Opens on the "PauseMenu" input, which does not close it again.
+/// Opens and closes on the "PauseMenu" input.
 class UIPauseMenuHome final : public UIStoppedGameMenu {
 public:
     static void Describe(Type<UIPauseMenuHome>& type);
 
-    void Open();
-    void Close();
     /// Tells the player when the game cannot be saved now.
     void ShowSaveGameScreen();
     void ShowAccountScreen() { m_onShowAccountScreen(); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/classes/ClassTypes.h"
-#include "game/ui/framework/MenuState.h"
+#include "game/ui/framework/PausingMenuState.h"
 
 namespace Engine {
 class TextAsset;
@@ -10,16 +10,12 @@ struct XmlElement;
 
 namespace Velmorian {
 
-class MenuStateMachine;
 class PlayerController;
 
-/// A screen about the hero that the player opens with an input button. The game is paused while it is open.
-class GameScreen : public MenuState {
+/// A screen about the hero that the player opens with an input button.
+class GameScreen : public PausingMenuState {
 public:
     static void Describe(Type<GameScreen>& type);
-
-    void Open();
-    void Close();
 
     /// Warrior, Ranger, Mage and round again.
     static PlayerClassType GetNextPlayerClass(PlayerClassType type) { return ClassAfter(type, 1); }
@@ -27,9 +23,6 @@ public:
 
 protected:
     explicit GameScreen(Name button) : m_button(button) {}
-
-    void OnEnter() override;
-    void OnExit() override;
 
     static PlayerController& Player();
 
@@ -44,7 +37,6 @@ private:
     void OnUpdate() override;
 
     Name m_button;
-    Ref<MenuStateMachine> m_menuStateMachine;
 };
 
 }

@@ -86,7 +86,7 @@ bool DungeonDoor::DoesPlayerHaveTheKey() const {
 }
 
 bool DungeonDoor::UseKey() {
-    return PlayerController::GetInstance()->GetInventory().DestroyQuestItem(m_keyID);
+    return PlayerController::Required().GetInventory().DestroyQuestItem(m_keyID);
 }
 
 void WorldMapGate::Describe(Type<WorldMapGate>& type) {

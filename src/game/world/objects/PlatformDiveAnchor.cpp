@@ -31,7 +31,7 @@ void PlatformDiveAnchor::OnTriggerExit(Collider& other) {
 }
 
 void PlatformDiveAnchor::HandlePlayerWillJump() {
-    PlayerController& player = *PlayerController::GetInstance();
+    PlayerController& player = PlayerController::Required();
     const GameObject& body = player.Owner();
     if (!m_isPlayerTouching || Dot(Owner().Forward(), body.Forward()) < m_headingThreshold) return;
     const Vec3 stand(body.Position().x, Owner().Position().y, body.Position().z);

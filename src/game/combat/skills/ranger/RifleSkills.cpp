@@ -1,10 +1,8 @@
 #include "game/combat/skills/ranger/RifleSkills.h"
 
 #include "engine/ai/CreatureAI.h"
-#include "engine/physics/Physics.h"
 #include "game/combat/feedback/CameraShakes.h"
 #include "game/combat/feedback/CombatVisualEffect.h"
-#include "game/combat/hits/CharacterHitbox.h"
 #include "game/combat/status/HinderingStatuses.h"
 #include "game/core/characters/Character.h"
 
@@ -30,12 +28,8 @@ void Blast::OnImpact(const HitInfo& hit) {
 }
 
 void Blast::StrikeAround(Vec3 centre, const Character& alreadyStruck) {
-    for (const Collider* collider : Physics::OverlapSphere(centre, m_areaOfEffect, m_areaOfEffectMask)) {
-        const CharacterHitbox* hitbox = CharacterHitbox::Of(*collider);
-        if (!hitbox || !hitbox->Root()) continue;
-        Log::Info("Character:{} Hitbox:{}", hitbox->Root()->GetName(), hitbox->Owner().GetName());
-        if (Character* enemy = EnemyOn(hitbox->Root()); enemy && enemy != &alreadyStruck) Strike(*enemy);
-    }
+    for (const Ref<Character>& enemy : EnemiesWithin(centre, m_areaOfEffect, m_areaOfEffectMask))
+        if (enemy && enemy != &alreadyStruck) Strike(*enemy);
 }
 
 void Blast::Strike(Character& enemy) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/ui/framework/MenuState.h"
+
+namespace Velmorian {
+
+class MenuStateMachine;
+
+/// A screen or menu that stops the game clock while it is open, and opens and closes itself on its machine.
+class PausingMenuState : public MenuState {
+public:
+    static void Describe(Type<PausingMenuState>& type);
+
+    /// Both do nothing when the state is already where they would take it.
+    void Open();
+    void Close();
+
+protected:
+    void OnEnter() override;
+    void OnExit() override;
+
+    /// What the key that opens the state does: it closes it again, but not from under a popup or another screen.
+    void Toggle();
+
+    Ref<MenuStateMachine> m_menuStateMachine;
+};
+
+}
