@@ -12,6 +12,12 @@ local function await_horse(state, seconds)
   wait_until(function() return horse() and horse().state == state end, seconds or 3, "the horse's state " .. state)
 end
 
+--- Whether the player is offered a way to call the horse: the hint of the key, or the button in the touch side bar.
+local function offers_horse()
+  if TOUCH then return has_button "SummonHorse" end
+  return shows "Call horse"
+end
+
 --- The point so far to the horse's right.
 local function beside(metres)
   local yaw = math.rad(horse().yaw)
@@ -33,7 +39,7 @@ local function mount(side)
     return horse().state == "Exploration"
   end, 3, "the hero to take the reins")
   assert(hero().state == "HorseRiding" and horse().rider_offset < 0.01, "the hero sits in the saddle")
-  assert(not shows "Call horse", "the hints call no horse to a rider")
+  assert(not offers_horse(), "nothing calls a horse to a rider")
 end
 
 --- Rides on for a while, with the camera clear of the scenery all along; `steady`, also at one distance from the horse.
@@ -60,15 +66,18 @@ local function dismount()
 end
 
 arena.enter()
+-- The stall forbids the horse while the hero is inside it. The key is still there, and brings none.
 arena.stand(-45, -45)
-assert(not shows "Call horse", "the hints call no horse into the stall")
-use "SummonHorse"
-wait(1)
-assert(not horse(), "no horse comes into the stall")
+assert(not offers_horse(), "nothing calls a horse into the stall")
+if not TOUCH then
+  use "SummonHorse"
+  wait(1)
+  assert(not horse(), "no horse comes into the stall")
+end
 
 arena.stand(-45, -40)
 arena.stand(10, -30)
-assert(TOUCH or shows "Call horse", "the hints call the horse outside it")
+assert(offers_horse(), "the horse is called outside it")
 use "SummonHorse"
 await_horse "FollowPlayer"
 assert(horse().z < view().z, "the horse appears behind the camera")
@@ -156,7 +165,8 @@ await_horse "FollowPlayer"
 for _, place in ipairs { { "Level_Barrow", false }, { "Sandbox_Arena", true } } do
   load_scene(place[1])
   await("controllable", true, 5)
-  use "SummonHorse"
+  assert(offers_horse() == place[2], "the call for the horse in " .. place[1])
+  if place[2] or not TOUCH then use "SummonHorse" end
   wait(0.5)
   assert((horse() ~= nil) == place[2], "summoning in " .. place[1])
 end

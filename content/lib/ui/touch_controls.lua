@@ -102,7 +102,7 @@ return {
     Image { sprite = theme.sprites.panel, raycastTarget = true },
     MenuSidebar { onClose = closeSideBar, onForceClose = closeSideBar },
     SwipeArea { minSwipeDistance = 40, swipeRight = own "Close" },
-    simulating("Summon Horse", icons.mount, "SummonHorse", { size = 62, onClick = call("Side Bar", "Close") }),
+    simulating("Summon Horse", icons.mount, "SummonHorse", { size = 62, onClick = call("Side Bar", "Close"), CallHorseButton {} }),
     round "Camera" { size = 62, icon = icons.eye, CycleCameraPresetsButton { aimReticle = ref "Reticle" }, onClick = own "Cycle" },
     round "Less" { size = 62, icon = icons.right, onClick = call("Side Bar", "Close") },
   },

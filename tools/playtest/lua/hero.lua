@@ -61,9 +61,15 @@ function look(right, down)
   wait_frames(1)
 end
 
--- The buttons of named actions, on either device.
+-- The buttons of named actions, on either device. The horse's lies in the side bar, which this opens and closes.
 function has_button(action)
-  return not TOUCH or can_click(action == "SummonHorse" and "More" or CONTROLS[action])
+  if not TOUCH then return true end
+  if action ~= "SummonHorse" then return can_click(CONTROLS[action]) end
+  if not can_click "More" then return false end
+  click "More"
+  local shown = can_click "Summon Horse"
+  click "Less"
+  return shown
 end
 
 function button_down(action)
