@@ -33,6 +33,8 @@ local function button(text, message, argument, primary)
   return ui.button { text = text, flex = 1, primary = primary, onClick = call(SCREEN, message, argument) }
 end
 
+local function tab(text, component) return ui.tab { text = text, flex = 1, tab = component } end
+
 local function corner(side, edge, buttons)
   return ui.row(edge .. " " .. side) { [side] = 8, [edge] = 8, width = PANEL_WIDTH, height = theme.touch, buttons }
 end
@@ -78,6 +80,7 @@ return scene "Character_Creation" {
       firstGameScene = "Level_Rerod_Map", mainMenuScene = "Main_Menu", male = gender "male", female = gender "female",
       animatorController = AnimatorController { layers = { A.layer "Base" { A.state "Idle" { clip = "clips/explore/idle" } } } },
       avatarPosition = ref "Podium/Avatars", previewCamera = ref "Podium/Camera", touchPad = ref "Turntable", tabs = ui.classTabRefs,
+      genderTabs = { ref "Male", ref "Female" }, previewTabs = { ref "Figure", ref "Face" },
       nextPlayerClassButton = ref "Next", previousPlayerClassButton = ref "Previous", finishButton = ref "Begin",
       lookSliders = references(LOOKS), shapeSliders = references(SHAPES),
     },
@@ -87,8 +90,8 @@ return scene "Character_Creation" {
       ui.panel "Hint" { bottom = 18, width = 170, height = 38, ui.text { text = "Drag to turn", align = "Center" } },
     },
     ui.classTabs { top = 8, left = PANEL_WIDTH + 16, right = PANEL_WIDTH + 16, maxWidth = 520 },
-    corner("left", "top", { button("Male", "OnGenderChanged", 0), button("Female", "OnGenderChanged", 1) }),
-    corner("right", "top", { button("Figure", "SetCharacterPreviewMode", true), button("Face", "SetCharacterPreviewMode", false) }),
+    corner("left", "top", { tab("Male", PlayerGenderTab { content = "Male" }), tab("Female", PlayerGenderTab { content = "Female" }) }),
+    corner("right", "top", { tab("Figure", CharacterPreviewTab { content = true }), tab("Face", CharacterPreviewTab { content = false }) }),
     panel("left", LOOKS, true),
     panel("right", SHAPES, false),
     corner("left", "bottom", { button("Main Menu", "OnCharacterCreationQuit"), ui.spacer() }),

@@ -19,7 +19,8 @@ namespace Velmorian {
 void RegisterMenus() {
     RegisterClasses<UIIntroMenu, SceneSlide, UIMainMenuHome, UINewGameMenu, UIExtrasMenu, UICreditsMenu,
                     PlayPlaylistOnStart>();
-    RegisterClasses<UICharacterCreationScreen, CharacterPreviewCamera, CharacterPreviewTouchPad>();
+    RegisterClasses<UICharacterCreationScreen, PlayerGenderTab, CharacterPreviewTab, CharacterPreviewCamera,
+                    CharacterPreviewTouchPad>();
     RegisterClasses<UIPauseMenuHome, UIGameOverMenu, UIOptionsMenu>();
     RegisterClasses<UILoadGameMenu, UISaveGameMenu, UISaveNamePopup, UISaveGameEntry>();
     RegisterClasses<ViewDistanceController, FOVController, ImageEffectsController, FXProController,

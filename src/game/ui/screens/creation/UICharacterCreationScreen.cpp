@@ -45,6 +45,8 @@ void UICharacterCreationScreen::Describe(Type<UICharacterCreationScreen>& type) 
     type.Field("previousPlayerClassButton", &Screen::m_previousPlayerClassButton);
     type.Field("finishButton", &Screen::m_finishButton);
     type.Field("tabs", &Screen::m_tabs);
+    type.Field("genderTabs", &Screen::m_genderTabs);
+    type.Field("previewTabs", &Screen::m_previewTabs);
     type.Field("lookSliders", &Screen::m_lookSliders);
     type.Field("shapeSliders", &Screen::m_shapeSliders);
     type.Message("OnGenderChanged", &Screen::OnGenderChanged);
@@ -65,6 +67,10 @@ void UICharacterCreationScreen::OnStart() {
         tab->Clicked.Add(this, [this](PlayerClassTab& clicked) { ShowPlayerClass(clicked.Content()); });
         tab->SetInteractable(true);
     }
+    for (PlayerGenderTab* tab : m_genderTabs)
+        tab->Clicked.Add(this, [this](PlayerGenderTab& clicked) { OnGenderChanged(clicked.Content()); });
+    for (CharacterPreviewTab* tab : m_previewTabs)
+        tab->Clicked.Add(this, [this](CharacterPreviewTab& clicked) { SetCharacterPreviewMode(clicked.Content()); });
 }
 
 void UICharacterCreationScreen::OnUpdate() {
@@ -105,7 +111,7 @@ void UICharacterCreationScreen::ShowPlayerClass(PlayerClassType playerClass) {
     for (const Page& page : m_pages) page.avatar->Owner().SetActive(&page == &ShownPage());
     UpdateSliders();
     UpdatePreview();
-    for (PlayerClassTab* tab : m_tabs) tab->OnContentChanged(playerClass);
+    UpdateTabs();
     m_previousPlayerClassButton->SetActive(playerClass != PLAYER_CLASS_TYPES.front());
     m_nextPlayerClassButton->SetActive(playerClass != PLAYER_CLASS_TYPES.back());
     m_finishButton->SetActive(playerClass == PLAYER_CLASS_TYPES.back());
@@ -130,9 +136,16 @@ void UICharacterCreationScreen::UpdatePreview() {
                                 m_shapeSliders.at(BodyShape::Trait::Height)->NormalizedValue());
 }
 
+void UICharacterCreationScreen::UpdateTabs() {
+    for (PlayerClassTab* tab : m_tabs) tab->OnContentChanged(m_playerClass);
+    for (PlayerGenderTab* tab : m_genderTabs) tab->OnContentChanged(ShownPage().parameters.gender);
+    for (CharacterPreviewTab* tab : m_previewTabs) tab->OnContentChanged(m_fullBodyPreview);
+}
+
 void UICharacterCreationScreen::SetCharacterPreviewMode(bool fullBody) {
     m_fullBodyPreview = fullBody;
     UpdatePreview();
+    UpdateTabs();
 }
 
 void UICharacterCreationScreen::OnBodyChanged() {
@@ -152,6 +165,7 @@ void UICharacterCreationScreen::OnGenderChanged(PlayerGender gender) {
     ResetPage(m_playerClass, gender);
     UpdateSliders();
     UpdatePreview();
+    UpdateTabs();
 }
 
 void UICharacterCreationScreen::OnCharacterCreationFinished() {

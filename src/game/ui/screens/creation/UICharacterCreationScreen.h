@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/framework/UITab.h"
 #include "game/ui/screens/creation/CharacterCustomizationSet.h"
 
 #include <map>
@@ -13,6 +14,10 @@ namespace Velmorian {
 class CharacterPreviewCamera;
 class CharacterPreviewTouchPad;
 class PlayerClassTab;
+
+class PlayerGenderTab final : public UITabOf<PlayerGenderTab, PlayerGender> {};
+/// Its content is whether it shows the whole figure rather than the face.
+class CharacterPreviewTab final : public UITabOf<CharacterPreviewTab, bool> {};
 
 /// Lets the player give each of the three classes a look, one page per class. Finishing stores the looks in the session
 /// and starts the game.
@@ -55,6 +60,8 @@ private:
     void ShowPlayerClass(PlayerClassType playerClass);
     void UpdateSliders();
     void UpdatePreview();
+    /// Marks the shown class, its gender and the camera's pose on their tabs.
+    void UpdateTabs();
     void OnBodyChanged();
     void OnDNAChanged();
 
@@ -71,6 +78,8 @@ private:
     Ref<GameObject> m_previousPlayerClassButton;
     Ref<GameObject> m_finishButton;
     std::vector<Ref<PlayerClassTab>> m_tabs;
+    std::vector<Ref<PlayerGenderTab>> m_genderTabs;
+    std::vector<Ref<CharacterPreviewTab>> m_previewTabs;
     // A slider's row is its parent.
     std::map<LookChoice, Ref<Slider>> m_lookSliders;
     std::map<BodyShape::Trait, Ref<Slider>> m_shapeSliders;
