@@ -65,6 +65,8 @@ ColliderIndex::Tree& ColliderIndex::TreeOf(int layer, bool triggers) {
 }
 
 void ColliderIndex::Add(ColliderProxy& proxy) {
+    proxy.owner = &proxy.collider.Owner();
+    proxy.isCharacter = typeid(proxy.collider) == typeid(CharacterMover);
     proxy.isListed = true;
     MarkStale(proxy);
 }

@@ -17,7 +17,8 @@ struct ColliderProxy {
     static ColliderProxy& Of(const Collider& collider) { return *collider.m_proxy; }
 
     CollisionShape CurrentShape() const { return collider.MakeShape(); }
-    bool IsCharacter() const { return typeid(collider) == typeid(CharacterMover); }
+    /// Once it has been added to the ColliderIndex.
+    bool IsCharacter() const { return isCharacter; }
     GameObject* ForwardTo() const { return collider.m_forwardTo; }
 
     Collider& collider;
@@ -25,6 +26,9 @@ struct ColliderProxy {
     const int id;
 
     // Kept by the ColliderIndex, and up to date after its Refresh.
+    /// Copied from the collider when it is added, so that a search need not reach into the collider itself.
+    const GameObject* owner = nullptr;
+    bool isCharacter = false;
     CollisionShape shape;
     Bounds bounds;
     int layer = 0;
