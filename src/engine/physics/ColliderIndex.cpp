@@ -12,8 +12,9 @@ namespace Engine {
 
 namespace {
 
-/// The room that a moving collider gets in its tree, so that it need not be sorted in anew in every frame.
-constexpr float MOVE_MARGIN = 0.3f;
+/// The room that a moving collider gets in its tree, so that it need not be sorted in anew in every frame. Sorting it
+/// in costs little; more room lets the padded boxes of a crowd overlap, and every search then looks at more of them.
+constexpr float MOVE_MARGIN = 0.05f;
 /// A scene lays its scenery out row by row, which leaves a tree lopsided.
 constexpr int ADDITIONS_BEFORE_BALANCING = 64;
 
@@ -65,6 +66,8 @@ ColliderIndex::Tree& ColliderIndex::TreeOf(int layer, bool triggers) {
 }
 
 void ColliderIndex::Add(ColliderProxy& proxy) {
+    proxy.owner = &proxy.collider.Owner();
+    proxy.isCharacter = typeid(proxy.collider) == typeid(CharacterMover);
     proxy.isListed = true;
     MarkStale(proxy);
 }

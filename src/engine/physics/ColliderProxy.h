@@ -10,14 +10,15 @@ struct btDbvtNode;
 
 namespace Engine {
 
-/// What the physics service keeps for one collider.
-struct ColliderProxy {
+/// What the physics service keeps for one collider. What a search reads of it comes first, in one cache line.
+struct alignas(64) ColliderProxy {
     explicit ColliderProxy(Collider& owner) : collider(owner), id(owner.InstanceId()) {}
 
     static ColliderProxy& Of(const Collider& collider) { return *collider.m_proxy; }
 
     CollisionShape CurrentShape() const { return collider.MakeShape(); }
-    bool IsCharacter() const { return typeid(collider) == typeid(CharacterMover); }
+    /// Once it has been added to the ColliderIndex.
+    bool IsCharacter() const { return isCharacter; }
     GameObject* ForwardTo() const { return collider.m_forwardTo; }
 
     Collider& collider;
@@ -25,8 +26,11 @@ struct ColliderProxy {
     const int id;
 
     // Kept by the ColliderIndex, and up to date after its Refresh.
-    CollisionShape shape;
     Bounds bounds;
+    /// Copied from the collider when it is added, so that a search need not reach into the collider itself.
+    const GameObject* owner = nullptr;
+    bool isCharacter = false;
+    CollisionShape shape;
     int layer = 0;
     bool isTrigger = false;
     bool isListed = false;

@@ -24,14 +24,13 @@ LayerMask PhysicsWorld::LayersMetBy(int layer) {
 void PhysicsWorld::CollectObstacles(const Bounds& area, const ColliderFilter& filter, const GameObject* except,
                                     std::vector<Obstacle>& obstacles) {
     for (ColliderProxy* proxy : colliders.Near(area, filter)) {
-        Collider& collider = proxy->collider;
-        if (except && collider.Owner().IsDescendantOf(*except)) continue;
+        if (except && proxy->owner->IsDescendantOf(*except)) continue;
 
         const std::size_t first = obstacles.size();
         proxy->shape.CollectObstacles(area, obstacles);
         for (Obstacle& obstacle : std::span(obstacles).subspan(first)) {
-            obstacle.collider = &collider;
-            obstacle.isCharacter = proxy->IsCharacter();
+            obstacle.collider = &proxy->collider;
+            obstacle.isCharacter = proxy->isCharacter;
         }
     }
 }
