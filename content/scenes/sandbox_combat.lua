@@ -1,15 +1,12 @@
 -- A practice ground. A bandit who comes back once waits at z = 24, and a wolf that also rakes with its claws at z = -24.
-local P, S, weapons = require "lib/palette", require "lib/shapes", require "lib/weapons"
+local weapons = require "lib/weapons"
 
 local function post(name, x) return object(name) { position = { x, 0, 24 }, rotation = { 0, 180, 0 } } end
 
 return scene "Sandbox_Combat" {
   require "lib/game_scene" { id = "sandbox_combat", testing = true },
   require "lib/scenery/daylight",
-  object "Lawn" {
-    layer = "Ground", position = { 0, -0.5, 0 }, static = true,
-    MeshRenderer { mesh = S.mesh { S.box { size = { 90, 1, 90 }, color = P.grass } } }, BoxCollider { size = { 90, 1, 90 } },
-  },
+  require "lib/scenery/lawn"(90),
 
   post("Left Post", -3), post("Right Post", 3),
   instance "characters/bandit" {

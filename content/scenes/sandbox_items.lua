@@ -1,15 +1,12 @@
 -- One of everything that can be found, in a row across z = 6, and the authoring aids behind the hero.
-local P, S, loot = require "lib/palette", require "lib/shapes", require "lib/loot"
+local loot = require "lib/loot"
 
 local function at(x) return { x, 0, 6 } end
 
 return scene "Sandbox_Items" {
   require "lib/game_scene" { id = "sandbox_items", testing = true },
   require "lib/scenery/daylight",
-  object "Lawn" {
-    layer = "Ground", position = { 0, -0.5, 0 }, static = true,
-    MeshRenderer { mesh = S.mesh { S.box { size = { 120, 1, 120 }, color = P.grass } } }, BoxCollider { size = { 120, 1, 120 } },
-  },
+  require "lib/scenery/lawn"(120),
 
   loot.chest { id = "chest", position = at(0), yaw = 180, items = { "garnet_ring", { "health_potion", 2 }, { "gold", 60 } } },
   loot.chest { id = "grand_chest", position = at(-4), yaw = 180, grand = true, items = { "dawnbringer", "sealed_letter", "pass_key" } },

@@ -1,6 +1,6 @@
 -- A door of each kind and a gate across z = 8, and behind the hero a portal that leads back here by way of
 -- Sandbox_Crossroads, Sandbox_Relay and Sandbox_Return.
-local P, S, doors, travel = require "lib/palette", require "lib/shapes", require "lib/doors", require "lib/travel"
+local doors, travel = require "lib/doors", require "lib/travel"
 local items, loot = require "lib/items", require "lib/loot"
 
 return scene "Sandbox_Travel" {
@@ -9,10 +9,7 @@ return scene "Sandbox_Travel" {
     spawns = { Start = { position = { 0, 0, 0 } }, Return = { position = { 6, 0, -4 }, yaw = 270 } },
   },
   require "lib/scenery/daylight",
-  object "Lawn" {
-    layer = "Ground", position = { 0, -0.5, 0 }, static = true,
-    MeshRenderer { mesh = S.mesh { S.box { size = { 120, 1, 120 }, color = P.grass } } }, BoxCollider { size = { 120, 1, 120 } },
-  },
+  require "lib/scenery/lawn"(120),
 
   doors.door { id = "plain_door", name = "Plain Door", position = { 0, 0, 8 } },
   doors.door { id = "locked_door", name = "Locked Door", position = { -6, 0, 8 }, key = items.id.crypt_key },

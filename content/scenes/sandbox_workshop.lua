@@ -36,10 +36,7 @@ local walker = object "Model" {
 return scene "Sandbox_Workshop" {
   require "lib/game_scene" { id = "sandbox_workshop", testing = true },
   require "lib/scenery/daylight",
-  object "Lawn" {
-    layer = "Ground", position = { 0, -0.5, 0 }, static = true,
-    MeshRenderer { mesh = S.mesh { S.box { size = { 80, 1, 80 }, color = P.grass } } }, BoxCollider { size = { 80, 1, 80 } },
-  },
+  require "lib/scenery/lawn"(80),
 
   object "Head Start" {
     AssignStartGoldToPlayer { gold = 250 },
