@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/characters/PlayerCharacter.h"
 #include "game/core/classes/PlayerClassManager.h"
 #include "game/core/items/EquipableItem.h"
@@ -86,13 +88,24 @@ Data DescribeHorse() {
                                              {"rider_offset", rider}});
 }
 
+/// Trees are seen through where the lens is near them, so the camera may stand in one.
+bool IsSolid(const Collider& collider) {
+    const auto* renderer = collider.GetComponent<MeshRenderer>();
+    return !renderer || !renderer->GetMesh() || !renderer->GetMesh()->FadesNear();
+}
+
 Data DescribeView() {
     // A little under the room that the near plane needs.
     constexpr float LENS_RADIUS = 0.12f;
     const SimpleRpgCamera& camera = Hero().FollowCamera();
     const Vec3 lens = camera.Owner().Position();
-    const bool isClear = Physics::OverlapSphere(lens, LENS_RADIUS, Scenery()).empty() &&
-                         !Physics::Linecast(camera.target->Position(), lens, Scenery());
+    const Vec3 from = camera.target->Position();
+    const auto solidHit = [](const RaycastHit& hit) { return IsSolid(*hit.collider); };
+    const bool isClear =
+        std::ranges::none_of(Physics::OverlapSphere(lens, LENS_RADIUS, Scenery()),
+                             [](const Collider* collider) { return IsSolid(*collider); }) &&
+        std::ranges::none_of(Physics::RaycastAll({from, Normalized(lens - from)}, Distance(from, lens), Scenery()),
+                             solidHit);
     return WithPose(camera.Owner(), {{"pitch", camera.InputRotation().y},
                                      {"distance", camera.distance},
                                      {"sensitivity", camera.sensitivity},

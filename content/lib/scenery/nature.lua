@@ -4,6 +4,7 @@ local P, S, prop = require "lib/palette", require "lib/shapes", require "lib/sce
 
 local nature = {}
 
+-- A tree's faces are seen through where they come near the camera, which may therefore stand in a crown.
 -- The lowest boughs begin above the camera that follows the hero, and their undersides rise towards the trunk,
 -- so that walking through a wood never puts a flat sheet of needles across the view.
 local BOUGHS_FROM = 4.3
@@ -23,10 +24,11 @@ local function pine(random)
     end)
   end
   return prop.new("Pine", {
-    shapes = {
+    shapes = { S.group {
+      fadesNear = true,
       S.cylinder { position = { 0, -0.4, 0 }, radius = 0.4, top = 0.2, height = BOUGHS_FROM + 1.6, sides = 5, color = P.bark },
       S.group { sway = 0.12, tiers(4, 7) },
-    },
+    } },
     far = { S.cone { radius = 0.45, height = 6, sides = 3, color = P.bark }, tiers(3, 4) },
     prop.post(0.35, 4),
   })
@@ -58,7 +60,7 @@ local function broadleaf(random, kind)
     crown[i + 1] = leaves(tip, kind.spread * random(0.5, 0.68), boughs > 3 and 1 or 0, random(0.88, 1))
   end
   return prop.new(kind.name, {
-    shapes = { S.group(wood), S.group { sway = 0.14, S.group(crown) } },
+    shapes = { S.group { fadesNear = true, S.group(wood), S.group { sway = 0.14, S.group(crown) } } },
     far = not kind.boughs and {
       S.cone { radius = kind.girth * 1.5, height = kind.height, sides = 3, color = kind.bark },
       leaves(top, kind.spread * 0.95, 0, 1.08), leaves({ 0, kind.height * 0.6, 0 }, kind.spread * 1.15, 0, 0.96),

@@ -3,6 +3,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/View.h"
 
+#include <optional>
+
 namespace Engine {
 
 class RenderTexture;
@@ -26,6 +28,10 @@ public:
     float NearPlane() const { return m_nearPlane; }
     float FarPlane() const { return m_farPlane; }
     void SetFarPlane(float metres) { m_farPlane = metres; }
+    /// What the camera looks after, such as the hero that it follows: scenery that fades near the lens is also seen
+    /// through between the lens and it.
+    std::optional<Vec3> Focus() const { return m_focus; }
+    void SetFocus(std::optional<Vec3> focus) { m_focus = focus; }
     /// With a target, the camera draws into that in every frame in which it is on, and never to the screen.
     RenderTexture* Target() const { return m_target; }
     void SetTarget(RenderTexture* target);
@@ -50,6 +56,7 @@ private:
     float m_nearPlane = 0.2f;
     float m_farPlane = 600.0f;
     int m_depth = 0;
+    std::optional<Vec3> m_focus;
     Ref<RenderTexture> m_target;
 };
 

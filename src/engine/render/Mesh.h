@@ -15,6 +15,8 @@ public:
     const MeshData& Geometry() const;
     void SetGeometry(MeshData geometry);
     const Bounds& LocalBounds() const;
+    /// Whether every face fades near the camera, as a tree's do.
+    bool FadesNear() const;
 
     /// For each bone, the matrix from the mesh's space to the bone's at rest. When there are none,
     /// a SkinnedMeshRenderer takes the pose in which it first finds its bones as the rest pose.
@@ -25,9 +27,12 @@ public:
     int Revision() const { return m_revision; }
 
 private:
+    void Measure() const;
+
     std::vector<Shape> m_shapes;
     mutable std::optional<MeshData> m_geometry;
     mutable Bounds m_bounds;
+    mutable bool m_fadesNear = false;
     std::vector<Mat4> m_bindPoses;
     int m_revision = 0;
 };

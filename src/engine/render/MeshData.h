@@ -23,6 +23,8 @@ struct MeshVertex {
     Color color;
     float glow = 0.0f;  ///< 0..1: how far the colour ignores the light.
     float sway = 0.0f;  ///< Metres that the wind moves it, up to MAX_SWAY.
+    /// Seen through where it comes near the lens or between the camera and its focus, as leaves and boughs are.
+    bool fadesNear = false;
     SkinWeights skin{};
 
     static constexpr float MAX_SWAY = 0.25f;

@@ -265,6 +265,7 @@ private:
         for (MeshVertex& vertex : m_mesh.vertices) {
             vertex.glow = std::max(vertex.glow, m_shape.glow);
             vertex.sway += m_shape.sway * (vertex.position.y - bounds.min.y) / height;
+            vertex.fadesNear = vertex.fadesNear || m_shape.fadesNear;
             if (m_shape.bone >= 0) vertex.skin.bones[0] = uint8_t(std::min(m_shape.bone, MAX_BONES - 1));
         }
     }
@@ -299,6 +300,7 @@ void Shape::Describe(Type<Shape>& type) {
     type.Field("vary", &Shape::vary);
     type.Field("glow", &Shape::glow);
     type.Field("sway", &Shape::sway);
+    type.Field("fadesNear", &Shape::fadesNear);
     type.Field("rough", &Shape::rough);
     type.Field("seed", &Shape::seed);
     type.Field("bone", &Shape::bone);

@@ -32,6 +32,7 @@ struct Shape {
     float vary = 0.04f;
     float glow = 0.0f;
     float sway = 0.0f;
+    bool fadesNear = false;
     float rough = 0.0f;
     int seed = 0;
     int bone = -1;

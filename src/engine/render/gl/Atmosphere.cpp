@@ -54,6 +54,10 @@ Atmosphere::Atmosphere(const Camera& camera, const View& view) {
     block.eye = view.position;
     block.time = Time::Now();
     block.farPlane = view.farPlane;
+    if (const std::optional<Vec3> focus = camera.Focus()) {
+        block.focus = *focus;
+        block.hasFocus = 1.0f;
+    }
     block.skyLight = Rgb(environment.skyLight);
     block.groundLight = Rgb(environment.groundLight);
     block.mistTop = environment.mistTop;

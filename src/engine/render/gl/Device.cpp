@@ -74,8 +74,8 @@ GlName Link(const ShaderSource& source, Name extraOptions) {
 
 }
 
-GpuVertex::GpuVertex(Vec3 place, Color tint, Vec3 facing, Vec2 values)
-    : position(place), color(Rgba8::From(tint)), normal(Vec4(facing * 127.0f, 0.0f)),
+GpuVertex::GpuVertex(Vec3 place, Color tint, Vec3 facing, Vec2 values, bool fadesNear)
+    : position(place), color(Rgba8::From(tint)), normal(Vec4(facing * 127.0f, fadesNear ? 127.0f : 0.0f)),
       detail(glm::clamp(values, 0.0f, 1.0f) * 65535.0f) {}
 
 void AppendVertices(const MeshData& mesh, const Pose& pose, std::vector<GpuVertex>& vertices) {
@@ -89,7 +89,7 @@ void AppendVertices(const MeshData& mesh, const Pose& pose, std::vector<GpuVerte
         for (size_t corner = 0; corner < 3; ++corner) {
             const MeshVertex& vertex = mesh.vertices[i + corner];
             vertices.emplace_back(places[corner], vertex.color, normal,
-                                  Vec2(vertex.glow, vertex.sway / MeshVertex::MAX_SWAY));
+                                  Vec2(vertex.glow, vertex.sway / MeshVertex::MAX_SWAY), vertex.fadesNear);
         }
     }
 }

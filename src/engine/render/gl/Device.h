@@ -18,11 +18,11 @@ inline PoseRows RowsOf(const Mat4& pose) {
 }
 
 struct GpuVertex {
-    GpuVertex(Vec3 position, Color color, Vec3 normal, Vec2 detail = {});
+    GpuVertex(Vec3 position, Color color, Vec3 normal, Vec2 detail = {}, bool fadesNear = false);
 
     Vec3 position;
     Rgba8 color;
-    glm::i8vec4 normal;
+    glm::i8vec4 normal;   ///< w is 127 for a face that fades near the camera.
     glm::u16vec2 detail;  ///< Two values of 0..1; for meshes, glow and sway.
 };
 

@@ -22,6 +22,7 @@ layout(std140) uniform View {
     vec3 groundLight; float mistTop;
     vec3 fogColor;    int lampCount;
     vec3 sunGlare;    float farPlane;
+    vec3 focus;       float hasFocus;
     vec4 lampPlaces[MAX_LAMPS];
     vec4 lampColors[MAX_LAMPS];
 };
@@ -109,6 +110,12 @@ out vec3 sunlit;
 #ifdef DISSOLVE
 out vec3 grain;
 #endif
+#ifdef FADES_NEAR
+out float fades;
+out vec3 fromEye;
+out float along;
+out vec3 offSight;
+#endif
 
 void main() {
     mat3x4 pose = Pose();
@@ -137,6 +144,14 @@ void main() {
     shaded = vec4(seen * mix(AmbientLight(position, normal), vec3(1.0), glow) + fog.rgb * fog.a * color.a, color.a);
 #endif
     sunlit = seen * DirectLight(normal) * (1.0 - glow);
+#ifdef FADES_NEAR
+    // What the clearing needs is linear in the position, so it is worked out here and interpolated exactly.
+    vec3 line = focus - eye;
+    fades = inNormal.w;
+    fromEye = position - eye;
+    along = hasFocus > 0.0 ? dot(fromEye, line) / dot(line, line) : -1.0;
+    offSight = fromEye - line * along;
+#endif
     PlaceInShadowMaps(position, normal);
     gl_Position = viewProjection * vec4(position, 1.0);
 })",
@@ -148,8 +163,33 @@ uniform vec4 tint;
 uniform float amount;
 in vec3 grain;
 #endif
+#ifdef FADES_NEAR
+in float fades;
+in vec3 fromEye;
+in float along;
+in vec3 offSight;
+
+// Leaves and boughs clear out of a sphere around the lens and a cone from it to the focus, so that a camera in a crown
+// shows neither a wall of leaves nor a hero hidden in them. Their edges are stippled, which needs no blending.
+const int STIPPLE[16] = int[16](0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5);
+float Opacity() {
+    float near = length(fromEye);
+    float opacity = smoothstep(1.1, 2.0, near);
+    if (along > 0.0 && along < 1.0) {
+        float radius = mix(1.4, 0.7, along) * (1.0 - smoothstep(0.85, 1.0, along));
+        opacity = min(opacity, smoothstep(radius, radius + 0.5, length(offSight)));
+    }
+    return opacity;
+}
+#endif
 
 void main() {
+#ifdef FADES_NEAR
+    if (fades > 0.5) {
+        ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
+        if (Opacity() * 16.0 < float(STIPPLE[cell.y * 4 + cell.x]) + 0.5) discard;
+    }
+#endif
     outColor = vec4(shaded.rgb + sunlit * Sunshine(), shaded.a);
 #ifdef DISSOLVE
     float left = 0.5 + dot(sin(grain + 1.7 * sin(grain.yzx * 1.3)), vec3(0.165)) - (amount * 1.1 - 0.1);

@@ -30,6 +30,8 @@ struct ViewBlock {
     int lampCount = 0;
     Vec3 sunGlare;
     float farPlane = 0.0f;
+    Vec3 focus;
+    float hasFocus = 0.0f;                   ///< 1 when the camera has a focus.
     std::array<Vec4, MAX_LAMPS> lampPlaces;  ///< w is one over the range.
     std::array<Vec4, MAX_LAMPS> lampColors;
 };

@@ -36,9 +36,11 @@ void WorldPass::DrawLand(const View& view, float visibility) {
         return m_terrains.Get(terrain, 0, [&] { return GpuTerrain(m_device, terrain); });
     };
     m_device.SetSurface(Surface::Solid);
-    m_device.Use(SURFACE_SHADER);
+    m_device.Use(SURFACE_SHADER, "FADES_NEAR");
     m_device.Set("tint", Color{});
     m_scenery.Draw(m_device, view, visibility);
+    m_device.Use(SURFACE_SHADER);
+    m_device.Set("tint", Color{});
     for (const Terrain* terrain : Terrain::All()) uploaded(*terrain).DrawCover(m_device, view, *terrain);
     for (const Terrain* terrain : Terrain::All()) uploaded(*terrain).DrawGround(m_device, view, visibility, *terrain);
 }

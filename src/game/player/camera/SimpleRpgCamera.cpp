@@ -3,7 +3,10 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "game/core/time/TimeManager.h"
 #include "game/world/saving/PlayerRecords.h"
@@ -31,6 +34,18 @@ float WrapTowards(float angle, float reference) {
 
 void SetAlpha(Material& material, float alpha) {
     material.SetColor(material.GetColor().WithAlpha(alpha));
+}
+
+/// The nearest hit on scenery that stays in sight when the lens is near it or in it. Trees are seen through instead,
+/// so that walking in a wood never makes the camera jump in.
+std::optional<RaycastHit> FirstSolid(const Ray& ray, float radius, float reach, LayerMask layers) {
+    std::optional<RaycastHit> first;
+    for (const RaycastHit& hit : Physics::SphereCastAll(ray, radius, reach, layers)) {
+        const auto* renderer = hit.collider->GetComponent<MeshRenderer>();
+        const bool seenThrough = renderer && renderer->GetMesh() && renderer->GetMesh()->FadesNear();
+        if (!seenThrough && (!first || hit.distance < first->distance)) first = hit;
+    }
+    return first;
 }
 
 template <class T>
@@ -209,6 +224,7 @@ void SimpleRpgCamera::OnLateUpdate() {
     const Vec3 forward = m_rotation * FORWARD;
     const Vec3 position = pivot - forward * distance;
     Owner().SetPositionAndRotation(position, m_rotation);
+    if (auto* camera = GetComponent<Camera>()) camera->SetFocus(pivot);
     if (aimTarget)
         aimTarget->SetPosition(position + forward * (distance * AIM_TARGET_REACH) + ActivePreset().aimTargetOffset);
 }
@@ -262,10 +278,10 @@ Vec3 SimpleRpgCamera::PullInBeforeScenery(const Vec3& center, Vec3 pivot) {
     // The sideways offset alone can reach into a wall that the hero walks along.
     if (const float offset = Distance(center, pivot); offset > 0.0f) {
         const Ray sideways{center, Normalized(pivot - center)};
-        if (const auto hit = Physics::SphereCast(sideways, CLEARANCE, offset, collisionLayers))
+        if (const auto hit = FirstSolid(sideways, CLEARANCE, offset, collisionLayers))
             pivot = sideways.At(hit->distance);
     }
-    if (const auto hit = Physics::SphereCast({pivot, m_rotation * -FORWARD}, CLEARANCE, distance, collisionLayers))
+    if (const auto hit = FirstSolid({pivot, m_rotation * -FORWARD}, CLEARANCE, distance, collisionLayers))
         distance = hit->distance;
     return pivot;
 }
