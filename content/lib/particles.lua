@@ -97,9 +97,9 @@ particles.beams = builder {
   shape = "Beam", facing = "Upright", volume = "Circle", life = { 0.5, 0.8 }, size = { 0.14, 0.26 }, stretch = 10,
   glow = 0.1, alphas = SWELL,
 }
---- Cracks that run out over the ground from where they are born.
+--- Cracks that run out over the ground from where they are born: clefts with a seam that is darker still.
 particles.cracks = builder {
-  shape = "Bolt", facing = "Ground", burst = 1, life = 1.2, size = 0.6, stretch = 4, tilt = 180, offset = { 0, 0.04, 0 },
+  shape = "Crack", facing = "Ground", burst = 1, life = 1.2, size = 0.6, stretch = 4, tilt = 180, offset = { 0, 0.04, 0 },
   groundMask = particles.GROUND, sizes = { 0.3, 1, 1, 1, 1 }, alphas = { 1, 1, 1, 0 },
 }
 particles.bolts = builder { shape = "Bolt", facing = "Upright", life = { 0.08, 0.16 }, size = 1, stretch = 8, glow = 0, alphas = HOLD }

@@ -7,7 +7,7 @@
 namespace Engine {
 
 /// The outline of a particle. All are small vertex-coloured meshes, like the rest of the world.
-enum class ParticleShape { Glow, Puff, Shard, Spark, Star, Flame, Ring, Hoop, Cross, Spike, Beam, Bolt };
+enum class ParticleShape { Glow, Puff, Shard, Spark, Star, Flame, Ring, Hoop, Cross, Spike, Beam, Bolt, Crack };
 
 /// How a particle is turned.
 enum class ParticleFacing {

@@ -10,7 +10,7 @@ namespace {
 
 using Triangles = std::vector<ShapeVertex>;
 
-constexpr std::size_t SHAPE_COUNT = std::size_t(ParticleShape::Bolt) + 1;
+constexpr std::size_t SHAPE_COUNT = std::size_t(ParticleShape::Crack) + 1;
 constexpr std::size_t VARIANT_COUNT = 6;
 
 ShapeVertex OnCircle(int step, int steps, float radius, float alpha, float light = 0.0f) {
@@ -108,6 +108,44 @@ Triangles Bolt(RandomStream& random) {
     return mesh;
 }
 
+/// A stretch of a line that narrows from `from` to `to`: `light` along its spine, fading to `edgeAlpha` at its sides.
+void AddTaperedStroke(Triangles& mesh, Vec2 from, Vec2 to, Vec2 halfWidths, float light, float edgeAlpha) {
+    const Vec2 along = to - from;
+    const Vec2 across = Vec2(along.y, -along.x) / std::max(std::hypot(along.x, along.y), 1e-5f);
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec2 fromEdge = from + across * (side * halfWidths.x), toEdge = to + across * (side * halfWidths.y);
+        AddQuad(mesh, {from.x, from.y, 1.0f, light}, {to.x, to.y, 1.0f, light}, {toEdge.x, toEdge.y, edgeAlpha, light},
+                {fromEdge.x, fromEdge.y, edgeAlpha, light});
+    }
+}
+
+/// A fissure that runs out from its origin in sharp kinks, widest there, and forks once. Its broken lips are a little
+/// lighter than the particle's colour and its seam much darker, so a hot colour reads as glowing depth and an earthen
+/// one as a cleft in the ground.
+Triangles Crack(RandomStream& random) {
+    Triangles lips, seam;
+    // Along `heading` radians from +Y, in `steps` stretches that narrow from `width`; gives the end of each.
+    const auto run = [&](Vec2 at, float heading, float length, float width, int steps, float wander) {
+        std::vector<Vec2> ends;
+        const float straight = heading;
+        for (int i = 0; i < steps; ++i) {
+            heading = Clamp(heading + random.Range(-0.9f, 0.9f), straight - wander, straight + wander);
+            const Vec2 next = at + Vec2(std::sin(heading), std::cos(heading)) * (length / float(steps));
+            const Vec2 widths = width * (1.0f - Vec2(float(i), float(i + 1)) / float(steps) * 0.85f);
+            AddTaperedStroke(lips, at, next, widths, 0.1f, 0.0f);
+            AddTaperedStroke(seam, at, next, widths * 0.45f, -0.75f, 0.8f);
+            ends.push_back(at = next);
+        }
+        return ends;
+    };
+    const std::vector<Vec2> trunk = run({0.0f, 0.0f}, 0.0f, 1.0f, 0.12f, 6, 0.7f);
+    const Vec2 fork = trunk[std::size_t(random.Range(1, 4))];
+    const float side = random.Range(0.0f, 1.0f) < 0.5f ? -1.0f : 1.0f;
+    run(fork, side * random.Range(0.6f, 1.0f), random.Range(0.3f, 0.45f), 0.06f, 3, 0.5f);
+    lips.insert(lips.end(), seam.begin(), seam.end());
+    return lips;
+}
+
 Triangles Build(ParticleShape shape, RandomStream& random) {
     switch (shape) {
     case ParticleShape::Glow: return Glow();
@@ -123,6 +161,7 @@ Triangles Build(ParticleShape shape, RandomStream& random) {
     case ParticleShape::Spike: return Crystal(-0.1f, 0.05f, 1.0f, random.Range(-0.2f, 0.2f));
     case ParticleShape::Beam: return Beam();
     case ParticleShape::Bolt: return Bolt(random);
+    case ParticleShape::Crack: return Crack(random);
     }
     return {};
 }

@@ -16,7 +16,7 @@ struct ShapeVertex {
 };
 
 /// The triangles of a shape, three vertices each. Irregular shapes come in variants; any number picks one.
-/// Spikes, beams and bolts stand on their origin, the others surround it.
+/// Spikes, beams, bolts and cracks stand on their origin, the others surround it.
 std::span<const ShapeVertex> ShapeTriangles(ParticleShape shape, std::uint32_t variant);
 
 }
