@@ -2,7 +2,8 @@ local ui, looks, A = require "lib/ui", require "lib/looks", require "lib/animato
 local front, at = require "lib/front_end", require "lib/valley/places"
 
 local theme = ui.theme
-local SCREEN, PANEL_WIDTH, BAR = "Creation", 312, theme.touch + 16
+-- Narrow enough that the class tabs between the two panels keep their full size on a 4:3 screen.
+local SCREEN, PANEL_WIDTH, BAR = "Creation", 288, theme.touch + 16
 
 local LOOKS = {
   { "BodyType", "Body" }, { "BodyTone", "Skin" }, { "FaceType", "Features" }, { "Eyebrows", "Eyebrows" }, { "FaceMarkings", "Markings" },

@@ -99,6 +99,19 @@ Data LayoutFaults() {
         if (isControl && Runtime::Options().touch && rect.Height() + 0.5f < LEAST_TOUCH_HEIGHT * Screen::Height())
             faults.emplace_back(object.ToString() + " is too small for a finger");
     }
+    // Controls side by side, such as a row of tabs, whose captions are written alike must be set alike.
+    std::map<std::pair<const GameObject*, float>, std::vector<const Text*>> rows;
+    for (const UI::ShownGraphic& shown : UI::ShownGraphics())
+        if (const Text* text = VisibleText(shown))
+            if (const GameObject* control = ControlOf(&text->Owner()); control && control->Parent())
+                rows[{control->Parent(), text->FontSize()}].push_back(text);
+    for (const auto& [row, texts] : rows) {
+        const float largest = std::ranges::max(
+            texts | std::views::transform([](const Text* text) { return text->Typeset().FontSize(); }));
+        for (const Text* text : texts)
+            if (text->Typeset().FontSize() < largest * 0.97f)
+                faults.emplace_back(text->Owner().ToString() + " is set smaller than the controls beside it");
+    }
     return Data::FromList(std::move(faults));
 }
 
