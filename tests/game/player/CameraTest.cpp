@@ -7,7 +7,7 @@
 namespace Velmorian {
 namespace {
 
-/// A camera five metres behind a target at the origin, and a wall that can be put between them.
+/// A camera five metres behind a target at the origin, and a wall and a tree that can be put between them.
 class CameraTest : public GameTest {
 protected:
     SimpleRpgCamera& Camera(const std::string& fields) {
@@ -16,6 +16,8 @@ protected:
               object "Target" {},
               object "Wall" { position = { 0, 0, -3.5 }, active = false, BoxCollider { size = { 9, 9, 1 } },
                               MeshRenderer { mesh = S.mesh { S.box { size = { 9, 9, 1 } } } } },
+              object "Tree" { position = { 0, 0, -2 }, active = false, CapsuleCollider { radius = 0.4, height = 6 },
+                              MeshRenderer { mesh = S.mesh { S.group { fadesNear = true, S.cylinder { radius = 0.4, height = 6 } } } } },
               object "Camera" {
                 CameraShake { profiles = {
                   { name = "Quake", shakeIntensity = 6.2832, shakeDuration = 2, shakeDistance = 1, shakeDecay = 0.5 } } },
@@ -40,6 +42,16 @@ TEST_F(CameraTest, JumpsInBeforeAWallAndEasesBackOut) {
     Part("Wall").SetActive(false);
     Tick();
     EXPECT_NEAR(camera.distance, 3.4f, 0.1f);
+}
+
+TEST_F(CameraTest, StandsInATreeThatIsSeenThroughButNotInAWallBehindIt) {
+    Camera("");
+    Part("Tree").SetActive(true);
+    Tick();
+    EXPECT_NEAR(Part("Camera").Position().z, -5.0f, 0.01f);
+    Part("Wall").SetActive(true);
+    Tick();
+    EXPECT_NEAR(Part("Camera").Position().z, -2.8f, 0.01f);
 }
 
 TEST_F(CameraTest, FromAboveItFadesTheWallInstead) {
