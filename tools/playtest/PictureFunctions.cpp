@@ -98,7 +98,7 @@ float Opacity(Vec3 point, Vec3 eye, std::optional<Vec3> focus) {
     float opacity = glm::smoothstep(1.1f, 2.0f, Distance(point, eye));
     if (focus) {
         const Vec3 line = *focus - eye;
-        const float along = Dot(point - eye, line) / Dot(line, line);
+        const float along = Dot(point - eye, line) / std::max(Dot(line, line), 1e-4f);
         const float radius = Lerp(1.4f, 0.7f, along) * (1.0f - glm::smoothstep(0.85f, 1.0f, along));
         const float apart = Distance(point, eye + line * along);
         if (along > 0.0f && along < 1.0f) opacity = std::min(opacity, glm::smoothstep(radius, radius + 0.5f, apart));

@@ -149,7 +149,7 @@ void main() {
     vec3 line = focus - eye;
     fades = inNormal.w;
     fromEye = position - eye;
-    along = hasFocus > 0.0 ? dot(fromEye, line) / dot(line, line) : -1.0;
+    along = hasFocus > 0.0 ? dot(fromEye, line) / max(dot(line, line), 1e-4) : -1.0;
     offSight = fromEye - line * along;
 #endif
     PlaceInShadowMaps(position, normal);
