@@ -124,7 +124,7 @@ end
 function adventurer.take_all()
   wait_until(function() return can_click "Take All" end, 3, "the loot window")
   click "Take All"
-  if can_click "Take All" then use "PauseMenu" end
+  if can_click "Take All" then click "Close" end
   wait_until(function() return not can_click "Take All" end, 2, "the loot window to close")
 end
 
