@@ -114,10 +114,12 @@ function adventurer.rest()
   wait_until(function() return not hero().in_combat and hero().health >= hero().max_health * 0.9 end, 60, "the hero to recover")
 end
 
+--- By its key, or by tapping the portrait until it comes round.
 function adventurer.become(class)
   wait_until(function()
-    use("Class_" .. class)
-    return hero().class == class
+    if hero().class == class then return true end
+    use(TOUCH and "CycleClass" or "Class_" .. class)
+    wait(0.3)
   end, 5, "the change to the " .. class)
 end
 
