@@ -1,7 +1,9 @@
 -- The first chapter from launch to the chief's death, as a player would: all three classes, the lake, the horse,
--- and a save that a second run of the game continues. With fingers too, which save through the menu.
+-- and a save that a second run of the game continues. With fingers too, which save through the menu, and at 15 frames
+-- a second.
 -- run:
 -- run: --touch
+-- run: --fps 15
 local adventurer = require "support/adventurer"
 local go, interact, loot = adventurer.go, adventurer.interact, adventurer.loot
 
