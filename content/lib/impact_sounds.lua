@@ -1,4 +1,4 @@
--- What things sound like when they land. The effects that show them play these.
+-- What things sound like when they land, in a body or in the lake. The effects that show them play these.
 
 local Y = require "lib/synth"
 
@@ -14,5 +14,6 @@ return {
   rumble = Y.clip { Y.quake(0.58), peak = 0.7 },
   ice = Y.clip { Y.hiss({ 5200, 2400 }, 0.4, { flutter = 0.8, flutterRate = 31 }), Y.shards(0.2), peak = 0.5 },
   thunder = Y.clip { Y.thunder(0.55), peak = 0.55 },
+  splash = Y.clip { Y.hiss({ 2200, 630 }, 0.8, { attack = 0.03 }), Y.bubbles(3, 0.8, 0.2), peak = 0.5 },
   wind = Y.clip { Y.hiss({ 420, 900 }, 4, { attack = 0.6, decay = 0.7, resonance = 3, flutter = 0.4, flutterRate = 1.3 }), peak = 0.45 },
 }

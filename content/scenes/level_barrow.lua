@@ -27,9 +27,9 @@ return scene "Level_Barrow" {
   },
   loot.gold { id = "hoard", position = at(8.7, 1.35), min = 80, max = 140 },
 
-  guard("bandit", "Doorkeeper", 9, 13, 270), guard("bandit", "Dicer", 9, 14, 90),
+  guard("bandit_brute", "Doorkeeper", 9, 13, 270), guard("bandit", "Dicer", 9, 14, 90),
   guard("bandit", "Hall Guard", 6.4, 8.6, 100), guard("bandit_cutthroat", "Hall Lurker", 5.2, 7.3, 130),
   guard("bandit", "Quartermaster", 1.4, 9, 90),
-  guard("bandit", "Grave Robber", 14.4, 8, 90), guard("bandit_brute", "Grave Breaker", 14, 6.7, 190),
+  guard("bandit_cutthroat", "Grave Robber", 14.4, 8, 90), guard("bandit_brute", "Grave Breaker", 14, 6.7, 190),
   guard("bandit_chief", "Chief", 7, 1.7, 180),
 }

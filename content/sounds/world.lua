@@ -30,7 +30,6 @@ return bundle {
   step_water = steps(0.25, function(k) return splash(0.28, k) end),
   landing = Y.group(0.45, { Y.thud(70, 0.2), Y.hiss(1000, 0.14, { gain = 0.6 }) }),
   water_exit = Y.group(0.35, { Y.whoosh({ 700, 2000 }, 0.45), Y.bubbles(7, 0.9, 0.2) }),
-  water_splash = Y.group(0.55, splash(0.8, 0.9)),
   underwater_enter = Y.group(0.45, { Y.rumble({ 900, 150 }, 0.6), Y.bubbles(6, 0.5, 0.5) }),
   underwater_exit = Y.group(0.35, { Y.hiss({ 600, 2200 }, 0.25), Y.whoosh({ 900, 1500 }, 0.4, { at = 0.2 }) }),
   swim_loop = loop(0.2, 900, 1, Y.bubbles(6, 4, 0.08)),

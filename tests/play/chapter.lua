@@ -1,5 +1,9 @@
 -- The first chapter from launch to the chief's death, as a player would: all three classes, the lake, the horse,
--- and a save that a second run of the game continues.
+-- and a save that a second run of the game continues. With fingers too, which save through the menu, and at 15 frames
+-- a second.
+-- run:
+-- run: --touch
+-- run: --fps 15
 local adventurer = require "support/adventurer"
 local go, interact, loot = adventurer.go, adventurer.interact, adventurer.loot
 
@@ -45,6 +49,19 @@ local function raise_the_sunken_chest()
   move()
   use "Climb"
   await("Exploration", 4)
+end
+
+local function save()
+  if not TOUCH then return use "Quicksave" end
+  click "Pause"
+  click "Save Game"
+  click "New Save"
+  click "Save"
+  type_text "Barrow"
+  click "Accept"
+  wait_until(function() return shows "Barrow - " end, 2, "the new save in the list")
+  click "Close"
+  click "Resume"
 end
 
 local function ride_north(z)
@@ -99,7 +116,7 @@ local function play_the_valley()
   interact("Portal", "Barrow Portal", 1.6)
   wait_for_scene()
   wait_until(function() return scene() == "Level_Barrow" and hero() and hero().can_save and hero().controllable end, 10, "the barrow")
-  use "Quicksave"
+  save()
   wait(1)
   remember("experience", tostring(hero().experience))
 end

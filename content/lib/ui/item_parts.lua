@@ -15,7 +15,7 @@ parts.details = ui.builder("hint", function(own, rest)
       content = ref "Item", placeholder = ref "Hint", itemIcon = ref "Picture", itemName = ref "Name", itemLevel = ref "Level",
       itemDescription = ref "Description", itemStats = ref "Effects",
     },
-    ui.text "Hint" { inset = 28, text = own.hint, fontSize = 20, color = theme.dim, align = "Center" },
+    ui.text "Hint" { inset = 10, text = own.hint, fontSize = theme.smallSize, color = theme.dim, align = "Center" },
     ui.column "Item" {
       inset = 14, spacing = 6, active = false,
       ui.node {

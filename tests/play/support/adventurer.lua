@@ -114,17 +114,19 @@ function adventurer.rest()
   wait_until(function() return not hero().in_combat and hero().health >= hero().max_health * 0.9 end, 60, "the hero to recover")
 end
 
+--- By its key, or by tapping the portrait until it comes round.
 function adventurer.become(class)
   wait_until(function()
-    use("Class_" .. class)
-    return hero().class == class
+    if hero().class == class then return true end
+    use(TOUCH and "CycleClass" or "Class_" .. class)
+    wait(0.3)
   end, 5, "the change to the " .. class)
 end
 
 function adventurer.take_all()
   wait_until(function() return can_click "Take All" end, 3, "the loot window")
   click "Take All"
-  if can_click "Take All" then use "PauseMenu" end
+  if can_click "Take All" then click "Close" end
   wait_until(function() return not can_click "Take All" end, 2, "the loot window to close")
 end
 
