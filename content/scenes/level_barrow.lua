@@ -13,8 +13,8 @@ return scene "Level_Barrow" {
   object "No Horses" { DisableHorseInScene {} },
 
   travel.portal { name = "Valley Portal", position = at(6, 17.35), scene = "Level_Rerod_Map", spawn = "Barrow" },
-  travel.checkpoint { name = "Hall Waystone", position = at(7.6, 7), radius = 4, cooldown = 0 },
-  doors.door { id = "chief_door", name = "Chief's Door", position = at(7, 5.4), key = items.id.crypt_key },
+  travel.checkpoint { name = "Hall Waystone", position = at(8.7, 7.3), radius = 4, cooldown = 0 },
+  doors.door { id = "chief_door", name = "Chief's Door", position = at(7, 6.4), key = items.id.crypt_key },
   loot.pickup { id = "crypt_key", position = at(14, 6, 1), item = "crypt_key" },
 
   loot.chest {

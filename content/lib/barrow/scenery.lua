@@ -43,8 +43,10 @@ local FURNITURE = {
   { "ruins/altar", 14, 6 }, { "ruins/tomb", 13, 6.1 }, { "ruins/tomb", 15, 6.1 }, { "ruins/tomb", 15, 8.9, 90 }, { "camp/bones", 13.6, 7.6, 120 },
   { "camp/bones", 12.1, 8.2 }, { "ruins/rubble", 15.1, 7.6 },
   { "ruins/throne", 7, 0.95, 180 }, { "camp/brazier", 6.1, 1.4 }, { "camp/brazier", 7.9, 1.4 },
-  { "ruins/column", 5.6, 2.3 }, { "ruins/column", 8.4, 2.3 }, { "ruins/column", 5.6, 3.7 }, { "ruins/column", 8.4, 3.7 },
-  { "ruins/hoard", 9, 0.95 }, { "ruins/hoard", 8.35, 0.85, 100 },
+  { "ruins/column", 5.0, 2.3 }, { "ruins/column", 9.0, 2.3 }, { "ruins/column", 5.0, 3.7 }, { "ruins/column", 9.0, 3.7 },
+  { "ruins/hoard", 8.75, 1.05 }, { "ruins/hoard", 8.2, 0.85, 100 },
+  -- The chamber's back corners are stacked with plunder, so that no fight ends with the hero pressed into one.
+  { "goods/crates", 9.3, 0.78, 90 }, { "goods/barrels", 9.35, 1.45, 80 }, { "goods/barrels", 4.7, 0.72, 10 },
 }
 
 local function crystals(column, row)
@@ -87,6 +89,6 @@ return {
     map(BANNERS, function(at) return hang("props/camp/wall_banner", table.unpack(at)) end),
     map(FURNITURE, function(at) return place("props/" .. at[1], at[2], at[3], at[4]) end),
     crystals(12.85, 6.9), crystals(14.2, 9.1), crystals(15.15, 6.9), carpet,
-    with(vaults.partition(3.4, 3.5), { position = vaults.at(7, 5.4) }),
+    with(vaults.partition(3.4, 3.5), { position = vaults.at(7, 6.4) }),
   },
 }
