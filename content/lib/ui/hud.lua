@@ -14,6 +14,7 @@ local function eased(Bar) return Bar { animate = true, animationSpeed = 9 } end
 
 local vitals = ui.node "Vitals" {
   left = MARGIN, top = 12, width = 316, height = 84,
+  ui.image "Plate" { left = 42, right = -10, top = 3, bottom = 8, sprite = sprites.plate },
   ui.bar "Health" { left = 76, right = 0, top = 11, height = 24, color = theme.health, driver = eased(HealthBar) },
   ui.bar "Energy" { left = 76, right = 24, top = 38, height = 18, color = theme.energy, driver = eased(EnergyBar) },
   ui.bar "Experience" { left = 72, right = 48, top = 59, height = 11, color = theme.experience, driver = eased(XPBar) },

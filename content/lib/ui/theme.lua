@@ -75,6 +75,8 @@ theme.sprites = {
   window = window(),
   panel = theme.box { top = P.alpha(night, 0.78), edge = P.alpha(line, 0.6), width = 1.25, radius = 10 },
   inset = theme.box { top = P.alpha(P.shade(night, 0.45), 0.6), edge = P.alpha(P.gold, 0.14), width = 1 },
+  -- What the HUD's read-outs sit on, so that they stay legible over sky, snow, leaves and shade alike.
+  plate = theme.box { top = P.alpha(night, 0.72), bottom = P.alpha(night, 0.84), edge = P.alpha(line, 0.45), width = 1, radius = 9 },
   button = theme.box { top = raised, bottom = sunk, edge = line },
   primary = theme.box { top = warm, bottom = ember, edge = P.gold },
   round = disc(P.alpha(raised, 0.8), P.alpha(night, 0.8), line, 1.5),
