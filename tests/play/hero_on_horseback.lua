@@ -134,13 +134,25 @@ assert(view().distance > 4.5, "the camera backs out again")
 move()
 wait(1)
 
+--- The names of the lasting water effects that play at the horse: a wader's rings, a swimmer's wake.
+local function ripples_at_horse()
+  local names = {}
+  for _, effect in ipairs(objects "PooledParticleEffect") do
+    local name = effect.name:match "Water Ripple" or effect.name:match "Swim Ripple"
+    if name and distance_between(effect, horse()) < 0.5 then names[#names + 1] = name end
+  end
+  return table.concat(names, ", ")
+end
+
 head(90)
 teleport(16, -30)
 move(0, 1)
+wait_until(function() return ripples_at_horse() == "Water Ripple" end, 8, "the rings round a wading horse")
 await_horse("Swimming", 12)
 wait(1.5)
 between(-1.95, horse().y, -1.85, "a swimming horse's height")
 await("body", "Seated.Swim")
+assert(ripples_at_horse() == "Swim Ripple", "a swimming horse leaves a wake, not " .. ripples_at_horse())
 if TOUCH then assert(not can_click "Dismount") else use "DismountHorse" end
 wait(1)
 assert(hero().state == "HorseRiding", "nobody dismounts in deep water")
@@ -158,6 +170,9 @@ teleport(-50, 50)
 wait(15)
 assert(horse(), "the horse waits a while")
 wait_until(function() return not horse() end, 10, "the horse to leave")
+for _, effect in ipairs(objects "PooledParticleEffect") do
+  assert(not effect.name:find "Ripple", "the horse has gone, but its rings play on")
+end
 use "SummonHorse"
 await_horse "FollowPlayer"
 

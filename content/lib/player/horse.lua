@@ -37,6 +37,10 @@ return function(spec)
       jumpGroup = "horse_jump", neighGroup = "horse_neigh", swimGroup = "horse_swim",
     },
     HorseFootstepsController { allowFootsteps = true, groundFootstepsGroup = "horse_step", waterFootstepsGroup = "horse_step_water" },
+    HorseParticleController {
+      waterSplashPrefab = "effects/water_splash", waterRipplePrefab = "effects/water_ripple",
+      swimRipplePrefab = "effects/swim_ripple", rippleOffset = 0.08,
+    },
     fighter.dissolve_effect(0.2),
     QuadrupedGrounder {},
     spec.body,

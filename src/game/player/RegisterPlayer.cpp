@@ -18,6 +18,7 @@
 #include "game/player/horse/HorseController.h"
 #include "game/player/horse/HorseInteractionStarter.h"
 #include "game/player/horse/HorseManager.h"
+#include "game/player/horse/HorseParticleController.h"
 #include "game/player/horse/HorseSounds.h"
 #include "game/player/horse/HorseSwimmingStarter.h"
 #include "game/player/motion/AnimationEventRelay.h"
@@ -46,8 +47,8 @@ void RegisterPlayer() {
                     AnimationEventRelay, AnimationSyncLookup>();
     RegisterStateBehaviours();
     RegisterClasses<HorseManager, HorseController, HorseLandMotor, HorseSwimmingMotor, HorseSwimmingStarter,
-                    HorseInteractionStarter, HorseAudioController, HorseFootstepsController, DisableHorseInArea,
-                    DisableHorseInScene>();
+                    HorseInteractionStarter, HorseAudioController, HorseFootstepsController, HorseParticleController,
+                    DisableHorseInArea, DisableHorseInScene>();
     RegisterClasses<SimpleRpgCamera, CameraShake, ToggleCameraOverShoulderTrigger, FlyCamera>();
     RegisterClasses<MobileInputAdapter, UISimulateInput, OnScreenDPAD, TouchPad, SwipeArea, AttackButton, DodgeButton,
                     DrawWeaponButton, JumpButton, SwimUpButton, SwimDownButton, CallHorseButton, DismountButton,

@@ -22,11 +22,6 @@ void PlayerParticleController::Describe(Type<PlayerParticleController>& type) {
     type.Message("OnPlayerUnderwaterExit", &PlayerParticleController::OnPlayerUnderwaterExit);
 }
 
-void PlayerParticleController::LastingEffect::Stop() {
-    if (instance) instance->Stop();
-    instance = nullptr;
-}
-
 void PlayerParticleController::OnStart() {
     m_playerController = GetComponent<PlayerController>();
     m_waterSplash = CombatUtils::InstantiateVisualEffect(m_waterSplashPrefab);
@@ -43,15 +38,8 @@ void PlayerParticleController::OnUpdate() {
 }
 
 void PlayerParticleController::KeepRipple(LastingEffect& ripple, bool shown) const {
-    if (!shown || !ripple.source) {
-        ripple.Stop();
-        return;
-    }
-    const Vec3 place = m_playerController->GetWaterVolume()->GetPosition(Owner().Position()) + UP * m_rippleOffset;
-    if (ripple.instance)
-        ripple.instance->Owner().SetPosition(place);
-    else
-        ripple.instance = ripple.source->Play(place);
+    const WaterVolume* water = m_playerController->GetWaterVolume();
+    ripple.Keep(shown && water, water ? water->GetPosition(Owner().Position()) + UP * m_rippleOffset : Vec3());
 }
 
 void PlayerParticleController::OnPlayerDiveSplash() {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/Common.h"
+#include "game/combat/feedback/LastingEffect.h"
 
 namespace Velmorian {
 
 class CombatVisualEffect;
 class PlayerController;
-class PooledParticleEffect;
 
 /// The hero's ripples, splashes and bubbles. An effect without a template is left out.
 class PlayerParticleController final : public Component {
@@ -14,14 +14,6 @@ public:
     static void Describe(Type<PlayerParticleController>& type);
 
 private:
-    /// An effect that plays until it is stopped.
-    struct LastingEffect {
-        void Stop();
-
-        Ref<CombatVisualEffect> source;
-        Ref<PooledParticleEffect> instance;
-    };
-
     void OnStart() override;
     void OnUpdate() override;
 

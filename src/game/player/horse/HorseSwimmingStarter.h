@@ -17,6 +17,8 @@ public:
     void OnRestoreSwimState(WaterVolume& volume);
     /// Forbids the gallop if the horse stands deeper than its limit for it.
     void CheckGallopAvailability();
+    /// The volume that it is in, if any.
+    const WaterVolume* Water() const { return m_waterVolume; }
 
 private:
     void OnCreate() override;
