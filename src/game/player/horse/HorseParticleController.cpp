@@ -18,8 +18,11 @@ void HorseParticleController::Describe(Type<HorseParticleController>& type) {
     type.Message("OnHorseEnterWater", &HorseParticleController::OnHorseEnterWater);
 }
 
-void HorseParticleController::OnStart() {
+void HorseParticleController::OnCreate() {
     m_horseController = GetComponent<HorseController>();
+}
+
+void HorseParticleController::OnStart() {
     m_waterSplash = CombatUtils::InstantiateVisualEffect(m_waterSplashPrefab);
     m_waterRipple.source = CombatUtils::InstantiateVisualEffect(m_waterRipplePrefab);
     m_swimRipple.source = CombatUtils::InstantiateVisualEffect(m_swimRipplePrefab);
@@ -45,8 +48,10 @@ void HorseParticleController::OnDisable() {
 }
 
 void HorseParticleController::OnHorseEnterWater() {
+    // A saved game can put the horse back into the water before its first update.
+    if (!m_waterSplash || (m_speed < m_splashSpeed && !m_horseController->IsJumping())) return;
     const WaterVolume* water = m_horseController->SwimmingStarter().Water();
-    if (!water || !m_waterSplash || (m_speed < m_splashSpeed && !m_horseController->IsJumping())) return;
+    if (!water) return;
     m_waterSplash->Play(water->GetPosition(Owner().Position()));
 }
 

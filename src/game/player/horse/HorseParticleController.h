@@ -15,6 +15,7 @@ public:
     static void Describe(Type<HorseParticleController>& type);
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnDisable() override;
