@@ -11,7 +11,7 @@ return object "Main Camera" {
   require("lib/appliers").camera,
   AudioListener {},
   SimpleRpgCamera {
-    aimTarget = ref "Aim Target", collisionLayers = { "Default", "Ground" },
+    aimTarget = ref "Aim Target", collisionLayers = { "Default", "Ground", "Ceiling" },
     targetOffset = { 0.3, 0.4 }, overShoulderOffset = { 0.65, 0.2 }, overShoulderDistance = 2.2,
     originRotation = { 0, 9 }, minAngle = -45, maxAngle = 70, returnSmoothing = 3,
     distance = 4.8, minDistance = 1.2, maxDistance = 9, zoomSpeed = 0.6, zoomSmoothing = 7, fadeDistance = 0.7,

@@ -3,4 +3,5 @@ return {
   Enemy = 9, Player = 10, Companion = 11, Mount = 15,  -- the capsules that move
   Hitbox = 12, Ragdoll = 13, Weapon = 14, Projectile = 18,
   Interactable = 16, Spawner = 20,
+  Ceiling = 21,  -- what stops the follow camera alone
 }

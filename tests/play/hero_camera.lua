@@ -78,3 +78,23 @@ arena.stand(-45, -45)
 between(2.1, settled_distance(), 2.3, "the distance in the stall")
 arena.stand(-45, -40)
 assert(settled_distance() > 4.5)
+
+-- Under the barrow's vaults the camera stays below the beams, however steeply it looks down; and before the chief's
+-- door, which opens off the hall, it has room to either side.
+load_scene "Level_Barrow"
+wait_until(function() return hero() and hero().controllable end, 10, "the barrow")
+for _, agent in ipairs(agents()) do destroy(agent.id) end
+for _, place in ipairs { { 28, -10 }, { 26, -34 }, { 24, -52 } } do
+  arena.stand(place[1], place[2])
+  look(0, 80)
+  for _ = 1, 12 do
+    look(30)
+    local lens = view()
+    assert(lens.y < 5.6 and lens.clear, ("the camera is in the vault's ceiling at %g, %g"):format(place[1], place[2]))
+  end
+end
+look(0, -60)
+for _, yaw in ipairs { -60, 60 } do
+  arena.stand(28, -27.5, yaw)
+  assert(settled_distance() > 3, "the camera is pressed against the hero at the chief's door")
+end

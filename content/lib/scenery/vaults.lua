@@ -61,6 +61,8 @@ function vaults.partition(width, height)
   return prop.new("Partition", {
     shapes = { faces(0), faces(180), slab({ side, height, 0.5 }, { HALF - side / 2, 0, 0 }, STONE, { mirror = true }) },
     prop.block({ side, height, 0.5 }, { HALF - side / 2, 0, 0 }), prop.block({ side, height, 0.5 }, { side / 2 - HALF, 0, 0 }),
+    -- Over the doorway the camera alone is stopped, or looking down from beside it, it would rise into the masonry.
+    object "Lintel" { static = true, layer = "Ceiling", prop.block({ CELL, HEIGHT - height, 0.5 }, { 0, height, 0 }) },
   })
 end
 
@@ -104,6 +106,12 @@ function vaults.build(plan)
     object "Bedrock" {
       static = true, layer = "Ground", position = vaults.at((columns + 1) / 2, (#plan + 1) / 2),
       prop.block({ columns * CELL, 2, #plan * CELL }, { 0, -2, 0 }),
+    },
+    -- Level with the beams' undersides, so that a camera looking steeply down stays under the ceiling. Only the camera
+    -- meets it: nobody walks on top of it.
+    object "Vault" {
+      static = true, layer = "Ceiling", position = vaults.at((columns + 1) / 2, (#plan + 1) / 2),
+      prop.block({ columns * CELL, 1, #plan * CELL }, { 0, HEIGHT - 0.41, 0 }),
     },
     objects,
   }
