@@ -38,6 +38,7 @@ local buffIcon = ui.image "Buff" {
 local enemyBar = ui.node "Enemy" {
   top = 12, width = 260, height = 54,
   EnemyHealthBar { healthBar = ref "Fill", enemyName = ref "Name", animate = true, animationSpeed = 12 },
+  ui.image "Plate" { left = -14, right = -14, top = -3, bottom = -3, sprite = sprites.plate },
   ui.text "Name" { top = 0, height = 30, fontSize = 23, bold = true, shadow = true, wrap = false, align = "Center" },
   ui.bar { bottom = 4, height = 18, color = theme.health },
 }
@@ -45,6 +46,7 @@ local enemyBar = ui.node "Enemy" {
 local breathMeter = ui.node "Breath" {
   top = 78, width = 260, height = 28, active = false,
   UIBreathMeter { breathBar = ref "Fill" },
+  ui.image "Plate" { left = -10, right = -10, top = -5, bottom = -5, sprite = sprites.plate },
   ui.icon { left = 0, size = 28, sprite = icons.bubbles, color = P.ice },
   ui.bar { left = 34, right = 0, height = 16, color = P.ice },
 }
