@@ -76,6 +76,10 @@ void Component::WatchPose() {
     m_owner->WorldPose();
 }
 
+void Component::OnMoverHit(const MoverHit&) {
+    m_ignoresMoverHits = true;
+}
+
 void Component::OnFixedUpdate() {
     Lifecycle::Get().MarkIdle(*this, Lifecycle::FixedUpdate);
 }

@@ -47,6 +47,12 @@ public:
 
     // Hierarchy
 
+    /// For a service that keeps plain pointers to objects in place of Refs, as an animator to its bones: it marks them
+    /// with this, and checks them again whenever DestroyedMarkedCount has moved on.
+    void MarkAsHeldPlainly() { m_isHeldPlainly = true; }
+    /// How many objects so marked have been destroyed.
+    static std::uint64_t DestroyedMarkedCount() { return s_destroyedMarked; }
+
     /// None for a template.
     Scene* GetScene() const { return m_scene; }
     bool IsTemplate() const { return !m_scene; }
@@ -175,6 +181,19 @@ public:
             Guarded(component, [&] { callback(*component); });
     }
 
+    /// ForEachComponent for calling OnMoverHit: it passes over the components that have shown that they leave it alone,
+    /// and over the whole object while none of its components takes it.
+    template <class Callback>
+    void ForEachMoverHitListener(Callback&& callback) {
+        if (m_moverHitsUnheard) return;
+        bool isHeard = false;
+        ForEachComponent([&](Component& component) {
+            if (!component.m_ignoresMoverHits) callback(component);
+            isHeard |= !component.m_ignoresMoverHits;
+        });
+        m_moverHitsUnheard = !isHeard;
+    }
+
     /// Calls every handler of the message on this one object, in component order, before returning.
     /// Inactive objects and disabled components get it too.
     void SendMessage(Name message, const Value& argument = {}, Receiver receiver = Receiver::Optional);
@@ -224,6 +243,9 @@ private:
     bool m_active = false;
     bool m_static = false;
     bool m_destroying = false;
+    /// Until another component comes: none of them overrides OnMoverHit.
+    bool m_moverHitsUnheard = false;
+    bool m_isHeldPlainly = false;
     int m_layer = 0;
     GameObject* m_parent = nullptr;
     std::vector<GameObject*> m_children;
@@ -231,6 +253,8 @@ private:
     Scene* m_scene = nullptr;
     Name m_tag = "Untagged";
     std::string m_name;
+
+    static inline std::uint64_t s_destroyedMarked = 0;
 };
 
 /// Copies a template or a live object, and runs the copy's creation steps before returning.

@@ -250,6 +250,7 @@ void Lifecycle::BuryTree(GameObject& object) {
     for (const auto& component : object.m_components) component->Invalidate();
     object.Invalidate();
     object.m_destroying = true;
+    if (object.m_isHeldPlainly) ++GameObject::s_destroyedMarked;
     Bury(std::move(m_objects.extract(&object).mapped()));
 }
 
