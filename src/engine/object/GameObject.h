@@ -19,7 +19,7 @@ enum class Receiver { Optional, Required };
 
 /// A named node of a scene, with a pose, children and components. Its scene owns it; see Destroy().
 /// A template is a GameObject in no scene: it can be inspected and instantiated, but takes no steps.
-class GameObject final : public Object {
+class alignas(64) GameObject final : public Object {
 public:
     /// A new, active, empty object: under the parent, or else a root of the active scene.
     static GameObject& Create(std::string name, GameObject* parent = nullptr);
@@ -234,21 +234,24 @@ private:
     void MarkSubtreeStale();
     void UpdateWorldPose() const;
 
-    Pose m_local;
-    mutable Pose m_world;
+    // An animator writes the local poses of many bones in every frame, and marks them and all below them stale: the
+    // first cache line of an object holds what marking reads, the second its local pose.
+
     /// When set, it is set on all descendants too.
     mutable bool m_worldIsStale = true;
     bool m_poseIsWatched = false;
     bool m_activeSelf = true;
     bool m_active = false;
+    std::vector<GameObject*> m_children;
+    GameObject* m_parent = nullptr;
+    Pose m_local;
+    mutable Pose m_world;
     bool m_static = false;
     bool m_destroying = false;
     /// Until another component comes: none of them overrides OnMoverHit.
     bool m_moverHitsUnheard = false;
     bool m_isHeldPlainly = false;
     int m_layer = 0;
-    GameObject* m_parent = nullptr;
-    std::vector<GameObject*> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
     Scene* m_scene = nullptr;
     Name m_tag = "Untagged";
