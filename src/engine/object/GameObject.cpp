@@ -158,8 +158,7 @@ void GameObject::MarkSubtreeStale() {
     m_worldIsStale = true;
     for (GameObject* child : m_children) child->MarkPoseChanged();
     if (!m_poseIsWatched) return;
-    for (const auto& component : m_components)
-        if (component->m_watchesPose) component->OnPoseChanged();
+    for (std::size_t i = 0; i < m_poseWatchers.size(); ++i) m_poseWatchers[i]->OnPoseChanged();
 }
 
 void GameObject::UpdateWorldPose() const {

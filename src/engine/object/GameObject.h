@@ -256,6 +256,8 @@ private:
     Scene* m_scene = nullptr;
     Name m_tag = "Untagged";
     std::string m_name;
+    /// Those of its components that watch its pose, in order.
+    std::vector<Component*> m_poseWatchers;
 
     static inline std::uint64_t s_destroyedMarked = 0;
 };

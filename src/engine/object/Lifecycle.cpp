@@ -232,6 +232,7 @@ void Lifecycle::DestroyComponent(Component& component) {
     RunDestroyStep(component);
     if (!component.IsAlive()) return;
 
+    if (component.m_watchesPose) std::erase(component.m_owner->m_poseWatchers, &component);
     auto& components = component.m_owner->m_components;
     const auto owned = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
     component.Invalidate();
