@@ -130,6 +130,15 @@ void PoseBlender::WriteCurves(AnimatorParameters& parameters) const {
     for (const CurveSlot& curve : m_curves) parameters.Set(curve.name, m_slots[curve.channel].value.x);
 }
 
+void PoseBlender::PrefetchPose() const {
+    for (const Slot& slot : m_slots) {
+        if (!slot.object) continue;
+        // Its flags, which marking it stale reads, and then its local pose.
+        __builtin_prefetch(slot.object, 1);
+        __builtin_prefetch(&slot.object->LocalPose(), 1);
+    }
+}
+
 void PoseBlender::WritePose() {
     CheckObjects();
     for (const Slot& slot : m_slots) {

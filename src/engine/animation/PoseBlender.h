@@ -20,6 +20,8 @@ public:
     void WriteCurves(AnimatorParameters& parameters) const;
     /// Leaves alone what nothing that plays has a track for.
     void WritePose();
+    /// Asks for the memory that WritePose writes, so that it is on its way while another figure is written.
+    void PrefetchPose() const;
 
 private:
     struct Slot {
