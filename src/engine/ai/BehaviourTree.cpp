@@ -1,6 +1,60 @@
 #include "engine/ai/BehaviourTree.h"
 
+#include <cstdint>
+#include <new>
+
 namespace Engine {
+
+namespace {
+
+constexpr std::size_t BLOCK_BYTES = 64 * 1024;
+/// Larger pieces come from the heap.
+constexpr std::size_t LARGEST_PIECE = 1024;
+constexpr std::size_t PIECE_ALIGNMENT = alignof(std::max_align_t);
+
+/// The head of a block, which is aligned to its size, so that a piece finds its block from its own address.
+struct alignas(PIECE_ALIGNMENT) NodeBlock {
+    std::size_t used = sizeof(NodeBlock);
+    std::size_t pieces = 0;
+};
+
+/// The block that new pieces come from. The simulation runs on one thread.
+NodeBlock* g_nodeBlock = nullptr;
+
+std::size_t PieceBytes(std::size_t bytes) {
+    return (bytes + PIECE_ALIGNMENT - 1) & ~(PIECE_ALIGNMENT - 1);
+}
+
+void ReleaseBlock(NodeBlock* block) {
+    block->~NodeBlock();
+    ::operator delete(block, std::align_val_t(BLOCK_BYTES));
+}
+
+}
+
+void* Detail::AllocateNodeMemory(std::size_t bytes) {
+    bytes = PieceBytes(bytes);
+    if (bytes > LARGEST_PIECE) return ::operator new(bytes);
+    if (!g_nodeBlock || g_nodeBlock->used + bytes > BLOCK_BYTES) {
+        if (g_nodeBlock && g_nodeBlock->pieces == 0) ReleaseBlock(g_nodeBlock);
+        g_nodeBlock = new (::operator new(BLOCK_BYTES, std::align_val_t(BLOCK_BYTES))) NodeBlock;
+    }
+    void* piece = reinterpret_cast<std::byte*>(g_nodeBlock) + g_nodeBlock->used;
+    g_nodeBlock->used += bytes;
+    ++g_nodeBlock->pieces;
+    return piece;
+}
+
+void Detail::FreeNodeMemory(void* memory, std::size_t bytes) {
+    if (!memory) return;
+    if (PieceBytes(bytes) > LARGEST_PIECE) return ::operator delete(memory);
+    auto* block = reinterpret_cast<NodeBlock*>(reinterpret_cast<std::uintptr_t>(memory) & ~(BLOCK_BYTES - 1));
+    if (--block->pieces > 0) return;
+    if (block == g_nodeBlock)
+        block->used = sizeof(NodeBlock);
+    else
+        ReleaseBlock(block);
+}
 
 NodeResult BehaviourNode::Run(AIRig& agent) {
     if (!std::exchange(m_isRunning, true)) OnStart(agent);

@@ -11,9 +11,38 @@ class AIRig;
 
 enum class NodeResult { Success, Running, Failure };
 
+namespace Detail {
+
+/// Memory for behaviour nodes and their lists of children. Pieces are handed out one after the other from shared
+/// blocks, so that the nodes of a tree, copied in the order in which a tick walks them, lie together; a block goes back
+/// once all its pieces have.
+void* AllocateNodeMemory(std::size_t bytes);
+void FreeNodeMemory(void* memory, std::size_t bytes);
+
+template <class T>
+struct NodeAllocator {
+    using value_type = T;
+
+    NodeAllocator() = default;
+    template <class U>
+    NodeAllocator(const NodeAllocator<U>&) {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(AllocateNodeMemory(count * sizeof(T))); }
+    void deallocate(T* memory, std::size_t count) { FreeNodeMemory(memory, count * sizeof(T)); }
+    template <class U>
+    bool operator==(const NodeAllocator<U>&) const {
+        return true;
+    }
+};
+
+}
+
 /// A node of a behaviour tree. Every agent has its own copy of each node, so a node may keep state.
 class BehaviourNode : public Object {
 public:
+    static void* operator new(std::size_t bytes) { return Detail::AllocateNodeMemory(bytes); }
+    static void operator delete(void* memory, std::size_t bytes) { Detail::FreeNodeMemory(memory, bytes); }
+
     /// Starts the node unless it is running, executes it, and stops it when it has finished.
     NodeResult Run(AIRig& agent);
     /// Stops it if it is running.
@@ -54,7 +83,7 @@ protected:
         return RunInTurn(agent, NodeResult::Failure).value_or(NodeResult::Success);
     }
 
-    std::vector<std::unique_ptr<BehaviourNode>> m_children;
+    std::vector<std::unique_ptr<BehaviourNode>, Detail::NodeAllocator<std::unique_ptr<BehaviourNode>>> m_children;
     std::size_t m_current = 0;
 };
 

@@ -45,7 +45,12 @@ void AnimationSystem::MoveBodies() {
 }
 
 void AnimationSystem::WritePoses() {
-    ForEach(m_animators, &Animator::WritePose);
+    // The bones of a crowd lie far apart: while one figure's are written, those of the next are fetched.
+    for (std::size_t i = 0; i < m_animators.size(); ++i) {
+        Runtime::RunPendingStarts();
+        if (i + 1 < m_animators.size() && m_animators[i + 1]) m_animators[i + 1]->PrefetchPose();
+        if (Animator* animator = m_animators[i]) Guarded(animator, [&] { animator->WritePose(); });
+    }
     for (auto& solvers : m_solversByStage) {
         std::erase(solvers, nullptr);
         ForEach(solvers, &IKSolver::Run);

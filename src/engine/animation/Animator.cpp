@@ -186,6 +186,10 @@ void Animator::WritePose() {
         if (m_playback->controller.Layers()[layer].graph.ikPass) RunIKPass(layer);
 }
 
+void Animator::PrefetchPose() const {
+    if (m_playback && !m_mustRestart) m_playback->blender.PrefetchPose();
+}
+
 void Animator::RunIKPass(int layer) {
     auto* handler = GetComponentInParent<IAnimatorIKHandler>();
     if (!handler) return;

@@ -125,6 +125,7 @@ private:
     void Advance();
     void MoveBody();
     void WritePose();
+    void PrefetchPose() const;
 
     void Restart();
     void PlayRequested();

@@ -25,19 +25,28 @@ Vec4 ValueOf(const GameObject& object, Kind kind) {
 }
 
 PoseBlender::PoseBlender(const AnimatorController& controller, GameObject& root)
-    : m_sums(controller.Channels().size()) {
+    : m_checkedAtCount(GameObject::DestroyedMarkedCount()), m_sums(controller.Channels().size()) {
     for (const Channel& channel : controller.Channels()) {
         const int index = static_cast<int>(m_slots.size());
         Slot& slot = m_slots.emplace_back();
         slot.kind = channel.kind;
         GameObject* object = channel.path.empty() ? &root : root.Find(channel.path);
-        if (channel.kind == Kind::Curve)
+        if (channel.kind == Kind::Curve) {
             m_curves.push_back({index, channel.name, controller.DefaultOf(channel.name)});
-        else if (channel.kind != Kind::Property)
+        } else if (channel.kind != Kind::Property) {
             slot.object = object;
-        else if (object)
+            if (object) object->MarkAsHeldPlainly();
+        } else if (object) {
             BindProperty(index, *object, channel.name.Text());
+        }
+        m_objects.emplace_back(slot.object);
     }
+}
+
+void PoseBlender::CheckObjects() {
+    if (m_checkedAtCount == GameObject::DestroyedMarkedCount()) return;
+    m_checkedAtCount = GameObject::DestroyedMarkedCount();
+    for (std::size_t i = 0; i < m_slots.size(); ++i) m_slots[i].object = m_objects[i];
 }
 
 void PoseBlender::BindProperty(int channel, const GameObject& object, std::string_view name) {
@@ -52,8 +61,10 @@ void PoseBlender::BindProperty(int channel, const GameObject& object, std::strin
 }
 
 void PoseBlender::Clear() {
+    CheckObjects();
     for (Slot& slot : m_slots) slot.hasValue = false;
-    for (const CurveSlot& curve : m_curves) m_slots[curve.channel] = {Kind::Curve, true, Vec4(curve.defaultValue), {}};
+    for (const CurveSlot& curve : m_curves)
+        m_slots[curve.channel] = {Vec4(curve.defaultValue), nullptr, Kind::Curve, true};
 }
 
 void PoseBlender::AddLayer(const AnimatorController::Layer& layer, const LayerPlayer& player, float weight) {
@@ -119,7 +130,17 @@ void PoseBlender::WriteCurves(AnimatorParameters& parameters) const {
     for (const CurveSlot& curve : m_curves) parameters.Set(curve.name, m_slots[curve.channel].value.x);
 }
 
+void PoseBlender::PrefetchPose() const {
+    for (const Slot& slot : m_slots) {
+        if (!slot.object) continue;
+        // Its flags, which marking it stale reads, and then its local pose.
+        __builtin_prefetch(slot.object, 1);
+        __builtin_prefetch(&slot.object->LocalPose(), 1);
+    }
+}
+
 void PoseBlender::WritePose() {
+    CheckObjects();
     for (const Slot& slot : m_slots) {
         GameObject* object = slot.object;
         if (!object || !slot.hasValue) continue;

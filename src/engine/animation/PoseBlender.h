@@ -20,13 +20,16 @@ public:
     void WriteCurves(AnimatorParameters& parameters) const;
     /// Leaves alone what nothing that plays has a track for.
     void WritePose();
+    /// Asks for the memory that WritePose writes, so that it is on its way while another figure is written.
+    void PrefetchPose() const;
 
 private:
     struct Slot {
+        Vec4 value;
+        /// Plain, so that writing the pose reads nothing but the bones themselves; see CheckObjects.
+        GameObject* object = nullptr;
         Channel::Kind kind = Channel::Kind::Rotation;
         bool hasValue = false;
-        Vec4 value;
-        Ref<GameObject> object;
     };
     struct Sum {
         Vec4 value;
@@ -44,11 +47,16 @@ private:
     };
 
     void BindProperty(int channel, const GameObject& object, std::string_view name);
+    /// Lets go of the objects that have been destroyed.
+    void CheckObjects();
     void Accumulate(const Motion& motion, float time, float weight);
     void KeepFacing(const AnimatorController::MaskRoot& root);
     void Override(Slot& slot, const Sum& sum, float layerWeight) const;
 
     std::vector<Slot> m_slots;
+    /// By slot.
+    std::vector<Ref<GameObject>> m_objects;
+    std::uint64_t m_checkedAtCount = 0;
     std::vector<Property> m_properties;
     std::vector<CurveSlot> m_curves;
     /// Of the layer that is being added, by channel.

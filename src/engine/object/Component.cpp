@@ -1,5 +1,7 @@
 #include "engine/object/Component.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/object/Lifecycle.h"
 #include "engine/object/Scheduler.h"
@@ -71,9 +73,17 @@ void Component::SendMessage(Name message, const Value& argument) const {
 }
 
 void Component::WatchPose() {
-    m_watchesPose = m_owner->m_poseIsWatched = true;
+    if (!std::exchange(m_watchesPose, true)) {
+        std::vector<Component*>& watchers = m_owner->m_poseWatchers;
+        watchers.insert(std::ranges::upper_bound(watchers, InstanceId(), {}, &Component::InstanceId), this);
+    }
+    m_owner->m_poseIsWatched = true;
     // Only a pose that has been read reports its next change.
     m_owner->WorldPose();
+}
+
+void Component::OnMoverHit(const MoverHit&) {
+    m_ignoresMoverHits = true;
 }
 
 void Component::OnFixedUpdate() {

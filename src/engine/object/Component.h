@@ -61,7 +61,8 @@ public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-    virtual void OnMoverHit(const MoverHit& /*hit*/) {}
+    /// Left alone, it spares the mover from reporting to this component again.
+    virtual void OnMoverHit(const MoverHit& hit);
 
 protected:
     /// Asks for OnPoseChanged from now on.
@@ -108,6 +109,7 @@ private:
     bool m_started = false;
     bool m_destroying = false;
     bool m_watchesPose = false;
+    bool m_ignoresMoverHits = false;
 };
 
 }

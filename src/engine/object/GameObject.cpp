@@ -31,7 +31,9 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
     return EnterScene(Lifecycle::Get().NewObject(std::move(name)), parent);
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    if (m_isHeldPlainly) ++s_destroyedMarked;
+}
 
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer >= LAYER_COUNT) throw std::out_of_range(fmt::format("There is no layer {}", layer));
@@ -156,8 +158,7 @@ void GameObject::MarkSubtreeStale() {
     m_worldIsStale = true;
     for (GameObject* child : m_children) child->MarkPoseChanged();
     if (!m_poseIsWatched) return;
-    for (const auto& component : m_components)
-        if (component->m_watchesPose) component->OnPoseChanged();
+    for (std::size_t i = 0; i < m_poseWatchers.size(); ++i) m_poseWatchers[i]->OnPoseChanged();
 }
 
 void GameObject::UpdateWorldPose() const {
@@ -190,6 +191,7 @@ Component* GameObject::NextComponent(const Component* previous) const {
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     component->m_owner = this;
+    m_moverHitsUnheard = false;
     return *m_components.emplace_back(std::move(component));
 }
 

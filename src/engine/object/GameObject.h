@@ -19,7 +19,7 @@ enum class Receiver { Optional, Required };
 
 /// A named node of a scene, with a pose, children and components. Its scene owns it; see Destroy().
 /// A template is a GameObject in no scene: it can be inspected and instantiated, but takes no steps.
-class GameObject final : public Object {
+class alignas(64) GameObject final : public Object {
 public:
     /// A new, active, empty object: under the parent, or else a root of the active scene.
     static GameObject& Create(std::string name, GameObject* parent = nullptr);
@@ -46,6 +46,12 @@ public:
     void SetActive(bool active);
 
     // Hierarchy
+
+    /// For a service that keeps plain pointers to objects in place of Refs, as an animator to its bones: it marks them
+    /// with this, and checks them again whenever DestroyedMarkedCount has moved on.
+    void MarkAsHeldPlainly() { m_isHeldPlainly = true; }
+    /// How many objects so marked have been destroyed.
+    static std::uint64_t DestroyedMarkedCount() { return s_destroyedMarked; }
 
     /// None for a template.
     Scene* GetScene() const { return m_scene; }
@@ -175,6 +181,19 @@ public:
             Guarded(component, [&] { callback(*component); });
     }
 
+    /// ForEachComponent for calling OnMoverHit: it passes over the components that have shown that they leave it alone,
+    /// and over the whole object while none of its components takes it.
+    template <class Callback>
+    void ForEachMoverHitListener(Callback&& callback) {
+        if (m_moverHitsUnheard) return;
+        bool isHeard = false;
+        ForEachComponent([&](Component& component) {
+            if (!component.m_ignoresMoverHits) callback(component);
+            isHeard |= !component.m_ignoresMoverHits;
+        });
+        m_moverHitsUnheard = !isHeard;
+    }
+
     /// Calls every handler of the message on this one object, in component order, before returning.
     /// Inactive objects and disabled components get it too.
     void SendMessage(Name message, const Value& argument = {}, Receiver receiver = Receiver::Optional);
@@ -215,22 +234,32 @@ private:
     void MarkSubtreeStale();
     void UpdateWorldPose() const;
 
-    Pose m_local;
-    mutable Pose m_world;
+    // An animator writes the local poses of many bones in every frame, and marks them and all below them stale: the
+    // first cache line of an object holds what marking reads, the second its local pose.
+
     /// When set, it is set on all descendants too.
     mutable bool m_worldIsStale = true;
     bool m_poseIsWatched = false;
     bool m_activeSelf = true;
     bool m_active = false;
+    std::vector<GameObject*> m_children;
+    GameObject* m_parent = nullptr;
+    Pose m_local;
+    mutable Pose m_world;
     bool m_static = false;
     bool m_destroying = false;
+    /// Until another component comes: none of them overrides OnMoverHit.
+    bool m_moverHitsUnheard = false;
+    bool m_isHeldPlainly = false;
     int m_layer = 0;
-    GameObject* m_parent = nullptr;
-    std::vector<GameObject*> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
     Scene* m_scene = nullptr;
     Name m_tag = "Untagged";
     std::string m_name;
+    /// Those of its components that watch its pose, in order.
+    std::vector<Component*> m_poseWatchers;
+
+    static inline std::uint64_t s_destroyedMarked = 0;
 };
 
 /// Copies a template or a live object, and runs the copy's creation steps before returning.

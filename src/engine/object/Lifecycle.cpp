@@ -232,6 +232,7 @@ void Lifecycle::DestroyComponent(Component& component) {
     RunDestroyStep(component);
     if (!component.IsAlive()) return;
 
+    if (component.m_watchesPose) std::erase(component.m_owner->m_poseWatchers, &component);
     auto& components = component.m_owner->m_components;
     const auto owned = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
     component.Invalidate();
@@ -250,6 +251,7 @@ void Lifecycle::BuryTree(GameObject& object) {
     for (const auto& component : object.m_components) component->Invalidate();
     object.Invalidate();
     object.m_destroying = true;
+    if (object.m_isHeldPlainly) ++GameObject::s_destroyedMarked;
     Bury(std::move(m_objects.extract(&object).mapped()));
 }
 

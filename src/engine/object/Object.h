@@ -51,9 +51,10 @@ protected:
     void Invalidate();
 
 private:
+    // The id comes last, so that a subclass may begin in the padding after it.
     Handle m_handle;
-    int m_instanceId;
     mutable const TypeInfo* m_type = nullptr;
+    int m_instanceId;
 };
 
 namespace Detail {

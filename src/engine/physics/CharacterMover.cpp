@@ -29,7 +29,7 @@ public:
 
     void ReportTo(CharacterMover& mover) const {
         for (const Hit& hit : std::span(m_hits).first(m_count)) {
-            mover.Owner().ForEachComponent([&](Component& component) {
+            mover.Owner().ForEachMoverHitListener([&](Component& component) {
                 if (hit.collider) component.OnMoverHit({mover, *hit.collider, hit.touch.point, hit.touch.normal});
             });
         }
