@@ -37,6 +37,12 @@ protected:
         right = &Node("Right").AddComponent<Recorder>();
     }
 
+    /// Finger 0 on the left control and finger 1 on the right one.
+    void TouchBoth() {
+        Down(At("Left"), 0);
+        Down(At("Right"), 1);
+    }
+
     Recorder* left;
     Recorder* right;
 };
@@ -62,8 +68,7 @@ TEST_F(PointerTest, DragStaysWithItsSourceAndDropsOnTheTarget) {
 }
 
 TEST_F(PointerTest, FingersAreFollowedApart) {
-    Down(At("Left"), 0);
-    Down(At("Right"), 1);
+    TouchBoth();
     Move(At("Left") + Vec2(30.0f, 0.0f), 0);
     Up(At("Right"), 1);
     EXPECT_EQ(left->Take(), "down drag+30 ");
@@ -71,8 +76,7 @@ TEST_F(PointerTest, FingersAreFollowedApart) {
 }
 
 TEST_F(PointerTest, TwoFingersDragAtOnceAndEachDropsWhereItIsLifted) {
-    Down(At("Left"), 0);
-    Down(At("Right"), 1);
+    TouchBoth();
     Move(At("Left") + Vec2(20.0f, 0.0f), 0);
     Move(At("Left"), 1);
     Up(At("Left"), 1);

@@ -16,6 +16,14 @@ protected:
         Tick(2);
     }
 
+    /// A menu pauses the game and the pause key is pressed over it: whether the game is paused then.
+    bool PausedAfterTheKeyOverAMenu() {
+        TimeManager::Pause();
+        Tick();
+        PressPause();
+        return TimeManager::IsPaused();
+    }
+
     GameObject& services = Spawn(R"(return object "Services" {
         TimeManager { sfxBusName = "SFX", timeSmoothing = 2, dontDestroyOnLoad = true }, TaskManager {} })");
 };
@@ -50,10 +58,7 @@ TEST_F(TimeTest, ThePauseKeyLiftsOnlyItsOwnPause) {
     PressPause();
     EXPECT_FALSE(TimeManager::IsPaused());
 
-    TimeManager::Pause();
-    Tick();
-    PressPause();
-    EXPECT_TRUE(TimeManager::IsPaused());
+    EXPECT_TRUE(PausedAfterTheKeyOverAMenu());
     TimeManager::UnPause();
     Tick();
 
@@ -62,10 +67,7 @@ TEST_F(TimeTest, ThePauseKeyLiftsOnlyItsOwnPause) {
     TimeManager::UnPause();
     Tick();
     EXPECT_FALSE(TimeManager::IsPaused());
-    TimeManager::Pause();
-    Tick();
-    PressPause();
-    EXPECT_FALSE(TimeManager::IsPaused());
+    EXPECT_FALSE(PausedAfterTheKeyOverAMenu());
 }
 
 TEST_F(TimeTest, LoadingASceneEndsThePauseForTheSoundsToo) {
