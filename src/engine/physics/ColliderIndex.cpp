@@ -3,37 +3,10 @@
 #include <algorithm>
 #include <bit>
 
-#include <BulletCollision/BroadphaseCollision/btDbvt.h>
-
 #include "engine/object/GameObject.h"
-#include "engine/physics/BulletMath.h"
+#include "engine/physics/ColliderTree.h"
 
 namespace Engine {
-
-namespace {
-
-/// The room that a moving collider gets in its tree, so that it need not be sorted in anew in every frame. Sorting it
-/// in costs little; more room lets the padded boxes of a crowd overlap, and every search then looks at more of them.
-constexpr float MOVE_MARGIN = 0.05f;
-/// A scene lays its scenery out row by row, which leaves a tree lopsided.
-constexpr int ADDITIONS_BEFORE_BALANCING = 64;
-
-btDbvtVolume VolumeOf(const Bounds& bounds) {
-    return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
-}
-
-template <class Test>
-void Collect(const btDbvtNode& node, const Test& test, std::vector<ColliderProxy*>& found) {
-    if (!test(Bounds{FromBullet(node.volume.Mins()), FromBullet(node.volume.Maxs())})) return;
-    if (node.isinternal()) {
-        Collect(*node.childs[0], test, found);
-        Collect(*node.childs[1], test, found);
-    } else if (auto* proxy = static_cast<ColliderProxy*>(node.data); test(proxy->bounds)) {
-        found.push_back(proxy);
-    }
-}
-
-}
 
 std::optional<RaySpan> ClipRay(const Ray& ray, float maxDistance, const Bounds& box, float margin) {
     RaySpan span{0.0f, maxDistance};
@@ -52,16 +25,11 @@ std::optional<RaySpan> ClipRay(const Ray& ray, float maxDistance, const Bounds& 
     return span.enter <= span.leave ? std::optional(span) : std::nullopt;
 }
 
-struct ColliderIndex::Tree {
-    btDbvt nodes;
-    int additions = 0;
-};
-
 ColliderIndex::ColliderIndex() : m_trees(2 * LAYER_COUNT) {}
 
 ColliderIndex::~ColliderIndex() = default;
 
-ColliderIndex::Tree& ColliderIndex::TreeOf(int layer, bool triggers) {
+ColliderTree& ColliderIndex::TreeOf(int layer, bool triggers) {
     return m_trees[2 * layer + triggers];
 }
 
@@ -95,35 +63,31 @@ void ColliderIndex::Refresh(ColliderProxy& proxy) {
     if (proxy.layer != collider.Owner().Layer() || proxy.isTrigger != collider.IsTrigger()) Unlink(proxy);
 
     proxy.isStale = false;
-    proxy.layer = collider.Owner().Layer();
+    proxy.layer = static_cast<std::uint8_t>(collider.Owner().Layer());
     proxy.isTrigger = collider.IsTrigger();
     proxy.shape = proxy.CurrentShape();
     const Bounds before = std::exchange(proxy.bounds, proxy.shape.WorldBounds());
     if (!std::exchange(proxy.hasMoved, true)) m_moved.push_back(&proxy);
 
-    if (!proxy.node) {
+    if (proxy.slot < 0) {
         Link(proxy);
         return;
     }
-    btDbvtVolume volume = VolumeOf(proxy.bounds);
-    TreeOf(proxy.layer, proxy.isTrigger).nodes.update(proxy.node, volume, MOVE_MARGIN);
+    TreeOf(proxy.layer, proxy.isTrigger).Move(proxy);
     if (!proxy.isTrigger) SolidMoved(proxy, before);
 }
 
 void ColliderIndex::Link(ColliderProxy& proxy) {
-    Tree& tree = TreeOf(proxy.layer, proxy.isTrigger);
-    proxy.node = tree.nodes.insert(VolumeOf(proxy.bounds), &proxy);
-    ++tree.additions;
+    TreeOf(proxy.layer, proxy.isTrigger).Add(proxy);
     m_usedLayers[proxy.isTrigger].bits |= 1u << proxy.layer;
     if (!proxy.isTrigger) SolidAddedOrRemoved(proxy);
 }
 
 void ColliderIndex::Unlink(ColliderProxy& proxy) {
-    if (!proxy.node) return;
-    Tree& tree = TreeOf(proxy.layer, proxy.isTrigger);
-    tree.nodes.remove(std::exchange(proxy.node, nullptr));
-    tree.additions = std::max(tree.additions - 1, 0);
-    if (tree.nodes.empty()) m_usedLayers[proxy.isTrigger].bits &= ~(1u << proxy.layer);
+    if (proxy.slot < 0) return;
+    ColliderTree& tree = TreeOf(proxy.layer, proxy.isTrigger);
+    tree.Remove(proxy);
+    if (tree.IsEmpty()) m_usedLayers[proxy.isTrigger].bits &= ~(1u << proxy.layer);
     if (!proxy.isTrigger) SolidAddedOrRemoved(proxy);
 }
 
@@ -138,14 +102,8 @@ std::span<ColliderProxy* const> ColliderIndex::Search(const ColliderFilter& filt
     m_found.clear();
     for (const bool triggers : {false, true}) {
         if (!(triggers ? filter.triggers : filter.solids)) continue;
-        for (std::uint32_t layers = (filter.layers & m_usedLayers[triggers]).bits; layers; layers &= layers - 1) {
-            Tree& tree = TreeOf(std::countr_zero(layers), triggers);
-            if (tree.additions >= ADDITIONS_BEFORE_BALANCING) {
-                tree.nodes.optimizeTopDown(4);
-                tree.additions = 0;
-            }
-            Collect(*tree.nodes.m_root, test, m_found);
-        }
+        for (std::uint32_t layers = (filter.layers & m_usedLayers[triggers]).bits; layers; layers &= layers - 1)
+            TreeOf(std::countr_zero(layers), triggers).Collect(test, m_found);
     }
     std::ranges::sort(m_found, {}, &ColliderProxy::id);
     return m_found;

@@ -8,6 +8,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/Layer.h"
 #include "engine/physics/ColliderProxy.h"
+#include "engine/physics/ColliderTree.h"
 
 namespace Engine {
 
@@ -25,7 +26,7 @@ struct RaySpan {
 };
 std::optional<RaySpan> ClipRay(const Ray& ray, float maxDistance, const Bounds& box, float margin);
 
-/// Finds the live colliders by place, with one of Bullet's trees for each layer's solids and one for its triggers.
+/// Finds the live colliders by place, with a tree for each layer's solids and one for its triggers.
 /// A collider is looked at again only after it has been marked stale, so those at rest cost nothing.
 class ColliderIndex {
 public:
@@ -52,16 +53,14 @@ public:
     void ForgetMoves();
 
 private:
-    struct Tree;
-
-    Tree& TreeOf(int layer, bool triggers);
+    ColliderTree& TreeOf(int layer, bool triggers);
     void Refresh(ColliderProxy& proxy);
     void Link(ColliderProxy& proxy);
     void Unlink(ColliderProxy& proxy);
     template <class Test>
     std::span<ColliderProxy* const> Search(const ColliderFilter& filter, Test test);
 
-    std::vector<Tree> m_trees;
+    std::vector<ColliderTree> m_trees;
     /// The layers that have any solids, and those that have any triggers.
     std::array<LayerMask, 2> m_usedLayers;
     std::vector<ColliderProxy*> m_stale;

@@ -1,16 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <typeinfo>
 
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/CollisionShape.h"
 
-struct btDbvtNode;
-
 namespace Engine {
 
-/// What the physics service keeps for one collider. What a search reads of it comes first, in one cache line.
+/// What the physics service keeps for one collider. What those who search read of it, and what the ColliderIndex keeps
+/// up to date, fills the first two cache lines; the trigger tracker's notes come after.
 struct alignas(64) ColliderProxy {
     explicit ColliderProxy(Collider& owner) : collider(owner), id(owner.InstanceId()) {}
 
@@ -26,18 +26,19 @@ struct alignas(64) ColliderProxy {
     const int id;
 
     // Kept by the ColliderIndex, and up to date after its Refresh.
-    Bounds bounds;
+    /// Its place among the members of its ColliderTree; -1 while it is in none.
+    int slot = -1;
     /// Copied from the collider when it is added, so that a search need not reach into the collider itself.
     const GameObject* owner = nullptr;
+    std::uint8_t layer = 0;
     bool isCharacter = false;
-    CollisionShape shape;
-    int layer = 0;
     bool isTrigger = false;
     bool isListed = false;
     bool isStale = false;
     /// Since triggers were last compared.
     bool hasMoved = false;
-    btDbvtNode* node = nullptr;
+    CollisionShape shape;
+    Bounds bounds;
 
     // Kept by the TriggerTracker.
     /// Where the trigger's next sweep starts; none after a teleport.

@@ -1,5 +1,6 @@
 #include "PhysicsTest.h"
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Terrain.h"
 
 using namespace Engine;
@@ -130,6 +131,54 @@ TEST_F(QueryTest, MasksTriggersAndSwitchesDecideWhatIsMetWithinTheFrame) {
     EXPECT_EQ(first(LayerMask::Of(0)), far);
     far->Owner().SetActive(false);
     EXPECT_EQ(first(), nullptr);
+}
+
+TEST_F(QueryTest, TheIndexFindsTheCollidersWhoseBoundsQualifyWhileACrowdMovesComesAndGoes) {
+    RandomStream random(3);
+    std::vector<Collider*> colliders;
+    for (int i = 0; i < 300; ++i) {
+        GameObject& thing = Place(i % 3 ? "SphereCollider { radius = 0.4 }" : "BoxCollider { size = { 3, 1, 0.5 } }");
+        thing.SetPosition({random.Range(-20.0f, 20.0f), random.Range(0.0f, 2.0f), random.Range(-20.0f, 20.0f)});
+        colliders.push_back(thing.GetComponent<Collider>());
+    }
+    const auto step = [&](Collider& collider) {
+        GameObject& thing = collider.Owner();
+        switch (random.Range(0, 10)) {
+        case 0: thing.SetPosition({random.Range(-20.0f, 20.0f), 0, random.Range(-20.0f, 20.0f)}); break;
+        case 1: thing.SetLayer(thing.Layer() ? 0 : LayerByName("Enemy")); break;
+        default: thing.SetPosition(thing.Position() + random.InsideUnitSphere() * 0.3f);
+        }
+    };
+    // Colliders are made in order, so these lists are in the order of their ids, as the index gives them too.
+    const auto expect = [&](std::span<ColliderProxy* const> found, auto qualifies) {
+        std::vector<Collider*> expected;
+        for (Collider* collider : colliders)
+            if (collider->IsActiveAndEnabled() && qualifies(collider->WorldBounds())) expected.push_back(collider);
+        std::vector<Collider*> actual;
+        for (const ColliderProxy* proxy : found) actual.push_back(&proxy->collider);
+        EXPECT_EQ(actual, expected);
+    };
+
+    ColliderIndex& index = PhysicsWorld::Get().colliders;
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(round);
+        if (round % 5 == 4) {
+            for (int i = 0; i < 20; ++i) {
+                GameObject& thing = colliders[random.Range(0, 300)]->Owner();
+                thing.SetActive(!thing.IsActiveSelf());
+            }
+        }
+        for (int search = 0; search < 10; ++search) {
+            for (int i = 0; i < 40; ++i) step(*colliders[random.Range(0, 300)]);
+            const Vec3 center(random.Range(-20.0f, 20.0f), 1.0f, random.Range(-20.0f, 20.0f));
+            const Bounds area = Bounds::FromCenter(center, Vec3(random.Range(0.0f, 6.0f)));
+            const Ray ray{center, random.InsideUnitSphere()};
+            expect(index.Near(area, {Physics::ALL_LAYERS}), [&](const Bounds& box) { return area.Intersects(box); });
+            expect(index.Along(ray, 10.0f, 0.5f, {Physics::ALL_LAYERS}),
+                   [&](const Bounds& box) { return ClipRay(ray, 10.0f, box, 0.5f).has_value(); });
+        }
+        Tick();
+    }
 }
 
 TEST_F(QueryTest, ASphereThatStartsInAColliderHitsItOnlyWhenHeadingIntoIt) {
