@@ -68,6 +68,10 @@ void Collider::OnPoseChanged() {
     Reshape();
 }
 
+void Collider::OnParentChanged() {
+    m_proxy->root = &Owner().Root();
+}
+
 void Collider::OnLayerChanged() {
     Reshape();
 }

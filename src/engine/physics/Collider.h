@@ -49,6 +49,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnPoseChanged() override;
+    void OnParentChanged() override;
     void OnLayerChanged() override;
 
     bool m_trigger = false;

@@ -34,7 +34,7 @@ ColliderTree& ColliderIndex::TreeOf(int layer, bool triggers) {
 }
 
 void ColliderIndex::Add(ColliderProxy& proxy) {
-    proxy.owner = &proxy.collider.Owner();
+    proxy.root = &proxy.collider.Owner().Root();
     proxy.isCharacter = typeid(proxy.collider) == typeid(CharacterMover);
     proxy.isListed = true;
     MarkStale(proxy);

@@ -28,8 +28,9 @@ struct alignas(64) ColliderProxy {
     // Kept by the ColliderIndex, and up to date after its Refresh.
     /// Its place among the members of its ColliderTree; -1 while it is in none.
     int slot = -1;
-    /// Copied from the collider when it is added, so that a search need not reach into the collider itself.
-    const GameObject* owner = nullptr;
+    /// The topmost ancestor of the collider's object, which tells a mover the colliders of others without walking up
+    /// their bones.
+    const GameObject* root = nullptr;
     std::uint8_t layer = 0;
     bool isCharacter = false;
     bool isTrigger = false;

@@ -23,8 +23,10 @@ LayerMask PhysicsWorld::LayersMetBy(int layer) {
 
 void PhysicsWorld::CollectObstacles(const Bounds& area, const ColliderFilter& filter, const GameObject* except,
                                     std::vector<Obstacle>& obstacles) {
+    const GameObject* exceptRoot = except;
+    while (exceptRoot && exceptRoot->Parent()) exceptRoot = exceptRoot->Parent();
     for (ColliderProxy* proxy : colliders.Near(area, filter)) {
-        if (except && proxy->owner->IsDescendantOf(*except)) continue;
+        if (proxy->root == exceptRoot && proxy->collider.Owner().IsDescendantOf(*except)) continue;
 
         const std::size_t first = obstacles.size();
         proxy->shape.CollectObstacles(area, obstacles);
