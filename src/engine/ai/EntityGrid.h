@@ -21,19 +21,27 @@ public:
     std::span<PerceptionEntity* const> Near(Vec3 point, float distance, LayerMask layers);
 
 private:
-    using Cell = std::pair<int, int>;
+    /// Layer first: a sensor looks out for a few layers, and then passes over the crowds on the others.
+    struct Place {
+        int layer = 0;
+        int x = 0;
+        int z = 0;
+
+        auto operator<=>(const Place&) const = default;
+    };
 
     struct Entry {
-        Cell cell;
-        int layer = 0;
+        Place place;
         PerceptionEntity* entity = nullptr;
     };
 
-    static Cell CellAt(Vec3 point);
+    static Place PlaceOf(int layer, Vec3 point);
     void Sort();
 
     std::vector<Entry> m_entries;
     int m_sortedInFrame = -1;
+    /// The layers that any entry is on, as of the last sort.
+    LayerMask m_layers;
     std::vector<PerceptionEntity*> m_found;
 };
 
