@@ -184,6 +184,19 @@ TEST_F(PhysicsTest, GroundedAndContactsTellOfTheLastMove) {
     EXPECT_EQ(hero.Position(), before);
 }
 
+TEST_F(PhysicsTest, AMoverPassesThroughWhatItTakesUp) {
+    PlaceFloor();
+    GameObject& crate = Place("position = { 0, 0.5, 2 }, BoxCollider {}", "Crate");
+    GameObject& walker = Place("CharacterMover {}", "Walker");
+    auto& mover = *walker.GetComponent<CharacterMover>();
+
+    mover.Move({0, 0, 3});
+    EXPECT_NEAR(walker.Position().z, 1.15f, 0.05f);
+    crate.SetParent(&walker);
+    mover.Move({0, 0, 3});
+    EXPECT_NEAR(walker.Position().z, 4.15f, 0.05f);
+}
+
 struct Settler : Component {
     void OnCreate() override { GetComponent<CharacterMover>()->Move(DOWN * 5.0f); }
 };
