@@ -69,7 +69,7 @@ void ColliderIndex::Refresh(ColliderProxy& proxy) {
     const Bounds before = std::exchange(proxy.bounds, proxy.shape.WorldBounds());
     if (!std::exchange(proxy.hasMoved, true)) m_moved.push_back(&proxy);
 
-    if (proxy.slot < 0) {
+    if (!proxy.isLinked) {
         Link(proxy);
         return;
     }
@@ -84,7 +84,7 @@ void ColliderIndex::Link(ColliderProxy& proxy) {
 }
 
 void ColliderIndex::Unlink(ColliderProxy& proxy) {
-    if (proxy.slot < 0) return;
+    if (!proxy.isLinked) return;
     ColliderTree& tree = TreeOf(proxy.layer, proxy.isTrigger);
     tree.Remove(proxy);
     if (tree.IsEmpty()) m_usedLayers[proxy.isTrigger].bits &= ~(1u << proxy.layer);

@@ -26,8 +26,8 @@ struct alignas(64) ColliderProxy {
     const int id;
 
     // Kept by the ColliderIndex, and up to date after its Refresh.
-    /// Its place among the members of its ColliderTree; -1 while it is in none.
-    int slot = -1;
+    /// Where its box stands in its ColliderTree, as `2 * node + side`, while that tree is built.
+    int place = -1;
     /// The topmost ancestor of the collider's object, which tells a mover the colliders of others without walking up
     /// their bones.
     const GameObject* root = nullptr;
@@ -38,6 +38,8 @@ struct alignas(64) ColliderProxy {
     bool isStale = false;
     /// Since triggers were last compared.
     bool hasMoved = false;
+    /// In a ColliderTree.
+    bool isLinked = false;
     CollisionShape shape;
     Bounds bounds;
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "engine/physics/ColliderProxy.h"
-
 namespace Engine {
 
 namespace {
@@ -25,35 +23,28 @@ Bounds Around(const Bounds& one, const Bounds& other) {
 }
 
 void ColliderTree::Add(ColliderProxy& proxy) {
-    proxy.slot = static_cast<int>(m_members.size());
+    proxy.isLinked = true;
     m_members.push_back(&proxy);
-    m_boxes.push_back(proxy.bounds);
-    m_places.push_back(-1);
     m_nodes.clear();
 }
 
 void ColliderTree::Remove(ColliderProxy& proxy) {
-    const int slot = proxy.slot;
-    m_members[slot] = m_members.back();
-    m_boxes[slot] = m_boxes.back();
-    m_members[slot]->slot = slot;
-    proxy.slot = -1;
+    proxy.isLinked = false;
+    *std::ranges::find(m_members, &proxy) = m_members.back();
     m_members.pop_back();
-    m_boxes.pop_back();
-    m_places.pop_back();
     m_nodes.clear();
 }
 
 void ColliderTree::Move(const ColliderProxy& proxy) {
-    const Bounds& box = m_boxes[proxy.slot] = proxy.bounds;
     if (m_nodes.empty()) return;
     if (--m_movesBeforeBuilding <= 0) {
         m_nodes.clear();
         return;
     }
 
-    int node = m_places[proxy.slot] / 2;
-    m_nodes[node].boxes[m_places[proxy.slot] % 2] = box;
+    const Bounds& box = proxy.bounds;
+    int node = proxy.place / 2;
+    m_nodes[node].boxes[proxy.place % 2] = box;
     for (int parent = m_nodes[node].parent; parent >= 0; node = parent, parent = m_nodes[node].parent) {
         Node& above = m_nodes[parent];
         Bounds& around = above.boxes[above.children[0] == node ? 0 : 1];
@@ -64,10 +55,14 @@ void ColliderTree::Move(const ColliderProxy& proxy) {
 
 void ColliderTree::Build() {
     const int count = static_cast<int>(m_members.size());
+    m_boxes.resize(count);
+    m_centres.resize(count);
+    for (int member = 0; member < count; ++member) {
+        m_boxes[member] = m_members[member]->bounds;
+        m_centres[member] = m_boxes[member].Center();
+    }
     m_order.resize(count);
     std::iota(m_order.begin(), m_order.end(), 0);
-    m_centres.resize(count);
-    for (int member = 0; member < count; ++member) m_centres[member] = m_boxes[member].Center();
     m_nodes.reserve(count - 1);
     Build(0, count, -1);
     m_movesBeforeBuilding = MOVES_BEFORE_BUILDING * count;
@@ -101,7 +96,7 @@ void ColliderTree::Fill(int node, int side, int first, int last) {
         const int member = m_order[first];
         m_nodes[node].children[side] = ~member;
         m_nodes[node].boxes[side] = m_boxes[member];
-        m_places[member] = 2 * node + side;
+        m_members[member]->place = 2 * node + side;
         return;
     }
     const int child = Build(first, last, node);

@@ -3,23 +3,20 @@
 #include <array>
 #include <vector>
 
-#include "engine/math/Bounds.h"
+#include "engine/physics/ColliderProxy.h"
 
 namespace Engine {
-
-struct ColliderProxy;
 
 /// The colliders of one layer and kind in a tree of boxes, kept in flat arrays rather than scattered nodes.
 ///
 /// Each node holds the boxes of both its children, so that a search reads one cache line for each node that it enters
 /// and none for a child that it passes by, and a collider's own box is looked at without reading the collider. A move
-/// widens the boxes above the collider; after a few moves for each collider, or after an addition or a removal, the
-/// tree is built anew when it is next searched.
+/// writes the collider's box into its node and widens the boxes above it; after a few moves for each collider, or after
+/// an addition or a removal, the tree is built anew when it is next searched.
 class ColliderTree {
 public:
     bool IsEmpty() const { return m_members.empty(); }
 
-    /// With the proxy's bounds as they are now.
     void Add(ColliderProxy& proxy);
     void Remove(ColliderProxy& proxy);
     /// After the proxy's bounds have changed.
@@ -29,7 +26,7 @@ public:
     template <class Test>
     void Collect(const Test& test, std::vector<ColliderProxy*>& found) {
         if (m_members.size() < 2) {
-            if (!m_members.empty() && test(m_boxes[0])) found.push_back(m_members[0]);
+            if (!m_members.empty() && test(m_members[0]->bounds)) found.push_back(m_members[0]);
             return;
         }
         if (m_nodes.empty()) Build();
@@ -66,17 +63,15 @@ private:
     /// Sets what a node holds on one side: the tree built over `m_order[first, last)`.
     void Fill(int node, int side, int first, int last);
 
-    /// In the order in which they were added, but for removals.
     std::vector<ColliderProxy*> m_members;
-    /// Of each member: its bounds, and its node and side as `2 * node + side`.
-    std::vector<Bounds> m_boxes;
-    std::vector<int> m_places;
     /// The root first, and each node's first child right after it. Empty while the tree waits to be built, and while it
     /// has fewer than two members.
     std::vector<Node> m_nodes;
-    // What building sorts: the members' indices, by their centres.
-    std::vector<int> m_order;
+    // What building works from: the members' bounds and centres, as they were then, and their indices in the order
+    // that the cuts have put them in.
+    std::vector<Bounds> m_boxes;
     std::vector<Vec3> m_centres;
+    std::vector<int> m_order;
     int m_movesBeforeBuilding = 0;
 };
 
