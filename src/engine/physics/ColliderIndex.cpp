@@ -4,7 +4,6 @@
 #include <bit>
 
 #include "engine/object/GameObject.h"
-#include "engine/physics/ColliderTree.h"
 
 namespace Engine {
 
