@@ -131,12 +131,9 @@ void PoseBlender::WriteCurves(AnimatorParameters& parameters) const {
 }
 
 void PoseBlender::PrefetchPose() const {
-    for (const Slot& slot : m_slots) {
-        if (!slot.object) continue;
-        // Its flags, which marking it stale reads, and then its local pose.
-        __builtin_prefetch(slot.object, 1);
-        __builtin_prefetch(&slot.object->LocalPose(), 1);
-    }
+    // The local pose shares its cache line with the flags that marking the object stale reads.
+    for (const Slot& slot : m_slots)
+        if (slot.object) __builtin_prefetch(&slot.object->LocalPose(), 1);
 }
 
 void PoseBlender::WritePose() {
