@@ -25,7 +25,7 @@ Vec4 ValueOf(const GameObject& object, Kind kind) {
 }
 
 PoseBlender::PoseBlender(const AnimatorController& controller, GameObject& root)
-    : m_checkedAtCount(GameObject::DestroyedMarkedCount()), m_sums(controller.Channels().size()) {
+    : m_checkedAtCount(GameObject::DestroyedMarkedCount()) {
     for (const Channel& channel : controller.Channels()) {
         const int index = static_cast<int>(m_slots.size());
         Slot& slot = m_slots.emplace_back();
@@ -69,7 +69,7 @@ void PoseBlender::Clear() {
 
 void PoseBlender::AddLayer(const AnimatorController::Layer& layer, const LayerPlayer& player, float weight) {
     if (weight <= 0.0f) return;
-    std::ranges::fill(m_sums, Sum{});
+    s_sums.assign(m_slots.size(), Sum{});
     float playing = 0.0f;
     for (const LayerPlayer::Visit& visit : player.Visits()) {
         for (const ClipMix::Part& part : visit.mix) {
@@ -80,11 +80,11 @@ void PoseBlender::AddLayer(const AnimatorController::Layer& layer, const LayerPl
     if (playing <= 0.0f) return;
 
     for (const CurveSlot& curve : m_curves) {
-        Sum& sum = m_sums[curve.channel];
+        Sum& sum = s_sums[curve.channel];
         sum = {sum.value + Vec4(curve.defaultValue * (playing - sum.weight)), playing};
     }
     for (const AnimatorController::MaskRoot& root : layer.maskRoots) KeepFacing(root);
-    for (const int channel : layer.channels) Override(m_slots[channel], m_sums[channel], weight);
+    for (const int channel : layer.channels) Override(m_slots[channel], s_sums[channel], weight);
 }
 
 void PoseBlender::Accumulate(const Motion& motion, float time, float weight) {
@@ -93,7 +93,7 @@ void PoseBlender::Accumulate(const Motion& motion, float time, float weight) {
     const float afterWeight = weight * frames.fraction;
     const float beforeWeight = weight - afterWeight;
     for (int i = 0; i < std::ssize(motion.channels); ++i) {
-        Sum& sum = m_sums[motion.channels[i]];
+        Sum& sum = s_sums[motion.channels[i]];
         const Vec4 value = frames.before[i] * beforeWeight + frames.after[i] * afterWeight;
         sum.value += i < clip.RotationCount() && sum.weight > 0.0f ? NearestTo(sum.value, value) : value;
         sum.weight += weight;
@@ -102,14 +102,14 @@ void PoseBlender::Accumulate(const Motion& motion, float time, float weight) {
 
 // An archer's chest faces as it does in the archer's clip, wherever the walk below turns the hips.
 void PoseBlender::KeepFacing(const AnimatorController::MaskRoot& root) {
-    Sum& top = m_sums[root.channel];
+    Sum& top = s_sums[root.channel];
     if (top.weight <= 0.0f) return;
     Quat parentBelow;
     Quat parentInLayer;
     for (const int ancestor : root.ancestors) {
-        if (!m_slots[ancestor].hasValue || m_sums[ancestor].weight <= 0.0f) continue;
+        if (!m_slots[ancestor].hasValue || s_sums[ancestor].weight <= 0.0f) continue;
         parentBelow *= UnpackRotation(m_slots[ancestor].value);
-        parentInLayer *= UnpackRotation(m_sums[ancestor].value);
+        parentInLayer *= UnpackRotation(s_sums[ancestor].value);
     }
     top.value = Pack(Inverse(parentBelow) * parentInLayer * UnpackRotation(top.value)) * top.weight;
 }

@@ -59,8 +59,9 @@ private:
     std::uint64_t m_checkedAtCount = 0;
     std::vector<Property> m_properties;
     std::vector<CurveSlot> m_curves;
-    /// Of the layer that is being added, by channel.
-    std::vector<Sum> m_sums;
+    /// Of the layer that is being added, by channel. They last only while it is added, so all animators share them, and
+    /// they stay in the cache from one figure to the next.
+    static inline std::vector<Sum> s_sums;
 };
 
 }
