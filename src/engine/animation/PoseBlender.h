@@ -24,13 +24,6 @@ public:
     void PrefetchPose() const;
 
 private:
-    struct Slot {
-        Vec4 value;
-        /// Plain, so that writing the pose reads nothing but the bones themselves; see CheckObjects.
-        GameObject* object = nullptr;
-        Channel::Kind kind = Channel::Kind::Rotation;
-        bool hasValue = false;
-    };
     struct Sum {
         Vec4 value;
         float weight = 0.0f;
@@ -51,10 +44,16 @@ private:
     void CheckObjects();
     void Accumulate(const Motion& motion, float time, float weight);
     void KeepFacing(const AnimatorController::MaskRoot& root);
-    void Override(Slot& slot, const Sum& sum, float layerWeight) const;
+    void Override(int channel, const Sum& sum, float layerWeight);
 
-    std::vector<Slot> m_slots;
-    /// By slot.
+    // By channel, each in an array of its own: blending touches the values, writing the pose the values and the
+    // targets, and neither the rest.
+    std::vector<Vec4> m_values;
+    /// Whether anything that plays has given the channel a value.
+    std::vector<bool> m_hasValue;
+    std::vector<Channel::Kind> m_kinds;
+    /// Plain, so that writing the pose reads nothing but the bones themselves; see CheckObjects.
+    std::vector<GameObject*> m_targets;
     std::vector<Ref<GameObject>> m_objects;
     std::uint64_t m_checkedAtCount = 0;
     std::vector<Property> m_properties;
