@@ -27,8 +27,8 @@ Vec4 ValueOf(const GameObject& object, Kind kind) {
 PoseBlender::PoseBlender(const AnimatorController& controller, GameObject& root)
     : m_checkedAtCount(GameObject::DestroyedMarkedCount()) {
     for (const Channel& channel : controller.Channels()) {
-        const int index = static_cast<int>(m_kinds.size());
-        m_kinds.push_back(channel.kind);
+        const int index = static_cast<int>(m_states.size());
+        m_states.push_back({channel.kind});
         GameObject* object = channel.path.empty() ? &root : root.Find(channel.path);
         GameObject* target = nullptr;
         if (channel.kind == Kind::Curve) {
@@ -42,8 +42,7 @@ PoseBlender::PoseBlender(const AnimatorController& controller, GameObject& root)
         m_targets.push_back(target);
         m_objects.emplace_back(target);
     }
-    m_values.resize(m_kinds.size());
-    m_hasValue.resize(m_kinds.size());
+    m_values.resize(m_states.size());
 }
 
 void PoseBlender::CheckObjects() {
@@ -65,16 +64,16 @@ void PoseBlender::BindProperty(int channel, const GameObject& object, std::strin
 
 void PoseBlender::Clear() {
     CheckObjects();
-    m_hasValue.assign(m_hasValue.size(), false);
+    for (ChannelState& state : m_states) state.hasValue = false;
     for (const CurveSlot& curve : m_curves) {
         m_values[curve.channel] = Vec4(curve.defaultValue);
-        m_hasValue[curve.channel] = true;
+        m_states[curve.channel].hasValue = true;
     }
 }
 
 void PoseBlender::AddLayer(const AnimatorController::Layer& layer, const LayerPlayer& player, float weight) {
     if (weight <= 0.0f) return;
-    s_sums.assign(m_kinds.size(), Sum{});
+    s_sums.assign(m_states.size(), Sum{});
     float playing = 0.0f;
     for (const LayerPlayer::Visit& visit : player.Visits()) {
         for (const ClipMix::Part& part : visit.mix) {
@@ -112,7 +111,7 @@ void PoseBlender::KeepFacing(const AnimatorController::MaskRoot& root) {
     Quat parentBelow;
     Quat parentInLayer;
     for (const int ancestor : root.ancestors) {
-        if (!m_hasValue[ancestor] || s_sums[ancestor].weight <= 0.0f) continue;
+        if (!m_states[ancestor].hasValue || s_sums[ancestor].weight <= 0.0f) continue;
         parentBelow *= UnpackRotation(m_values[ancestor]);
         parentInLayer *= UnpackRotation(s_sums[ancestor].value);
     }
@@ -123,13 +122,13 @@ void PoseBlender::Override(int channel, const Sum& sum, float layerWeight) {
     if (sum.weight <= 0.0f) return;
     const float share = sum.weight * layerWeight;
     Vec4 value = sum.value * (1.0f / sum.weight);
-    const Kind kind = m_kinds[channel];
-    if (share < FULL_WEIGHT && (m_hasValue[channel] || m_targets[channel])) {
-        const Vec4 below = m_hasValue[channel] ? m_values[channel] : ValueOf(*m_targets[channel], kind);
-        value = Lerp(below, kind == Kind::Rotation ? NearestTo(below, value) : value, share);
+    ChannelState& state = m_states[channel];
+    if (share < FULL_WEIGHT && (state.hasValue || m_targets[channel])) {
+        const Vec4 below = state.hasValue ? m_values[channel] : ValueOf(*m_targets[channel], state.kind);
+        value = Lerp(below, state.kind == Kind::Rotation ? NearestTo(below, value) : value, share);
     }
     m_values[channel] = value;
-    m_hasValue[channel] = true;
+    state.hasValue = true;
 }
 
 void PoseBlender::WriteCurves(AnimatorParameters& parameters) const {
@@ -146,17 +145,17 @@ void PoseBlender::WritePose() {
     CheckObjects();
     for (std::size_t i = 0; i < m_targets.size(); ++i) {
         GameObject* target = m_targets[i];
-        if (!target || !m_hasValue[i]) continue;
-        if (m_kinds[i] == Kind::Rotation)
+        if (!target || !m_states[i].hasValue) continue;
+        if (m_states[i].kind == Kind::Rotation)
             target->SetLocalRotation(UnpackRotation(m_values[i]));
-        else if (m_kinds[i] == Kind::Position)
+        else if (m_states[i].kind == Kind::Position)
             target->SetLocalPosition(m_values[i]);
         else
             target->SetLocalScale(m_values[i]);
     }
     for (Property& property : m_properties) {
         const int channel = property.channel;
-        if (!property.component || !m_hasValue[channel] ||
+        if (!property.component || !m_states[channel].hasValue ||
             property.component->Animate(property.name, m_values[channel]))
             continue;
         Log::Error("A clip drives \"{}\", which its component cannot animate.", property.name);

@@ -24,6 +24,11 @@ public:
     void PrefetchPose() const;
 
 private:
+    struct ChannelState {
+        Channel::Kind kind = Channel::Kind::Rotation;
+        /// Whether anything that plays has given the channel a value.
+        bool hasValue = false;
+    };
     struct Sum {
         Vec4 value;
         float weight = 0.0f;
@@ -46,18 +51,17 @@ private:
     void KeepFacing(const AnimatorController::MaskRoot& root);
     void Override(int channel, const Sum& sum, float layerWeight);
 
-    // By channel, each in an array of its own: blending touches the values, writing the pose the values and the
-    // targets, and neither the rest.
+    // By channel, each in an array of its own: blending touches the values and states, writing the pose adds the
+    // targets, and neither touches the rest.
     std::vector<Vec4> m_values;
-    /// Whether anything that plays has given the channel a value.
-    std::vector<bool> m_hasValue;
-    std::vector<Channel::Kind> m_kinds;
+    std::vector<ChannelState> m_states;
     /// Plain, so that writing the pose reads nothing but the bones themselves; see CheckObjects.
     std::vector<GameObject*> m_targets;
-    std::vector<Ref<GameObject>> m_objects;
     std::uint64_t m_checkedAtCount = 0;
     std::vector<Property> m_properties;
     std::vector<CurveSlot> m_curves;
+    /// What the targets are checked against.
+    std::vector<Ref<GameObject>> m_objects;
     /// Of the layer that is being added, by channel. They last only while it is added, so all animators share them, and
     /// they stay in the cache from one figure to the next.
     static inline std::vector<Sum> s_sums;
