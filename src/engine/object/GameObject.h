@@ -234,9 +234,10 @@ private:
     void MarkSubtreeStale();
     void UpdateWorldPose() const;
 
-    // An animator writes the local poses of many bones in every frame, and marks them and all below them stale; what
-    // that touches fills the object's second cache line, whose end only the children's capacity passes. The first line
-    // holds Object's fields and the name, the third what reading the world pose adds, the fourth the components.
+    // An animator writes the local poses of many bones in every frame, and marks them and all below them stale. All
+    // that this touches lies in the object's second cache line, from the flags to the start of the children: only their
+    // vector's capacity spills over. The first line holds Object's fields and the name; the third the world pose and
+    // the parent, which reading the world pose adds; the fourth the components.
 
     int m_layer = 0;
     std::string m_name;
