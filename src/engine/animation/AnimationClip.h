@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,7 +14,7 @@ namespace Engine {
 
 /// One thing that clips animate.
 struct Channel {
-    enum class Kind { Rotation, Position, Scale, Property, Curve };
+    enum class Kind : std::uint8_t { Rotation, Position, Scale, Property, Curve };
 
     Kind kind = Kind::Rotation;
     std::string path;  ///< Of the object, below the animator's.

@@ -25,28 +25,30 @@ Vec4 ValueOf(const GameObject& object, Kind kind) {
 }
 
 PoseBlender::PoseBlender(const AnimatorController& controller, GameObject& root)
-    : m_checkedAtCount(GameObject::DestroyedMarkedCount()), m_sums(controller.Channels().size()) {
+    : m_checkedAtCount(GameObject::DestroyedMarkedCount()) {
     for (const Channel& channel : controller.Channels()) {
-        const int index = static_cast<int>(m_slots.size());
-        Slot& slot = m_slots.emplace_back();
-        slot.kind = channel.kind;
+        const int index = static_cast<int>(m_states.size());
+        m_states.push_back({channel.kind});
         GameObject* object = channel.path.empty() ? &root : root.Find(channel.path);
+        GameObject* target = nullptr;
         if (channel.kind == Kind::Curve) {
             m_curves.push_back({index, channel.name, controller.DefaultOf(channel.name)});
         } else if (channel.kind != Kind::Property) {
-            slot.object = object;
+            target = object;
             if (object) object->MarkAsHeldPlainly();
         } else if (object) {
             BindProperty(index, *object, channel.name.Text());
         }
-        m_objects.emplace_back(slot.object);
+        m_targets.push_back(target);
+        m_objects.emplace_back(target);
     }
+    m_values.resize(m_states.size());
 }
 
 void PoseBlender::CheckObjects() {
     if (m_checkedAtCount == GameObject::DestroyedMarkedCount()) return;
     m_checkedAtCount = GameObject::DestroyedMarkedCount();
-    for (std::size_t i = 0; i < m_slots.size(); ++i) m_slots[i].object = m_objects[i];
+    for (std::size_t i = 0; i < m_targets.size(); ++i) m_targets[i] = m_objects[i];
 }
 
 void PoseBlender::BindProperty(int channel, const GameObject& object, std::string_view name) {
@@ -62,14 +64,16 @@ void PoseBlender::BindProperty(int channel, const GameObject& object, std::strin
 
 void PoseBlender::Clear() {
     CheckObjects();
-    for (Slot& slot : m_slots) slot.hasValue = false;
-    for (const CurveSlot& curve : m_curves)
-        m_slots[curve.channel] = {Vec4(curve.defaultValue), nullptr, Kind::Curve, true};
+    for (ChannelState& state : m_states) state.hasValue = false;
+    for (const CurveSlot& curve : m_curves) {
+        m_values[curve.channel] = Vec4(curve.defaultValue);
+        m_states[curve.channel].hasValue = true;
+    }
 }
 
 void PoseBlender::AddLayer(const AnimatorController::Layer& layer, const LayerPlayer& player, float weight) {
     if (weight <= 0.0f) return;
-    std::ranges::fill(m_sums, Sum{});
+    s_sums.assign(m_states.size(), Sum{});
     float playing = 0.0f;
     for (const LayerPlayer::Visit& visit : player.Visits()) {
         for (const ClipMix::Part& part : visit.mix) {
@@ -80,11 +84,11 @@ void PoseBlender::AddLayer(const AnimatorController::Layer& layer, const LayerPl
     if (playing <= 0.0f) return;
 
     for (const CurveSlot& curve : m_curves) {
-        Sum& sum = m_sums[curve.channel];
+        Sum& sum = s_sums[curve.channel];
         sum = {sum.value + Vec4(curve.defaultValue * (playing - sum.weight)), playing};
     }
     for (const AnimatorController::MaskRoot& root : layer.maskRoots) KeepFacing(root);
-    for (const int channel : layer.channels) Override(m_slots[channel], m_sums[channel], weight);
+    for (const int channel : layer.channels) Override(channel, s_sums[channel], weight);
 }
 
 void PoseBlender::Accumulate(const Motion& motion, float time, float weight) {
@@ -93,7 +97,7 @@ void PoseBlender::Accumulate(const Motion& motion, float time, float weight) {
     const float afterWeight = weight * frames.fraction;
     const float beforeWeight = weight - afterWeight;
     for (int i = 0; i < std::ssize(motion.channels); ++i) {
-        Sum& sum = m_sums[motion.channels[i]];
+        Sum& sum = s_sums[motion.channels[i]];
         const Vec4 value = frames.before[i] * beforeWeight + frames.after[i] * afterWeight;
         sum.value += i < clip.RotationCount() && sum.weight > 0.0f ? NearestTo(sum.value, value) : value;
         sum.weight += weight;
@@ -102,58 +106,58 @@ void PoseBlender::Accumulate(const Motion& motion, float time, float weight) {
 
 // An archer's chest faces as it does in the archer's clip, wherever the walk below turns the hips.
 void PoseBlender::KeepFacing(const AnimatorController::MaskRoot& root) {
-    Sum& top = m_sums[root.channel];
+    Sum& top = s_sums[root.channel];
     if (top.weight <= 0.0f) return;
     Quat parentBelow;
     Quat parentInLayer;
     for (const int ancestor : root.ancestors) {
-        if (!m_slots[ancestor].hasValue || m_sums[ancestor].weight <= 0.0f) continue;
-        parentBelow *= UnpackRotation(m_slots[ancestor].value);
-        parentInLayer *= UnpackRotation(m_sums[ancestor].value);
+        if (!m_states[ancestor].hasValue || s_sums[ancestor].weight <= 0.0f) continue;
+        parentBelow *= UnpackRotation(m_values[ancestor]);
+        parentInLayer *= UnpackRotation(s_sums[ancestor].value);
     }
     top.value = Pack(Inverse(parentBelow) * parentInLayer * UnpackRotation(top.value)) * top.weight;
 }
 
-void PoseBlender::Override(Slot& slot, const Sum& sum, float layerWeight) const {
+void PoseBlender::Override(int channel, const Sum& sum, float layerWeight) {
     if (sum.weight <= 0.0f) return;
     const float share = sum.weight * layerWeight;
     Vec4 value = sum.value * (1.0f / sum.weight);
-    if (share < FULL_WEIGHT && (slot.hasValue || slot.object)) {
-        const Vec4 below = slot.hasValue ? slot.value : ValueOf(*slot.object, slot.kind);
-        value = Lerp(below, slot.kind == Kind::Rotation ? NearestTo(below, value) : value, share);
+    ChannelState& state = m_states[channel];
+    if (share < FULL_WEIGHT && (state.hasValue || m_targets[channel])) {
+        const Vec4 below = state.hasValue ? m_values[channel] : ValueOf(*m_targets[channel], state.kind);
+        value = Lerp(below, state.kind == Kind::Rotation ? NearestTo(below, value) : value, share);
     }
-    slot.value = value;
-    slot.hasValue = true;
+    m_values[channel] = value;
+    state.hasValue = true;
 }
 
 void PoseBlender::WriteCurves(AnimatorParameters& parameters) const {
-    for (const CurveSlot& curve : m_curves) parameters.Set(curve.name, m_slots[curve.channel].value.x);
+    for (const CurveSlot& curve : m_curves) parameters.Set(curve.name, m_values[curve.channel].x);
 }
 
 void PoseBlender::PrefetchPose() const {
-    for (const Slot& slot : m_slots) {
-        if (!slot.object) continue;
-        // Its flags, which marking it stale reads, and then its local pose.
-        __builtin_prefetch(slot.object, 1);
-        __builtin_prefetch(&slot.object->LocalPose(), 1);
-    }
+    // The local pose shares its cache line with the flags that marking the object stale reads.
+    for (const GameObject* target : m_targets)
+        if (target) __builtin_prefetch(&target->LocalPose(), 1);
 }
 
 void PoseBlender::WritePose() {
     CheckObjects();
-    for (const Slot& slot : m_slots) {
-        GameObject* object = slot.object;
-        if (!object || !slot.hasValue) continue;
-        if (slot.kind == Kind::Rotation)
-            object->SetLocalRotation(UnpackRotation(slot.value));
-        else if (slot.kind == Kind::Position)
-            object->SetLocalPosition(slot.value);
+    for (std::size_t i = 0; i < m_targets.size(); ++i) {
+        GameObject* target = m_targets[i];
+        if (!target || !m_states[i].hasValue) continue;
+        if (m_states[i].kind == Kind::Rotation)
+            target->SetLocalRotation(UnpackRotation(m_values[i]));
+        else if (m_states[i].kind == Kind::Position)
+            target->SetLocalPosition(m_values[i]);
         else
-            object->SetLocalScale(slot.value);
+            target->SetLocalScale(m_values[i]);
     }
     for (Property& property : m_properties) {
-        const Slot& slot = m_slots[property.channel];
-        if (!property.component || !slot.hasValue || property.component->Animate(property.name, slot.value)) continue;
+        const int channel = property.channel;
+        if (!property.component || !m_states[channel].hasValue ||
+            property.component->Animate(property.name, m_values[channel]))
+            continue;
         Log::Error("A clip drives \"{}\", which its component cannot animate.", property.name);
         property.component = nullptr;
     }

@@ -24,11 +24,9 @@ public:
     void PrefetchPose() const;
 
 private:
-    struct Slot {
-        Vec4 value;
-        /// Plain, so that writing the pose reads nothing but the bones themselves; see CheckObjects.
-        GameObject* object = nullptr;
+    struct ChannelState {
         Channel::Kind kind = Channel::Kind::Rotation;
+        /// Whether anything that plays has given the channel a value.
         bool hasValue = false;
     };
     struct Sum {
@@ -51,16 +49,22 @@ private:
     void CheckObjects();
     void Accumulate(const Motion& motion, float time, float weight);
     void KeepFacing(const AnimatorController::MaskRoot& root);
-    void Override(Slot& slot, const Sum& sum, float layerWeight) const;
+    void Override(int channel, const Sum& sum, float layerWeight);
 
-    std::vector<Slot> m_slots;
-    /// By slot.
-    std::vector<Ref<GameObject>> m_objects;
+    // By channel, each in an array of its own: blending touches the values and states, writing the pose adds the
+    // targets, and neither touches the rest.
+    std::vector<Vec4> m_values;
+    std::vector<ChannelState> m_states;
+    /// Plain, so that writing the pose reads nothing but the bones themselves; see CheckObjects.
+    std::vector<GameObject*> m_targets;
     std::uint64_t m_checkedAtCount = 0;
     std::vector<Property> m_properties;
     std::vector<CurveSlot> m_curves;
-    /// Of the layer that is being added, by channel.
-    std::vector<Sum> m_sums;
+    /// What the targets are checked against.
+    std::vector<Ref<GameObject>> m_objects;
+    /// Of the layer that is being added, by channel. They last only while it is added, so all animators share them, and
+    /// they stay in the cache from one figure to the next.
+    static inline std::vector<Sum> s_sums;
 };
 
 }

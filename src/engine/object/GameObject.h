@@ -234,30 +234,35 @@ private:
     void MarkSubtreeStale();
     void UpdateWorldPose() const;
 
-    // An animator writes the local poses of many bones in every frame, and marks them and all below them stale: the
-    // first cache line of an object holds what marking reads, the second its local pose.
+    // An animator writes the local poses of many bones in every frame, and marks them and all below them stale. All
+    // that this touches lies in the object's second cache line, from the flags to the start of the children: only their
+    // vector's capacity spills over. The first line holds Object's fields and the name; the third the world pose and
+    // the parent, which reading the world pose adds; the fourth the components.
+
+    int m_layer = 0;
+    std::string m_name;
 
     /// When set, it is set on all descendants too.
-    mutable bool m_worldIsStale = true;
+    alignas(64) mutable bool m_worldIsStale = true;
     bool m_poseIsWatched = false;
     bool m_activeSelf = true;
     bool m_active = false;
-    std::vector<GameObject*> m_children;
-    GameObject* m_parent = nullptr;
-    Pose m_local;
-    mutable Pose m_world;
     bool m_static = false;
     bool m_destroying = false;
     /// Until another component comes: none of them overrides OnMoverHit.
     bool m_moverHitsUnheard = false;
     bool m_isHeldPlainly = false;
-    int m_layer = 0;
-    std::vector<std::unique_ptr<Component>> m_components;
+    Pose m_local;
+    std::vector<GameObject*> m_children;
+
+    mutable Pose m_world;
+    GameObject* m_parent = nullptr;
     Scene* m_scene = nullptr;
-    Name m_tag = "Untagged";
-    std::string m_name;
+
     /// Those of its components that watch its pose, in order.
     std::vector<Component*> m_poseWatchers;
+    std::vector<std::unique_ptr<Component>> m_components;
+    Name m_tag = "Untagged";
 
     static inline std::uint64_t s_destroyedMarked = 0;
 };

@@ -117,6 +117,18 @@ TEST_F(PoseTest, WhatHasNoTrackKeepsItsValueAndPropertiesRunOnUnscaledTime) {
     EXPECT_EQ(lamp.LocalScale(), Vec3(3.0f));
 }
 
+TEST_F(PoseTest, ADestroyedBoneIsLetGoAndTheOthersAreStillWritten) {
+    Animator& animator = Make(R"(A.layer "Base" { A.state "S" { AnimationClip { tracks = {
+      { path = "Box", property = "position", keys = { { 0, 2, 0, 0 } } },
+      { path = "Lid", property = "position", keys = { { 0, 3, 0, 0 } } } } } } })",
+                              R"(object "Lid" {})");
+    Tick();
+    DestroyNow(animator.Owner().Find("Lid"));
+    animator.Owner().Find("Box")->SetLocalPosition({});
+    Tick(2);
+    EXPECT_EQ(BoxX(animator), 2.0f);
+}
+
 TEST_F(PoseTest, AMaskedLayerKeepsItsFacingAndLeavesTheLegs) {
     Animator& layered =
         Person(Only("bow/run_l") + R"(, A.layer "Upper" { mask = "Spine", A.state "S" { "clips/bow/hold" } })");
