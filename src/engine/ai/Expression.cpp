@@ -14,6 +14,8 @@
 
 namespace Engine {
 
+/// The parsed form, shared by all copies. Its terms lie in one list, the operands of each one after the other, so that
+/// an evaluation reads a few cache lines.
 struct Expression::Term {
     using Evaluator = MemoryValue (*)(const Term& term, const AIRig& agent);
 
@@ -23,9 +25,14 @@ struct Expression::Term {
     float Number(std::size_t index, const AIRig& agent) const { return Operand(index, agent).AsFloat(); }
 
     Evaluator evaluate = nullptr;
-    std::vector<Term> operands{};
-    MemoryValue constant{};
-    Name variable{};
+    const Term* operands = nullptr;
+    const MemoryValue* constant = nullptr;
+    Name variable;
+};
+
+struct Expression::Code {
+    std::vector<Term> terms;
+    std::vector<MemoryValue> constants;
 };
 
 namespace {
@@ -33,7 +40,7 @@ namespace {
 using Term = Expression::Term;
 
 MemoryValue ReadConstant(const Term& term, const AIRig&) {
-    return term.constant;
+    return *term.constant;
 }
 
 MemoryValue ReadVariable(const Term& term, const AIRig& agent) {
@@ -141,16 +148,49 @@ constexpr Function FUNCTIONS[] = {
     {"forward", 1, ForwardOf},
 };
 
-Term ConstantTerm(MemoryValue value) {
+/// A term as the parser builds it, with its operands in a list of their own.
+struct Parsed {
+    Term::Evaluator evaluate = nullptr;
+    std::vector<Parsed> operands{};
+    MemoryValue constant{};
+    Name variable{};
+};
+
+Parsed ConstantTerm(MemoryValue value) {
     return {ReadConstant, {}, std::move(value)};
+}
+
+/// Lays the terms out breadth first, so that the operands of each lie together.
+std::shared_ptr<const Term> Compile(const Parsed& root) {
+    std::vector<const Parsed*> order{&root};
+    std::size_t constantCount = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        for (const Parsed& operand : order[i]->operands) order.push_back(&operand);
+        if (order[i]->evaluate == ReadConstant) ++constantCount;
+    }
+
+    auto code = std::make_shared<Expression::Code>();
+    code->terms.resize(order.size());
+    code->constants.reserve(constantCount);
+    std::size_t nextOperand = 1;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Parsed& parsed = *order[i];
+        Term& term = code->terms[i];
+        term.evaluate = parsed.evaluate;
+        term.operands = code->terms.data() + nextOperand;
+        nextOperand += parsed.operands.size();
+        term.variable = parsed.variable;
+        if (parsed.evaluate == ReadConstant) term.constant = &code->constants.emplace_back(parsed.constant);
+    }
+    return {code, code->terms.data()};
 }
 
 class Parser {
 public:
     explicit Parser(std::string_view source) : m_source(source), m_rest(source) {}
 
-    Term ParseAll() {
-        Term term = ParseOperation(1);
+    Parsed ParseAll() {
+        Parsed term = ParseOperation(1);
         if (Peek() != '\0') Fail("unexpected text");
         return term;
     }
@@ -178,8 +218,8 @@ private:
         if (!Accept(symbol)) Fail(fmt::format("expected {}", symbol));
     }
 
-    Term ParseOperation(int minPrecedence) {
-        Term left = ParseOperand();
+    Parsed ParseOperation(int minPrecedence) {
+        Parsed left = ParseOperand();
         while (Peek() != '\0') {
             const auto* next =
                 std::ranges::find_if(OPERATORS, [&](const Operator& o) { return m_rest.starts_with(o.symbol); });
@@ -190,7 +230,7 @@ private:
         return left;
     }
 
-    Term ParseOperand() {
+    Parsed ParseOperand() {
         if (Accept('!')) return {Negate, {ParseOperand()}};
         if (Accept('-')) return {Calculate<std::minus<>>, {ConstantTerm(0.0f), ParseOperand()}};
         if (Accept('\'')) {
@@ -199,14 +239,14 @@ private:
             return ConstantTerm(text);
         }
         if (Accept('(')) {
-            Term inner = ParseOperation(1);
+            Parsed inner = ParseOperation(1);
             Expect(')');
             return inner;
         }
         return std::isdigit(static_cast<unsigned char>(Peek())) ? ParseNumber() : ParseWord();
     }
 
-    Term ParseNumber() {
+    Parsed ParseNumber() {
         float number = 0.0f;
         const auto [end, error] = std::from_chars(m_rest.data(), m_rest.data() + m_rest.size(), number);
         if (error != std::errc()) Fail("expected a number");
@@ -214,7 +254,7 @@ private:
         return ConstantTerm(number);
     }
 
-    Term ParseWord() {
+    Parsed ParseWord() {
         const auto end = std::ranges::find_if_not(m_rest, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
         const std::string_view word = Take(static_cast<std::size_t>(end - m_rest.begin()));
         if (word.empty()) Fail("expected a value");
@@ -225,10 +265,10 @@ private:
         return {ReadVariable, {}, {}, word};
     }
 
-    Term ParseCall(std::string_view name) {
+    Parsed ParseCall(std::string_view name) {
         const auto* function = std::ranges::find(FUNCTIONS, name, &Function::name);
         if (function == std::end(FUNCTIONS)) Fail(fmt::format("there is no function {}", name));
-        Term call{function->evaluate};
+        Parsed call{function->evaluate};
         while (call.operands.size() < function->argumentCount) {
             if (!call.operands.empty()) Expect(',');
             call.operands.push_back(ParseOperation(1));
@@ -245,13 +285,13 @@ private:
 
 Expression Expression::Parse(std::string_view source) {
     Expression expression;
-    expression.m_root = std::make_shared<Term>(Parser(source).ParseAll());
+    expression.m_root = Compile(Parser(source).ParseAll());
     return expression;
 }
 
 Expression Expression::Constant(MemoryValue value) {
     Expression expression;
-    expression.m_root = std::make_shared<Term>(ConstantTerm(std::move(value)));
+    expression.m_root = Compile(ConstantTerm(std::move(value)));
     return expression;
 }
 

@@ -29,8 +29,10 @@ public:
     bool IsTrue(const AIRig& agent) const { return Evaluate(agent).IsTrue(); }
 
     struct Term;
+    struct Code;
 
 private:
+    /// The first of the terms, which shares the ownership of them all.
     std::shared_ptr<const Term> m_root;
 };
 
