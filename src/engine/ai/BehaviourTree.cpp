@@ -11,6 +11,7 @@ constexpr std::size_t BLOCK_BYTES = 64 * 1024;
 /// Larger pieces come from the heap.
 constexpr std::size_t LARGEST_PIECE = 1024;
 constexpr std::size_t PIECE_ALIGNMENT = alignof(std::max_align_t);
+constexpr std::size_t CACHE_LINE = 64;
 
 /// The head of a block, which is aligned to its size, so that a piece finds its block from its own address.
 struct alignas(PIECE_ALIGNMENT) NodeBlock {
@@ -21,8 +22,21 @@ struct alignas(PIECE_ALIGNMENT) NodeBlock {
 /// The block that new pieces come from. The simulation runs on one thread.
 NodeBlock* g_nodeBlock = nullptr;
 
+std::size_t RoundUp(std::size_t bytes, std::size_t alignment) {
+    return (bytes + alignment - 1) & ~(alignment - 1);
+}
+
 std::size_t PieceBytes(std::size_t bytes) {
-    return (bytes + PIECE_ALIGNMENT - 1) & ~(PIECE_ALIGNMENT - 1);
+    return RoundUp(bytes, PIECE_ALIGNMENT);
+}
+
+/// Where a piece goes in a block: next, unless it would then reach into one cache line more than it needs, since a tick
+/// reads most of each node that it visits.
+std::size_t PlaceOf(std::size_t used, std::size_t bytes) {
+    const auto lineCount = [](std::size_t begin, std::size_t end) {
+        return RoundUp(end, CACHE_LINE) / CACHE_LINE - begin / CACHE_LINE;
+    };
+    return lineCount(used, used + bytes) > lineCount(0, bytes) ? RoundUp(used, CACHE_LINE) : used;
 }
 
 void ReleaseBlock(NodeBlock* block) {
@@ -35,12 +49,13 @@ void ReleaseBlock(NodeBlock* block) {
 void* Detail::AllocateNodeMemory(std::size_t bytes) {
     bytes = PieceBytes(bytes);
     if (bytes > LARGEST_PIECE) return ::operator new(bytes);
-    if (!g_nodeBlock || g_nodeBlock->used + bytes > BLOCK_BYTES) {
+    if (!g_nodeBlock || PlaceOf(g_nodeBlock->used, bytes) + bytes > BLOCK_BYTES) {
         if (g_nodeBlock && g_nodeBlock->pieces == 0) ReleaseBlock(g_nodeBlock);
         g_nodeBlock = new (::operator new(BLOCK_BYTES, std::align_val_t(BLOCK_BYTES))) NodeBlock;
     }
-    void* piece = reinterpret_cast<std::byte*>(g_nodeBlock) + g_nodeBlock->used;
-    g_nodeBlock->used += bytes;
+    const std::size_t place = PlaceOf(g_nodeBlock->used, bytes);
+    void* piece = reinterpret_cast<std::byte*>(g_nodeBlock) + place;
+    g_nodeBlock->used = place + bytes;
     ++g_nodeBlock->pieces;
     return piece;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,8 +15,8 @@ enum class NodeResult { Success, Running, Failure };
 namespace Detail {
 
 /// Memory for behaviour nodes and their lists of children. Pieces are handed out one after the other from shared
-/// blocks, so that the nodes of a tree, copied in the order in which a tick walks them, lie together; a block goes back
-/// once all its pieces have.
+/// blocks, so that the nodes of a tree, copied in the order in which a tick walks them, lie together, none across more
+/// cache lines than it needs; a block goes back once all its pieces have.
 void* AllocateNodeMemory(std::size_t bytes);
 void FreeNodeMemory(void* memory, std::size_t bytes);
 
@@ -83,8 +84,10 @@ protected:
         return RunInTurn(agent, NodeResult::Failure).value_or(NodeResult::Success);
     }
 
+    /// Declared first, so that it takes the room after the base's flag: the fields that a tick reads share one cache
+    /// line.
+    std::uint16_t m_current = 0;
     std::vector<std::unique_ptr<BehaviourNode>, Detail::NodeAllocator<std::unique_ptr<BehaviourNode>>> m_children;
-    std::size_t m_current = 0;
 };
 
 /// The pattern from which each agent copies its nodes. A root that finishes starts again in the next tick.
