@@ -30,13 +30,10 @@ std::size_t PieceBytes(std::size_t bytes) {
     return RoundUp(bytes, PIECE_ALIGNMENT);
 }
 
-/// Where a piece goes in a block: next, unless it would then reach into one cache line more than it needs, since a tick
-/// reads most of each node that it visits.
+/// Where a piece goes in a block: next, unless it would then cross into another cache line, in which case it starts on
+/// a new one. A tick reads most of each node that it visits, and the fields that it reads first are at the front.
 std::size_t PlaceOf(std::size_t used, std::size_t bytes) {
-    const auto lineCount = [](std::size_t begin, std::size_t end) {
-        return RoundUp(end, CACHE_LINE) / CACHE_LINE - begin / CACHE_LINE;
-    };
-    return lineCount(used, used + bytes) > lineCount(0, bytes) ? RoundUp(used, CACHE_LINE) : used;
+    return used % CACHE_LINE + bytes > CACHE_LINE ? RoundUp(used, CACHE_LINE) : used;
 }
 
 void ReleaseBlock(NodeBlock* block) {
