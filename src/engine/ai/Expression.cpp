@@ -5,7 +5,10 @@
 #include <cctype>
 #include <charconv>
 #include <functional>
+#include <memory>
+#include <new>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/ai/AIRig.h"
 #include "engine/content/Reader.h"
@@ -14,8 +17,8 @@
 
 namespace Engine {
 
-/// The parsed form, shared by all copies. Its terms lie in one list, the operands of each one after the other, so that
-/// an evaluation reads a few cache lines.
+/// The compiled form. The terms of an expression lie in one piece, the operands of each one after the other, so that an
+/// evaluation reads a few cache lines.
 struct Expression::Term {
     using Evaluator = MemoryValue (*)(const Term& term, const AIRig& agent);
 
@@ -28,11 +31,6 @@ struct Expression::Term {
     const Term* operands = nullptr;
     const MemoryValue* constant = nullptr;
     Name variable;
-};
-
-struct Expression::Code {
-    std::vector<Term> terms;
-    std::vector<MemoryValue> constants;
 };
 
 namespace {
@@ -160,8 +158,24 @@ Parsed ConstantTerm(MemoryValue value) {
     return {ReadConstant, {}, std::move(value)};
 }
 
-/// Lays the terms out breadth first, so that the operands of each lie together.
-std::shared_ptr<const Term> Compile(const Parsed& root) {
+/// Memory for compiled expressions, which last for the run, like interned names. Those compiled one after the other,
+/// as the expressions of a tree are, lie side by side.
+std::byte* AllocateCompiled(std::size_t bytes) {
+    constexpr std::size_t BLOCK_BYTES = 16 * 1024;
+    static std::vector<std::unique_ptr<std::byte[]>> blocks;
+    static std::size_t used = BLOCK_BYTES;
+    bytes = (bytes + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    if (used + bytes > BLOCK_BYTES) {
+        blocks.push_back(std::make_unique<std::byte[]>(std::max(bytes, BLOCK_BYTES)));
+        used = 0;
+    }
+    std::byte* piece = blocks.back().get() + used;
+    used += bytes;
+    return piece;
+}
+
+/// Lays the terms out breadth first, so that the operands of each lie together, and their constants after them.
+const Term* Compile(const Parsed& root) {
     std::vector<const Parsed*> order{&root};
     std::size_t constantCount = 0;
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -169,20 +183,19 @@ std::shared_ptr<const Term> Compile(const Parsed& root) {
         if (order[i]->evaluate == ReadConstant) ++constantCount;
     }
 
-    auto code = std::make_shared<Expression::Code>();
-    code->terms.resize(order.size());
-    code->constants.reserve(constantCount);
+    static_assert(sizeof(Term) % alignof(MemoryValue) == 0);
+    std::byte* piece = AllocateCompiled(order.size() * sizeof(Term) + constantCount * sizeof(MemoryValue));
+    auto* terms = reinterpret_cast<Term*>(piece);
+    auto* constant = reinterpret_cast<MemoryValue*>(piece + order.size() * sizeof(Term));
     std::size_t nextOperand = 1;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const Parsed& parsed = *order[i];
-        Term& term = code->terms[i];
-        term.evaluate = parsed.evaluate;
-        term.operands = code->terms.data() + nextOperand;
+        const MemoryValue* value =
+            parsed.evaluate == ReadConstant ? new (constant++) MemoryValue(parsed.constant) : nullptr;
+        new (terms + i) Term{parsed.evaluate, terms + nextOperand, value, parsed.variable};
         nextOperand += parsed.operands.size();
-        term.variable = parsed.variable;
-        if (parsed.evaluate == ReadConstant) term.constant = &code->constants.emplace_back(parsed.constant);
     }
-    return {code, code->terms.data()};
+    return terms;
 }
 
 class Parser {
@@ -284,15 +297,17 @@ private:
 }
 
 Expression Expression::Parse(std::string_view source) {
-    Expression expression;
-    expression.m_root = Compile(Parser(source).ParseAll());
-    return expression;
+    // The many copies of a condition in a tree share one compiled form.
+    static std::unordered_map<std::string, const Term*> compiled;
+    if (const auto found = compiled.find(std::string(source)); found != compiled.end())
+        return Expression(found->second);
+    const Term* root = Compile(Parser(source).ParseAll());
+    compiled.emplace(source, root);
+    return Expression(root);
 }
 
 Expression Expression::Constant(MemoryValue value) {
-    Expression expression;
-    expression.m_root = Compile(ConstantTerm(std::move(value)));
-    return expression;
+    return Expression(Compile(ConstantTerm(std::move(value))));
 }
 
 Expression Expression::FromContent(const Reader& reader) {
