@@ -34,9 +34,19 @@ private:
     int m_left = 0;
 };
 
+/// Counts its steps in working memory.
+class StepCounter final : public AIModule {
+    void OnBeforeTick() override { Count("before"); }
+    void OnAfterTick() override { Count("after"); }
+    void Count(Name key) const { Memory().Set(key, Memory().GetInt(key) + 1); }
+};
+
+/// Leaves both steps alone.
+class QuietModule final : public AIModule {};
+
 class BehaviourTreeTest : public EngineTest {
 protected:
-    BehaviourTreeTest() { RegisterClasses<Probe>(); }
+    BehaviourTreeTest() { RegisterClasses<Probe, StepCounter, QuietModule>(); }
 
     AIRig& SpawnAgent(std::string_view root, std::string_view fields = "") {
         m_agent = Spawn(fmt::format(R"(
@@ -105,6 +115,16 @@ TEST_F(BehaviourTreeTest, ASwitchedOffRigResumesAndADestroyedOneCleansUp) {
     EXPECT_EQ(Trace(1), "a)b(|");
     DestroyNow(&agent.Body());
     EXPECT_EQ(TakeTrace(), "b)z(z)");
+}
+
+TEST_F(BehaviourTreeTest, ModulesTakeTheirStepsAroundTheTreeInEveryTick) {
+    WorkingMemory& memory = SpawnAgent("Assign { variable = 'seen', value = 'before + after' }",
+                                       "modules = { QuietModule {}, StepCounter {}, QuietModule {}, StepCounter {} }")
+                                .Memory();
+    Tick(3);
+    EXPECT_EQ(memory.GetInt("before"), 6);
+    EXPECT_EQ(memory.GetInt("after"), 6);
+    EXPECT_EQ(memory.GetInt("seen"), 10);
 }
 
 TEST_F(BehaviourTreeTest, MemoryKeepsEarlyWritesAndReadsWrongTypesAndLostObjectsAsDefaults) {
