@@ -30,10 +30,9 @@ std::size_t PieceBytes(std::size_t bytes) {
     return RoundUp(bytes, PIECE_ALIGNMENT);
 }
 
-/// Where a piece goes in a block: next, unless it would then cross into another cache line, in which case it starts on
-/// a new one. A tick reads most of each node that it visits, and the fields that it reads first are at the front.
-std::size_t PlaceOf(std::size_t used, std::size_t bytes) {
-    return used % CACHE_LINE + bytes > CACHE_LINE ? RoundUp(used, CACHE_LINE) : used;
+std::size_t PlaceOf(std::size_t used, std::size_t bytes, Detail::Piece piece) {
+    const bool crossesLine = used % CACHE_LINE + bytes > CACHE_LINE;
+    return piece == Detail::Piece::Node && crossesLine ? RoundUp(used, CACHE_LINE) : used;
 }
 
 void ReleaseBlock(NodeBlock* block) {
@@ -43,18 +42,18 @@ void ReleaseBlock(NodeBlock* block) {
 
 }
 
-void* Detail::AllocateNodeMemory(std::size_t bytes) {
+void* Detail::AllocateNodeMemory(std::size_t bytes, Piece piece) {
     bytes = PieceBytes(bytes);
     if (bytes > LARGEST_PIECE) return ::operator new(bytes);
-    if (!g_nodeBlock || PlaceOf(g_nodeBlock->used, bytes) + bytes > BLOCK_BYTES) {
+    if (!g_nodeBlock || PlaceOf(g_nodeBlock->used, bytes, piece) + bytes > BLOCK_BYTES) {
         if (g_nodeBlock && g_nodeBlock->pieces == 0) ReleaseBlock(g_nodeBlock);
         g_nodeBlock = new (::operator new(BLOCK_BYTES, std::align_val_t(BLOCK_BYTES))) NodeBlock;
     }
-    const std::size_t place = PlaceOf(g_nodeBlock->used, bytes);
-    void* piece = reinterpret_cast<std::byte*>(g_nodeBlock) + place;
+    const std::size_t place = PlaceOf(g_nodeBlock->used, bytes, piece);
+    void* memory = reinterpret_cast<std::byte*>(g_nodeBlock) + place;
     g_nodeBlock->used = place + bytes;
     ++g_nodeBlock->pieces;
-    return piece;
+    return memory;
 }
 
 void Detail::FreeNodeMemory(void* memory, std::size_t bytes) {
