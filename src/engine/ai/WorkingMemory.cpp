@@ -57,7 +57,7 @@ AspectList& WorkingMemory::EditAspects(Name key) {
 }
 
 MemoryValue& WorkingMemory::Entry(Name key) {
-    if (2 * m_values.size() >= m_slots.size()) Grow();
+    if (4 * m_values.size() >= 3 * m_slots.size()) Grow();
     Index& index = m_slots[SlotOf(key.Hash())];
     if (index == FREE) {
         if (m_values.size() == FREE) throw std::length_error("A working memory can hold at most 65535 keys");

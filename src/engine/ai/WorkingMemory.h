@@ -89,9 +89,10 @@ private:
     MemoryValue& Entry(Name key);
     void Grow();
 
-    /// An open hash table of indices into the two lists below, at most half full: a tree reads dozens of keys in every
-    /// tick, and small slots keep those lookups to a few cache lines.
-    std::vector<Index> m_slots = std::vector<Index>(128, FREE);
+    /// An open hash table of indices into the two lists below, at most three quarters full: a tree reads dozens of keys
+    /// in every tick, and small slots keep those lookups to a few cache lines. A longer probe reads more of the hashes,
+    /// which a tick reads most of anyway.
+    std::vector<Index> m_slots = std::vector<Index>(64, FREE);
     /// The hash of each key, in the order in which they were first written.
     std::vector<std::uint64_t> m_hashes;
     std::vector<MemoryValue> m_values;
