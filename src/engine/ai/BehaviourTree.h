@@ -19,8 +19,8 @@ namespace Detail {
 /// once all its pieces have.
 ///
 /// A node that would cross into another cache line starts on a new one, since a tick reads most of each node that it
-/// visits, the front first. A list follows right on, as its node's last field points to it, so that its first entries
-/// share the node's cache line.
+/// visits, the front first. A list, of pointers, follows right on, as its node's last field points to it, so that its
+/// first entries share the node's cache line.
 enum class Piece { Node, List };
 void* AllocateNodeMemory(std::size_t bytes, Piece piece);
 void FreeNodeMemory(void* memory, std::size_t bytes);
@@ -33,7 +33,10 @@ struct NodeAllocator {
     template <class U>
     NodeAllocator(const NodeAllocator<U>&) {}
 
-    T* allocate(std::size_t count) { return static_cast<T*>(AllocateNodeMemory(count * sizeof(T), Piece::List)); }
+    T* allocate(std::size_t count) {
+        static_assert(alignof(T) <= alignof(void*));
+        return static_cast<T*>(AllocateNodeMemory(count * sizeof(T), Piece::List));
+    }
     void deallocate(T* memory, std::size_t count) { FreeNodeMemory(memory, count * sizeof(T)); }
     template <class U>
     bool operator==(const NodeAllocator<U>&) const {
