@@ -75,6 +75,26 @@ protected:
     AIRig* m_agent = nullptr;
 };
 
+TEST(NodeMemoryTest, ANodeKeepsToAsFewCacheLinesAsItCanAndAListFollowsItsNode) {
+    using Detail::Piece;
+    const std::pair<std::size_t, Piece> pieces[] = {
+        {56, Piece::Node}, {24, Piece::List}, {40, Piece::Node}, {72, Piece::Node}, {8, Piece::List}, {48, Piece::Node},
+    };
+    std::vector<std::pair<std::byte*, std::size_t>> taken;
+    for (const auto& [bytes, piece] : pieces) {
+        auto* memory = static_cast<std::byte*>(Detail::AllocateNodeMemory(bytes, piece));
+        const std::size_t lineOffset = reinterpret_cast<std::uintptr_t>(memory) % 64;
+        if (piece == Piece::List) {
+            EXPECT_EQ(memory, taken.back().first + taken.back().second);
+        } else {
+            EXPECT_EQ(lineOffset % alignof(std::max_align_t), 0u) << bytes;
+            EXPECT_LE(lineOffset + std::min<std::size_t>(bytes, 64), 64u) << bytes;
+        }
+        taken.emplace_back(memory, bytes);
+    }
+    for (const auto& [memory, bytes] : taken) Detail::FreeNodeMemory(memory, bytes);
+}
+
 TEST_F(BehaviourTreeTest, DecisionsRunAndStopTheirChildrenInTheRightTicks) {
     const std::pair<const char*, const char*> cases[] = {
         {"Sequence { ok 'a', ok('b', 1), bad 'c', ok 'd' }", "a(a)b(|b)c(c)|a(a)b(|"},
