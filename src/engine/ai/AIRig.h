@@ -69,7 +69,7 @@ private:
     std::unique_ptr<AIMotor> m_motor;
     std::unique_ptr<AIAnimator> m_animator;
     std::vector<std::unique_ptr<AIModule>> m_modules;
-    /// Those that have not left their after-tick step alone, so that the late update reads no other module.
+    /// The modules that take the after-tick step, so that the late update reads no other.
     std::vector<AIModule*> m_afterTickModules;
     WorkingMemory m_workingMemory;
     std::unique_ptr<BehaviourNode> m_root;

@@ -159,12 +159,11 @@ Parsed ConstantTerm(MemoryValue value) {
 }
 
 /// Memory for compiled expressions, which last for the run, like interned names. Those compiled one after the other,
-/// as the expressions of a tree are, lie side by side.
+/// as the expressions of a tree are, lie side by side. A piece holds whole terms and values, which share an alignment.
 std::byte* AllocateCompiled(std::size_t bytes) {
     constexpr std::size_t BLOCK_BYTES = 16 * 1024;
     static std::vector<std::unique_ptr<std::byte[]>> blocks;
     static std::size_t used = BLOCK_BYTES;
-    bytes = (bytes + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
     if (used + bytes > BLOCK_BYTES) {
         blocks.push_back(std::make_unique<std::byte[]>(std::max(bytes, BLOCK_BYTES)));
         used = 0;
@@ -183,7 +182,7 @@ const Term* Compile(const Parsed& root) {
         if (order[i]->evaluate == ReadConstant) ++constantCount;
     }
 
-    static_assert(sizeof(Term) % alignof(MemoryValue) == 0);
+    static_assert(alignof(Term) == alignof(MemoryValue));
     std::byte* piece = AllocateCompiled(order.size() * sizeof(Term) + constantCount * sizeof(MemoryValue));
     auto* terms = reinterpret_cast<Term*>(piece);
     auto* constant = reinterpret_cast<MemoryValue*>(piece + order.size() * sizeof(Term));
