@@ -28,8 +28,11 @@ struct Expression::Term {
     float Number(std::size_t index, const AIRig& agent) const { return Operand(index, agent).AsFloat(); }
 
     Evaluator evaluate = nullptr;
-    const Term* operands = nullptr;
-    const MemoryValue* constant = nullptr;
+    union {
+        const Term* operands = nullptr;
+        /// For a constant, which has no operands.
+        const MemoryValue* constant;
+    };
     Name variable;
 };
 
@@ -189,9 +192,12 @@ const Term* Compile(const Parsed& root) {
     std::size_t nextOperand = 1;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const Parsed& parsed = *order[i];
-        const MemoryValue* value =
-            parsed.evaluate == ReadConstant ? new (constant++) MemoryValue(parsed.constant) : nullptr;
-        new (terms + i) Term{parsed.evaluate, terms + nextOperand, value, parsed.variable};
+        Term& term = *new (terms + i) Term{parsed.evaluate};
+        term.variable = parsed.variable;
+        if (parsed.evaluate == ReadConstant)
+            term.constant = new (constant++) MemoryValue(parsed.constant);
+        else
+            term.operands = terms + nextOperand;
         nextOperand += parsed.operands.size();
     }
     return terms;
