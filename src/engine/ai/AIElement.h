@@ -33,10 +33,13 @@ protected:
 
     /// Before the tree, in the order of the rig's list.
     virtual void OnBeforeTick() {}
-    /// In the late update.
-    virtual void OnAfterTick() {}
+    /// In the late update. Left alone, it takes the module off the rig's list for this step, which few modules take.
+    virtual void OnAfterTick();
     /// With the rig. The body's other components may have had their own destroy step already.
     virtual void OnDestroy() {}
+
+private:
+    bool m_takesAfterTick = true;
 };
 
 }

@@ -24,6 +24,10 @@ WorkingMemory& AIElement::Memory() const {
     return m_rig->Memory();
 }
 
+void AIModule::OnAfterTick() {
+    m_takesAfterTick = false;
+}
+
 void AIRig::Describe(Type<AIRig>& type) {
     type.Field("body", &AIRig::m_body);
     type.Field("tree", &AIRig::m_tree);
@@ -61,7 +65,10 @@ void AIRig::OnCreate() {
     Initialize(m_motor.get());
     Initialize(m_animator.get());
     for (const auto& sensor : m_sensors) Initialize(sensor.get());
-    for (const auto& module : m_modules) Initialize(module.get());
+    for (const auto& module : m_modules) {
+        Initialize(module.get());
+        m_afterTickModules.push_back(module.get());
+    }
     if (m_tree) m_root = m_tree->CopyRoot();
 }
 
@@ -92,7 +99,8 @@ void AIRig::OnUpdate() {
 
 void AIRig::OnLateUpdate() {
     if (m_animator) m_animator->UpdateAnimation();
-    for (const auto& module : m_modules) module->OnAfterTick();
+    for (AIModule* module : m_afterTickModules) module->OnAfterTick();
+    std::erase_if(m_afterTickModules, [](const AIModule* module) { return !module->m_takesAfterTick; });
 }
 
 void AIRig::OnDestroy() {

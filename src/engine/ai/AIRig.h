@@ -63,21 +63,25 @@ private:
     void LoadInitialMemory();
     void Initialize(AIElement* element);
 
+    // What every tick reads comes first, to share as few cache lines as it can: the update's fields, then working
+    // memory, which the modules and the tree read all through the tick, then the late update's list.
+    float m_deltaTime = 0.0f;
     Ref<GameObject> m_body;
+    std::unique_ptr<AIMotor> m_motor;
+    std::unique_ptr<AIAnimator> m_animator;
+    std::unique_ptr<BehaviourNode> m_root;
+    std::vector<std::unique_ptr<AIModule>> m_modules;
+    WorkingMemory m_workingMemory;
+    /// The modules that take the after-tick step, so that the late update reads no other.
+    std::vector<AIModule*> m_afterTickModules;
+
     Ref<BehaviourTree> m_tree;
     std::map<Name, MemoryValue> m_memory;
     /// Initial memory too, kept apart so that its references follow a copy.
     std::map<Name, Ref<GameObject>> m_memoryObjects;
-    std::vector<std::unique_ptr<AIModule>> m_modules;
     std::vector<std::unique_ptr<Sensor>> m_sensors;
-    std::unique_ptr<AIMotor> m_motor;
-    std::unique_ptr<AIAnimator> m_animator;
     std::unique_ptr<Navigator> m_navigator;
-
-    WorkingMemory m_workingMemory;
     Kinematic m_kinematic;
-    std::unique_ptr<BehaviourNode> m_root;
-    float m_deltaTime = 0.0f;
 };
 
 }

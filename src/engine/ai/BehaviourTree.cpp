@@ -10,10 +10,11 @@ namespace {
 constexpr std::size_t BLOCK_BYTES = 64 * 1024;
 /// Larger pieces come from the heap.
 constexpr std::size_t LARGEST_PIECE = 1024;
-constexpr std::size_t PIECE_ALIGNMENT = alignof(std::max_align_t);
+constexpr std::size_t NODE_ALIGNMENT = alignof(std::max_align_t);
+constexpr std::size_t CACHE_LINE = 64;
 
 /// The head of a block, which is aligned to its size, so that a piece finds its block from its own address.
-struct alignas(PIECE_ALIGNMENT) NodeBlock {
+struct alignas(NODE_ALIGNMENT) NodeBlock {
     std::size_t used = sizeof(NodeBlock);
     std::size_t pieces = 0;
 };
@@ -21,8 +22,14 @@ struct alignas(PIECE_ALIGNMENT) NodeBlock {
 /// The block that new pieces come from. The simulation runs on one thread.
 NodeBlock* g_nodeBlock = nullptr;
 
-std::size_t PieceBytes(std::size_t bytes) {
-    return (bytes + PIECE_ALIGNMENT - 1) & ~(PIECE_ALIGNMENT - 1);
+std::size_t RoundUp(std::size_t bytes, std::size_t alignment) {
+    return (bytes + alignment - 1) & ~(alignment - 1);
+}
+
+std::size_t PlaceOf(std::size_t used, Detail::Piece piece, std::size_t bytes) {
+    if (piece == Detail::Piece::List) return RoundUp(used, alignof(void*));
+    const std::size_t place = RoundUp(used, NODE_ALIGNMENT);
+    return place % CACHE_LINE + bytes > CACHE_LINE ? RoundUp(place, CACHE_LINE) : place;
 }
 
 void ReleaseBlock(NodeBlock* block) {
@@ -32,22 +39,22 @@ void ReleaseBlock(NodeBlock* block) {
 
 }
 
-void* Detail::AllocateNodeMemory(std::size_t bytes) {
-    bytes = PieceBytes(bytes);
+void* Detail::AllocateNodeMemory(std::size_t bytes, Piece piece) {
     if (bytes > LARGEST_PIECE) return ::operator new(bytes);
-    if (!g_nodeBlock || g_nodeBlock->used + bytes > BLOCK_BYTES) {
+    if (!g_nodeBlock || PlaceOf(g_nodeBlock->used, piece, bytes) + bytes > BLOCK_BYTES) {
         if (g_nodeBlock && g_nodeBlock->pieces == 0) ReleaseBlock(g_nodeBlock);
         g_nodeBlock = new (::operator new(BLOCK_BYTES, std::align_val_t(BLOCK_BYTES))) NodeBlock;
     }
-    void* piece = reinterpret_cast<std::byte*>(g_nodeBlock) + g_nodeBlock->used;
-    g_nodeBlock->used += bytes;
+    const std::size_t place = PlaceOf(g_nodeBlock->used, piece, bytes);
+    void* memory = reinterpret_cast<std::byte*>(g_nodeBlock) + place;
+    g_nodeBlock->used = place + bytes;
     ++g_nodeBlock->pieces;
-    return piece;
+    return memory;
 }
 
 void Detail::FreeNodeMemory(void* memory, std::size_t bytes) {
     if (!memory) return;
-    if (PieceBytes(bytes) > LARGEST_PIECE) return ::operator delete(memory);
+    if (bytes > LARGEST_PIECE) return ::operator delete(memory);
     auto* block = reinterpret_cast<NodeBlock*>(reinterpret_cast<std::uintptr_t>(memory) & ~(BLOCK_BYTES - 1));
     if (--block->pieces > 0) return;
     if (block == g_nodeBlock)

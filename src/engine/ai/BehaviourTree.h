@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,7 +17,12 @@ namespace Detail {
 /// Memory for behaviour nodes and their lists of children. Pieces are handed out one after the other from shared
 /// blocks, so that the nodes of a tree, copied in the order in which a tick walks them, lie together; a block goes back
 /// once all its pieces have.
-void* AllocateNodeMemory(std::size_t bytes);
+///
+/// A node that would cross into another cache line starts on a new one, since a tick reads most of each node that it
+/// visits, the front first. A list, of pointers, follows right on, as its node's last field points to it, so that its
+/// first entries share the node's cache line.
+enum class Piece { Node, List };
+void* AllocateNodeMemory(std::size_t bytes, Piece piece);
 void FreeNodeMemory(void* memory, std::size_t bytes);
 
 template <class T>
@@ -27,7 +33,10 @@ struct NodeAllocator {
     template <class U>
     NodeAllocator(const NodeAllocator<U>&) {}
 
-    T* allocate(std::size_t count) { return static_cast<T*>(AllocateNodeMemory(count * sizeof(T))); }
+    T* allocate(std::size_t count) {
+        static_assert(alignof(T) <= alignof(void*));
+        return static_cast<T*>(AllocateNodeMemory(count * sizeof(T), Piece::List));
+    }
     void deallocate(T* memory, std::size_t count) { FreeNodeMemory(memory, count * sizeof(T)); }
     template <class U>
     bool operator==(const NodeAllocator<U>&) const {
@@ -40,7 +49,7 @@ struct NodeAllocator {
 /// A node of a behaviour tree. Every agent has its own copy of each node, so a node may keep state.
 class BehaviourNode : public Object {
 public:
-    static void* operator new(std::size_t bytes) { return Detail::AllocateNodeMemory(bytes); }
+    static void* operator new(std::size_t bytes) { return Detail::AllocateNodeMemory(bytes, Detail::Piece::Node); }
     static void operator delete(void* memory, std::size_t bytes) { Detail::FreeNodeMemory(memory, bytes); }
 
     /// Starts the node unless it is running, executes it, and stops it when it has finished.
@@ -83,8 +92,10 @@ protected:
         return RunInTurn(agent, NodeResult::Failure).value_or(NodeResult::Success);
     }
 
+    /// Declared first, so that it takes the room after the base's flag: the fields that a tick reads share one cache
+    /// line.
+    std::uint16_t m_current = 0;
     std::vector<std::unique_ptr<BehaviourNode>, Detail::NodeAllocator<std::unique_ptr<BehaviourNode>>> m_children;
-    std::size_t m_current = 0;
 };
 
 /// The pattern from which each agent copies its nodes. A root that finishes starts again in the next tick.

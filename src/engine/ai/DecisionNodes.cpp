@@ -5,7 +5,7 @@
 namespace Engine {
 
 NodeResult Priority::OnExecute(AIRig& agent) {
-    for (std::size_t i = 0; i < m_children.size(); ++i) {
+    for (std::uint16_t i = 0; i < m_children.size(); ++i) {
         if (!m_children[i]->IsEligible(agent)) continue;
         if (i != m_current) m_children[std::exchange(m_current, i)]->Abort(agent);
         const NodeResult result = m_children[i]->Run(agent);
@@ -70,7 +70,7 @@ void WeightedPick::OnStart(AIRig&) {
     for (std::size_t i = 0; i < m_children.size(); ++i) total += WeightOf(i);
 
     float draw = Random::Value() * total;
-    for (m_current = 0; m_current + 1 < m_children.size() && draw >= WeightOf(m_current); ++m_current)
+    for (m_current = 0; m_current + 1u < m_children.size() && draw >= WeightOf(m_current); ++m_current)
         draw -= WeightOf(m_current);
 }
 

@@ -44,8 +44,10 @@ class Guard final : public DecisionNode {
 public:
     static void Describe(Type<Guard>& type);
 
+    /// Only a running guard can have entered. The running flag lies in the node's first cache line, with the condition;
+    /// the latch does not.
     bool IsEligible(const AIRig& agent) const override {
-        return (m_latch && m_hasEntered) || m_condition.IsTrue(agent);
+        return (IsRunning() && m_latch && m_hasEntered) || m_condition.IsTrue(agent);
     }
 
 private:

@@ -5,7 +5,10 @@
 #include <cctype>
 #include <charconv>
 #include <functional>
+#include <memory>
+#include <new>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/ai/AIRig.h"
 #include "engine/content/Reader.h"
@@ -14,6 +17,8 @@
 
 namespace Engine {
 
+/// The compiled form. The terms of an expression lie in one piece, the operands of each one after the other, so that an
+/// evaluation reads a few cache lines.
 struct Expression::Term {
     using Evaluator = MemoryValue (*)(const Term& term, const AIRig& agent);
 
@@ -23,9 +28,12 @@ struct Expression::Term {
     float Number(std::size_t index, const AIRig& agent) const { return Operand(index, agent).AsFloat(); }
 
     Evaluator evaluate = nullptr;
-    std::vector<Term> operands{};
-    MemoryValue constant{};
-    Name variable{};
+    union {
+        const Term* operands = nullptr;
+        /// For a constant, which has no operands.
+        const MemoryValue* constant;
+    };
+    Name variable;
 };
 
 namespace {
@@ -33,7 +41,7 @@ namespace {
 using Term = Expression::Term;
 
 MemoryValue ReadConstant(const Term& term, const AIRig&) {
-    return term.constant;
+    return *term.constant;
 }
 
 MemoryValue ReadVariable(const Term& term, const AIRig& agent) {
@@ -141,16 +149,66 @@ constexpr Function FUNCTIONS[] = {
     {"forward", 1, ForwardOf},
 };
 
-Term ConstantTerm(MemoryValue value) {
+/// A term as the parser builds it, with its operands in a list of their own.
+struct Parsed {
+    Term::Evaluator evaluate = nullptr;
+    std::vector<Parsed> operands{};
+    MemoryValue constant{};
+    Name variable{};
+};
+
+Parsed ConstantTerm(MemoryValue value) {
     return {ReadConstant, {}, std::move(value)};
+}
+
+/// Memory for compiled expressions, which last for the run, like interned names. Those compiled one after the other,
+/// as the expressions of a tree are, lie side by side. A piece holds whole terms and values, which share an alignment.
+std::byte* AllocateCompiled(std::size_t bytes) {
+    constexpr std::size_t BLOCK_BYTES = 16 * 1024;
+    static std::vector<std::unique_ptr<std::byte[]>> blocks;
+    static std::size_t used = BLOCK_BYTES;
+    if (used + bytes > BLOCK_BYTES) {
+        blocks.push_back(std::make_unique<std::byte[]>(std::max(bytes, BLOCK_BYTES)));
+        used = 0;
+    }
+    std::byte* piece = blocks.back().get() + used;
+    used += bytes;
+    return piece;
+}
+
+/// Lays the terms out breadth first, so that the operands of each lie together, and their constants after them.
+const Term* Compile(const Parsed& root) {
+    std::vector<const Parsed*> order{&root};
+    std::size_t constantCount = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        for (const Parsed& operand : order[i]->operands) order.push_back(&operand);
+        if (order[i]->evaluate == ReadConstant) ++constantCount;
+    }
+
+    static_assert(alignof(Term) == alignof(MemoryValue));
+    std::byte* piece = AllocateCompiled(order.size() * sizeof(Term) + constantCount * sizeof(MemoryValue));
+    auto* terms = reinterpret_cast<Term*>(piece);
+    auto* constant = reinterpret_cast<MemoryValue*>(piece + order.size() * sizeof(Term));
+    std::size_t nextOperand = 1;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Parsed& parsed = *order[i];
+        Term& term = *new (terms + i) Term{parsed.evaluate};
+        term.variable = parsed.variable;
+        if (parsed.evaluate == ReadConstant)
+            term.constant = new (constant++) MemoryValue(parsed.constant);
+        else
+            term.operands = terms + nextOperand;
+        nextOperand += parsed.operands.size();
+    }
+    return terms;
 }
 
 class Parser {
 public:
     explicit Parser(std::string_view source) : m_source(source), m_rest(source) {}
 
-    Term ParseAll() {
-        Term term = ParseOperation(1);
+    Parsed ParseAll() {
+        Parsed term = ParseOperation(1);
         if (Peek() != '\0') Fail("unexpected text");
         return term;
     }
@@ -178,8 +236,8 @@ private:
         if (!Accept(symbol)) Fail(fmt::format("expected {}", symbol));
     }
 
-    Term ParseOperation(int minPrecedence) {
-        Term left = ParseOperand();
+    Parsed ParseOperation(int minPrecedence) {
+        Parsed left = ParseOperand();
         while (Peek() != '\0') {
             const auto* next =
                 std::ranges::find_if(OPERATORS, [&](const Operator& o) { return m_rest.starts_with(o.symbol); });
@@ -190,7 +248,7 @@ private:
         return left;
     }
 
-    Term ParseOperand() {
+    Parsed ParseOperand() {
         if (Accept('!')) return {Negate, {ParseOperand()}};
         if (Accept('-')) return {Calculate<std::minus<>>, {ConstantTerm(0.0f), ParseOperand()}};
         if (Accept('\'')) {
@@ -199,14 +257,14 @@ private:
             return ConstantTerm(text);
         }
         if (Accept('(')) {
-            Term inner = ParseOperation(1);
+            Parsed inner = ParseOperation(1);
             Expect(')');
             return inner;
         }
         return std::isdigit(static_cast<unsigned char>(Peek())) ? ParseNumber() : ParseWord();
     }
 
-    Term ParseNumber() {
+    Parsed ParseNumber() {
         float number = 0.0f;
         const auto [end, error] = std::from_chars(m_rest.data(), m_rest.data() + m_rest.size(), number);
         if (error != std::errc()) Fail("expected a number");
@@ -214,7 +272,7 @@ private:
         return ConstantTerm(number);
     }
 
-    Term ParseWord() {
+    Parsed ParseWord() {
         const auto end = std::ranges::find_if_not(m_rest, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
         const std::string_view word = Take(static_cast<std::size_t>(end - m_rest.begin()));
         if (word.empty()) Fail("expected a value");
@@ -225,10 +283,10 @@ private:
         return {ReadVariable, {}, {}, word};
     }
 
-    Term ParseCall(std::string_view name) {
+    Parsed ParseCall(std::string_view name) {
         const auto* function = std::ranges::find(FUNCTIONS, name, &Function::name);
         if (function == std::end(FUNCTIONS)) Fail(fmt::format("there is no function {}", name));
-        Term call{function->evaluate};
+        Parsed call{function->evaluate};
         while (call.operands.size() < function->argumentCount) {
             if (!call.operands.empty()) Expect(',');
             call.operands.push_back(ParseOperation(1));
@@ -244,15 +302,17 @@ private:
 }
 
 Expression Expression::Parse(std::string_view source) {
-    Expression expression;
-    expression.m_root = std::make_shared<Term>(Parser(source).ParseAll());
-    return expression;
+    // The many copies of a condition in a tree share one compiled form.
+    static std::unordered_map<std::string, const Term*> compiled;
+    if (const auto found = compiled.find(std::string(source)); found != compiled.end())
+        return Expression(found->second);
+    const Term* root = Compile(Parser(source).ParseAll());
+    compiled.emplace(source, root);
+    return Expression(root);
 }
 
 Expression Expression::Constant(MemoryValue value) {
-    Expression expression;
-    expression.m_root = std::make_shared<Term>(ConstantTerm(std::move(value)));
-    return expression;
+    return Expression(Compile(ConstantTerm(std::move(value))));
 }
 
 Expression Expression::FromContent(const Reader& reader) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 #include "engine/ai/WorkingMemory.h"
@@ -10,7 +9,7 @@ namespace Engine {
 class AIRig;
 
 /// A formula over an agent's working memory, such as `opponent && distance(self, opponent) < 2`; see docs/ai.md.
-/// It is parsed once, and its copies share the result.
+/// Each source is parsed once in a run, and all expressions of it share the result.
 class Expression {
 public:
     /// Not set: it evaluates to nothing.
@@ -31,7 +30,10 @@ public:
     struct Term;
 
 private:
-    std::shared_ptr<const Term> m_root;
+    explicit Expression(const Term* root) : m_root(root) {}
+
+    /// The first of its terms, which last for the run.
+    const Term* m_root = nullptr;
 };
 
 }

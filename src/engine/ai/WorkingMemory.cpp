@@ -1,5 +1,7 @@
 #include "engine/ai/WorkingMemory.h"
 
+#include <stdexcept>
+
 #include "engine/content/Fields.h"
 
 namespace Engine {
@@ -34,18 +36,18 @@ std::optional<Vec3> MemoryValue::AsPosition() const {
 std::size_t WorkingMemory::SlotOf(std::uint64_t hash) const {
     const std::size_t mask = m_slots.size() - 1;
     std::size_t slot = (hash >> 32) & mask;
-    while (m_slots[slot].index >= 0 && m_slots[slot].hash != hash) slot = (slot + 1) & mask;
+    while (m_slots[slot] != FREE && m_hashes[m_slots[slot]] != hash) slot = (slot + 1) & mask;
     return slot;
 }
 
 bool WorkingMemory::Has(Name key) const {
-    return m_slots[SlotOf(key.Hash())].index >= 0;
+    return m_slots[SlotOf(key.Hash())] != FREE;
 }
 
 const MemoryValue& WorkingMemory::Get(Name key) const {
     static const MemoryValue nothing;
-    const int index = m_slots[SlotOf(key.Hash())].index;
-    return index < 0 ? nothing : m_values[index];
+    const Index index = m_slots[SlotOf(key.Hash())];
+    return index == FREE ? nothing : m_values[index];
 }
 
 AspectList& WorkingMemory::EditAspects(Name key) {
@@ -55,18 +57,21 @@ AspectList& WorkingMemory::EditAspects(Name key) {
 }
 
 MemoryValue& WorkingMemory::Entry(Name key) {
-    if (2 * m_values.size() >= m_slots.size()) Grow();
-    Slot& slot = m_slots[SlotOf(key.Hash())];
-    if (slot.index < 0) {
-        slot = {key.Hash(), static_cast<int>(m_values.size())};
+    if (4 * m_values.size() >= 3 * m_slots.size()) Grow();
+    Index& index = m_slots[SlotOf(key.Hash())];
+    if (index == FREE) {
+        if (m_values.size() == FREE) throw std::length_error("A working memory can hold at most 65535 keys");
+        index = static_cast<Index>(m_values.size());
+        m_hashes.push_back(key.Hash());
         m_values.emplace_back();
     }
-    return m_values[slot.index];
+    return m_values[index];
 }
 
 void WorkingMemory::Grow() {
-    for (const Slot& slot : std::exchange(m_slots, std::vector<Slot>(2 * m_slots.size())))
-        if (slot.index >= 0) m_slots[SlotOf(slot.hash)] = slot;
+    m_slots.assign(2 * m_slots.size(), FREE);
+    for (std::size_t index = 0; index < m_hashes.size(); ++index)
+        m_slots[SlotOf(m_hashes[index])] = static_cast<Index>(index);
 }
 
 }

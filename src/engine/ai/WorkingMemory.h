@@ -82,17 +82,19 @@ public:
     AspectList& EditAspects(Name key);
 
 private:
-    struct Slot {
-        std::uint64_t hash = 0;
-        int index = -1;  ///< Into m_values; -1 while free.
-    };
+    using Index = std::uint16_t;
+    static constexpr Index FREE = 0xffff;
 
     std::size_t SlotOf(std::uint64_t hash) const;
     MemoryValue& Entry(Name key);
     void Grow();
 
-    /// An open hash table, at most half full: a tree reads dozens of keys in every tick.
-    std::vector<Slot> m_slots = std::vector<Slot>(128);
+    /// An open hash table of indices into the two lists below, at most three quarters full: a tree reads dozens of keys
+    /// in every tick, and small slots keep those lookups to a few cache lines. A longer probe reads more of the hashes,
+    /// which a tick reads most of anyway.
+    std::vector<Index> m_slots = std::vector<Index>(64, FREE);
+    /// The hash of each key, in the order in which they were first written.
+    std::vector<std::uint64_t> m_hashes;
     std::vector<MemoryValue> m_values;
 };
 

@@ -34,9 +34,19 @@ private:
     int m_left = 0;
 };
 
+/// Counts its steps in working memory.
+class StepCounter final : public AIModule {
+    void OnBeforeTick() override { Count("before"); }
+    void OnAfterTick() override { Count("after"); }
+    void Count(Name key) const { Memory().Set(key, Memory().GetInt(key) + 1); }
+};
+
+/// Leaves both steps alone.
+class QuietModule final : public AIModule {};
+
 class BehaviourTreeTest : public EngineTest {
 protected:
-    BehaviourTreeTest() { RegisterClasses<Probe>(); }
+    BehaviourTreeTest() { RegisterClasses<Probe, StepCounter, QuietModule>(); }
 
     AIRig& SpawnAgent(std::string_view root, std::string_view fields = "") {
         m_agent = Spawn(fmt::format(R"(
@@ -64,6 +74,26 @@ protected:
 
     AIRig* m_agent = nullptr;
 };
+
+TEST(NodeMemoryTest, ANodeKeepsToAsFewCacheLinesAsItCanAndAListFollowsItsNode) {
+    using Detail::Piece;
+    const std::pair<std::size_t, Piece> pieces[] = {
+        {56, Piece::Node}, {24, Piece::List}, {40, Piece::Node}, {72, Piece::Node}, {8, Piece::List}, {48, Piece::Node},
+    };
+    std::vector<std::pair<std::byte*, std::size_t>> taken;
+    for (const auto& [bytes, piece] : pieces) {
+        auto* memory = static_cast<std::byte*>(Detail::AllocateNodeMemory(bytes, piece));
+        const std::size_t lineOffset = reinterpret_cast<std::uintptr_t>(memory) % 64;
+        if (piece == Piece::List) {
+            EXPECT_EQ(memory, taken.back().first + taken.back().second);
+        } else {
+            EXPECT_EQ(lineOffset % alignof(std::max_align_t), 0u) << bytes;
+            EXPECT_LE(lineOffset + std::min<std::size_t>(bytes, 64), 64u) << bytes;
+        }
+        taken.emplace_back(memory, bytes);
+    }
+    for (const auto& [memory, bytes] : taken) Detail::FreeNodeMemory(memory, bytes);
+}
 
 TEST_F(BehaviourTreeTest, DecisionsRunAndStopTheirChildrenInTheRightTicks) {
     const std::pair<const char*, const char*> cases[] = {
@@ -105,6 +135,16 @@ TEST_F(BehaviourTreeTest, ASwitchedOffRigResumesAndADestroyedOneCleansUp) {
     EXPECT_EQ(Trace(1), "a)b(|");
     DestroyNow(&agent.Body());
     EXPECT_EQ(TakeTrace(), "b)z(z)");
+}
+
+TEST_F(BehaviourTreeTest, ModulesTakeTheirStepsAroundTheTreeInEveryTick) {
+    WorkingMemory& memory = SpawnAgent("Assign { variable = 'seen', value = 'before + after' }",
+                                       "modules = { QuietModule {}, StepCounter {}, QuietModule {}, StepCounter {} }")
+                                .Memory();
+    Tick(3);
+    EXPECT_EQ(memory.GetInt("before"), 6);
+    EXPECT_EQ(memory.GetInt("after"), 6);
+    EXPECT_EQ(memory.GetInt("seen"), 10);
 }
 
 TEST_F(BehaviourTreeTest, MemoryKeepsEarlyWritesAndReadsWrongTypesAndLostObjectsAsDefaults) {

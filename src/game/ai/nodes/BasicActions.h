@@ -29,6 +29,9 @@ private:
 
 /// Runs for a random number of seconds of game time.
 class RandomTimer final : public BehaviourNode {
+    /// Ahead of the settings, in the cache line that every tick reads.
+    float m_endTime = 0.0f;
+
 public:
     static void Describe(Type<RandomTimer>& type);
 
@@ -38,8 +41,6 @@ public:
 private:
     void OnStart(AIRig& agent) override;
     NodeResult OnExecute(AIRig& agent) override;
-
-    float m_endTime = 0.0f;
 };
 
 /// Sends a message to the target, or else to the agent's body, and succeeds.
