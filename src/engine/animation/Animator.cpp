@@ -120,6 +120,7 @@ void Animator::Restart() {
     m_mustRestart = false;
     m_playback.reset();
     if (!m_controller) return;
+    m_parameters.UseNames(m_controller->Parameters());
     for (const auto& [name, value] : m_controller->Defaults()) m_parameters.SetDefault(name, value);
     m_playback = std::make_unique<Playback>(*this, *m_controller);
     m_rootMotionHandler = GetComponent<IRootMotionHandler>();

@@ -80,16 +80,16 @@ LayerPlayer::Choice LayerPlayer::Choose(float withinSeconds, bool mayBeImmediate
 
 bool LayerPlayer::Holds(const Transition& transition) const {
     for (const Condition& condition : transition.conditions)
-        if (!condition.HoldsFor(m_parameters.GetForLayer(condition.parameter, m_layer))) return false;
+        if (!condition.HoldsFor(m_parameters.GetForLayer(condition.slot, m_layer))) return false;
     // A flag that stays set must not restart its own state in every frame.
     return !transition.reenters || transition.opens > 0.0f ||
            std::ranges::any_of(transition.conditions, [this](const Condition& condition) {
-               return m_parameters.IsTrigger(condition.parameter) && !condition.HoldsFor(0.0f);
+               return m_parameters.IsTrigger(condition.slot) && !condition.HoldsFor(0.0f);
            });
 }
 
 void LayerPlayer::UseTriggers(const Transition& transition) {
-    for (const Condition& condition : transition.conditions) m_parameters.UseTrigger(condition.parameter, m_layer);
+    for (const Condition& condition : transition.conditions) m_parameters.UseTrigger(condition.slot, m_layer);
 }
 
 void LayerPlayer::Take(const Transition& transition) {
@@ -140,7 +140,7 @@ int LayerPlayer::ChooseEntry(int machine) {
 
 float LayerPlayer::RateOf(const Visit& visit) const {
     const StateNode& node = m_graph.nodes[visit.state];
-    const float factor = node.speedParameter.IsEmpty() ? 1.0f : m_parameters.Get(node.speedParameter);
+    const float factor = node.speedSlot < 0 ? 1.0f : m_parameters.Get(node.speedSlot);
     return std::max(0.0f, visit.mix.Rate() * node.speed * factor);
 }
 
