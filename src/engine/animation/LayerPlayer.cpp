@@ -25,10 +25,9 @@ bool IsListening(const Animator& animator) {
 LayerPlayer::LayerPlayer(Animator& animator, AnimatorParameters& parameters, const StateGraph& graph, int layer)
     : m_animator(animator), m_parameters(parameters), m_graph(graph), m_layer(layer) {
     m_visits.reserve(MAX_VISITS);
-    for (const StateNode& node : graph.nodes) {
-        auto& copies = m_behaviours.emplace_back();
-        for (const auto& behaviour : node.behaviours) copies.push_back(Clone(*behaviour));
-    }
+    for (const StateNode& node : graph.nodes)
+        for (const auto& behaviour : node.behaviours) m_behaviours.push_back(Clone(*behaviour));
+    m_updatesUnheard.resize(graph.nodes.size());
 }
 
 void LayerPlayer::Play(int node, float normalizedTime) {
@@ -56,7 +55,7 @@ void LayerPlayer::Advance(float deltaTime) {
         Take(*choice.transition);
     }
     Pass(remaining);
-    NotifyState(m_visits.back().state, &StateBehaviour::OnStateUpdate);
+    NotifyUpdate();
 }
 
 AnimatorStateInfo LayerPlayer::InfoOf(const Visit& visit) const {
@@ -200,15 +199,31 @@ void LayerPlayer::SendOwedEvents() {
     if (clip) SendEvents(visit.time, clip->Loops() ? visit.time : 1.0f);
 }
 
+std::span<const std::unique_ptr<StateBehaviour>> LayerPlayer::BehavioursOf(int node) const {
+    const StateNode& owner = m_graph.nodes[node];
+    return std::span(m_behaviours).subspan(owner.firstBehaviour, owner.behaviours.size());
+}
+
 template <class Call>
 void LayerPlayer::Notify(int node, Call call) {
-    for (const auto& behaviour : m_behaviours[node])
+    for (const auto& behaviour : BehavioursOf(node))
         if (IsListening(m_animator)) Guarded(&m_animator, [&] { call(*behaviour); });
 }
 
 void LayerPlayer::NotifyState(int node, StateCallback callback) {
+    if (!m_graph.nodes[node].isHeard) return;
     if (const int parent = m_graph.nodes[node].parent; parent >= 0) NotifyState(parent, callback);
     Notify(node, [&](StateBehaviour& behaviour) { (behaviour.*callback)(m_animator, InfoOf(m_visits.back())); });
+}
+
+void LayerPlayer::NotifyUpdate() {
+    const int state = m_visits.back().state;
+    if (m_updatesUnheard[state]) return;
+    NotifyState(state, &StateBehaviour::OnStateUpdate);
+    bool isUnheard = true;
+    for (int node = state; node >= 0; node = m_graph.nodes[node].parent)
+        for (const auto& behaviour : BehavioursOf(node)) isUnheard &= behaviour->m_ignoresUpdates;
+    m_updatesUnheard[state] = isUnheard;
 }
 
 }

@@ -51,6 +51,10 @@ struct StateNode {
     int speedSlot = -1;
     /// The originals, which each animator copies.
     std::vector<std::shared_ptr<const StateBehaviour>> behaviours;
+    /// Where its behaviours start among those of all nodes, in the order of the nodes.
+    int firstBehaviour = 0;
+    /// It or a machine around it has behaviours.
+    bool isHeard = false;
     /// In order of priority: the ways out of a state, or the ways into a machine.
     std::vector<Transition> transitions;
 };

@@ -121,6 +121,18 @@ TEST_F(StateMachineTest, BehavioursSeeMachinesAndStatesInNestedOrder) {
     EXPECT_EQ(copy.GetInteger("idle"), 3) << "each animator counts with its own copy";
 }
 
+TEST_F(StateMachineTest, UpdatesGoOnReachingTheBehavioursThatTakeThemBesideOnesThatDoNot) {
+    Animator& animator = Make(R"(A.layer "Base" { A.machine "Outer" {
+      Probe { label = "outer" }, Quiet {},
+      A.state "Inner" { Quiet {} }, A.state "Other" { Quiet {}, Probe { label = "other" } },
+      A.go("Inner", "Other", "Go") } })");
+    Tick(3);
+    animator.SetTrigger("Go");
+    Tick(3);
+    EXPECT_EQ(animator.GetInteger("outer"), 6);
+    EXPECT_EQ(animator.GetInteger("other"), 3);
+}
+
 TEST_F(StateMachineTest, AStateEndsAtItsExactMomentWithinAFrame) {
     Animator& animator = Make(R"(A.layer "Base" {
       A.state "First" { notes(0.5, {}), speed = 2, speedParameter = "Haste" }, A.state "Second" { notes(1, {}) },
