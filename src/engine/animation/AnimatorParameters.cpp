@@ -112,7 +112,8 @@ void AnimatorParameters::Grow(int slots) {
 }
 
 void AnimatorParameters::DropUse(int slot) {
-    if (!m_usedTriggers.empty()) std::erase_if(m_usedTriggers, [slot](const UsedTrigger& used) { return used.slot == slot; });
+    if (!m_usedTriggers.empty())
+        std::erase_if(m_usedTriggers, [slot](const UsedTrigger& used) { return used.slot == slot; });
 }
 
 }
