@@ -6,24 +6,16 @@
 
 namespace Engine {
 
-namespace {
-
-bool IsBefore(Name a, Name b) {
-    return a < b;
-}
-
-}
-
 int ParameterNames::SlotOf(Name name) const {
-    const auto found = std::ranges::lower_bound(m_slots, name, IsBefore, &Entry::name);
-    return found != m_slots.end() && found->name == name ? found->slot : -1;
+    const auto found = std::ranges::lower_bound(m_slots, name.Hash(), {}, &Entry::hash);
+    return found != m_slots.end() && found->hash == name.Hash() ? found->slot : -1;
 }
 
 int ParameterNames::Add(Name name) {
-    const auto found = std::ranges::lower_bound(m_slots, name, IsBefore, &Entry::name);
-    if (found != m_slots.end() && found->name == name) return found->slot;
+    const auto found = std::ranges::lower_bound(m_slots, name.Hash(), {}, &Entry::hash);
+    if (found != m_slots.end() && found->hash == name.Hash()) return found->slot;
     const int slot = Count();
-    m_slots.insert(found, {name, slot});
+    m_slots.insert(found, {name.Hash(), slot});
     m_names.push_back(name);
     return slot;
 }

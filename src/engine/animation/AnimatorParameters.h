@@ -20,14 +20,15 @@ public:
     Name NameOf(int slot) const { return m_names[slot]; }
 
 private:
+    /// A name is known by its hash alone, which keeps the search to few cache lines.
     struct Entry {
-        Name name;
+        std::uint64_t hash = 0;
         int slot = 0;
     };
 
     /// By slot.
     std::vector<Name> m_names;
-    /// In the order of the names, for the search.
+    /// In the order of the hashes, for the search.
     std::vector<Entry> m_slots;
 };
 

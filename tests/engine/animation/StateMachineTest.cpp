@@ -171,6 +171,21 @@ TEST_F(StateMachineTest, ReactivationRestartsButKeepsWhatThatFrameSet) {
     EXPECT_GT(animator.CurrentState().normalizedTime, 0.5f);
 }
 
+TEST_F(StateMachineTest, ParametersAndTriggersOutlastAChangeOfController) {
+    Animator& animator = Make(SWINGS);
+    animator.SetFloat("Speed", 0.5f);
+    Tick();
+    // It reads the same names in another order.
+    const Animator& other = Make(R"(A.layer "Base" {
+      A.state "Rest" {}, A.state "Strike" {}, A.go("Rest", "Strike", "Attack, Speed > 0.4") })");
+    animator.SetTrigger("Attack");
+    animator.SetController(other.Controller());
+    Tick();
+    EXPECT_EQ(Playing(animator), "Base.Strike");
+    EXPECT_EQ(animator.GetFloat("Speed"), 0.5f);
+    EXPECT_FALSE(animator.GetBool("Attack")) << "the new controller's transition used the trigger";
+}
+
 TEST_F(StateMachineTest, AnEventMayDeactivateItsOwnObject) {
     Animator& animator = Make(R"(A.layer "Base" { A.state "Die" {
       AnimationClip { events = { { 0, "Note", "before" }, { 0, "Vanish" }, { 0, "Note", "after" } } } } })");
