@@ -143,12 +143,13 @@ private:
     bool m_unscaledTime = false;
     bool m_applyRootMotion = true;
     float m_speed = 1.0f;
+    int m_posedInFrame = -1;
+    std::unique_ptr<Playback> m_playback;
     AnimatorParameters m_parameters;
     /// Which the game's code asks for in every frame, as it does the parameters.
     Ref<GameObject> m_head;
 
     Ref<AnimatorController> m_controller;
-    std::unique_ptr<Playback> m_playback;
     /// Those that code has set; a negative entry stands for the controller's.
     std::vector<float> m_layerWeights;
     std::vector<PlayRequest> m_playRequests;
@@ -162,7 +163,6 @@ private:
     Ref<CharacterMover> m_mover;
 
     bool m_wasDeactivated = false;
-    int m_posedInFrame = -1;
     std::array<LimbGoal, IK_GOAL_COUNT> m_goals;
     Gaze m_lookAt;
 };
