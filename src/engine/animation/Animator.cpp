@@ -120,13 +120,16 @@ void Animator::Restart() {
     m_mustRestart = false;
     m_playback.reset();
     if (!m_controller) return;
+    m_parameters.UseNames(m_controller->Parameters());
     for (const auto& [name, value] : m_controller->Defaults()) m_parameters.SetDefault(name, value);
     m_playback = std::make_unique<Playback>(*this, *m_controller);
+    m_hasRootMotion = m_controller->HasRootMotion();
     m_rootMotionHandler = GetComponent<IRootMotionHandler>();
     m_mover = GetComponentInParent<CharacterMover>();
 }
 
 void Animator::PlayRequested() {
+    if (m_playRequests.empty()) return;
     for (const PlayRequest& request : std::exchange(m_playRequests, {})) {
         const auto& layers = m_playback->controller.Layers();
         const bool hasLayer = request.layer >= 0 && request.layer < std::ssize(layers);
@@ -150,6 +153,7 @@ void Animator::Advance() {
 
     const float deltaTime = ClockDelta() * m_speed;
     for (LayerPlayer& player : m_playback->players) player.Advance(deltaTime);
+    m_rootStep = m_playback->players[0].RootMotion();
     m_parameters.ClearUsedTriggers();
     m_hasAdvanced = deltaTime > 0.0f;
 
@@ -164,18 +168,18 @@ void Animator::MoveBody() {
     m_deltaPosition = {};
     m_deltaRotation = {};
     if (!m_hasAdvanced || m_mustRestart) return;
-    const RootStep& step = m_playback->players[0].RootMotion();
-    if (step.position != Vec3()) m_deltaPosition = Owner().Rotation() * (Owner().WorldScale() * step.position);
-    if (step.yaw != 0.0f) m_deltaRotation = AngleAxis(step.yaw, UP);
+    if (m_rootStep.position != Vec3())
+        m_deltaPosition = Owner().Rotation() * (Owner().WorldScale() * m_rootStep.position);
+    if (m_rootStep.yaw != 0.0f) m_deltaRotation = AngleAxis(m_rootStep.yaw, UP);
 
     if (m_rootMotionHandler) return m_rootMotionHandler->OnAnimatorMove();
-    if (!m_applyRootMotion || !m_playback->controller.HasRootMotion()) return;
+    if (!m_applyRootMotion || !m_hasRootMotion) return;
     GameObject& body = m_mover ? m_mover->Owner() : Owner();
     if (m_mover)
         m_mover->MoveWithGravity(m_deltaPosition, ClockDelta());
     else
         body.SetPosition(body.Position() + m_deltaPosition);
-    if (step.yaw != 0.0f) body.SetLocalRotation(glm::normalize(body.LocalRotation() * m_deltaRotation));
+    if (m_rootStep.yaw != 0.0f) body.SetLocalRotation(glm::normalize(body.LocalRotation() * m_deltaRotation));
 }
 
 void Animator::WritePose() {

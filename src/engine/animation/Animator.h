@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorParameters.h"
 #include "engine/animation/LimbGoal.h"
 #include "engine/animation/StateBehaviour.h"
@@ -134,27 +135,34 @@ private:
     /// None while the layer has no state.
     const LayerPlayer* PlayerOf(int layer) const;
 
-    Ref<AnimatorController> m_controller;
-    float m_speed = 1.0f;
+    // Every animator reads its parameters, advances and moves its body in every frame, each in a pass of its own over
+    // all animators: what each pass reads lies together, and apart from what only a restart or the IK pass reads.
+
+    bool m_mustRestart = true;
+    bool m_hasAdvanced = false;
     bool m_unscaledTime = false;
     bool m_applyRootMotion = true;
-
+    float m_speed = 1.0f;
+    int m_posedInFrame = -1;
+    std::unique_ptr<Playback> m_playback;
     AnimatorParameters m_parameters;
+    /// Which the game's code asks for in every frame, as it does the parameters.
+    Ref<GameObject> m_head;
+
+    Ref<AnimatorController> m_controller;
     /// Those that code has set; a negative entry stands for the controller's.
     std::vector<float> m_layerWeights;
     std::vector<PlayRequest> m_playRequests;
-    std::unique_ptr<Playback> m_playback;
-    bool m_mustRestart = true;
-    bool m_wasDeactivated = false;
-    int m_posedInFrame = -1;
 
-    bool m_hasAdvanced = false;
+    /// Layer 0's in the last advance, and whether the playing controller has any: moving the body reads no more.
+    RootStep m_rootStep;
+    bool m_hasRootMotion = false;
     Vec3 m_deltaPosition;
     Quat m_deltaRotation;
     Ref<IRootMotionHandler> m_rootMotionHandler;
     Ref<CharacterMover> m_mover;
 
-    Ref<GameObject> m_head;
+    bool m_wasDeactivated = false;
     std::array<LimbGoal, IK_GOAL_COUNT> m_goals;
     Gaze m_lookAt;
 };

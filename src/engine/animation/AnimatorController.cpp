@@ -40,9 +40,21 @@ float AnimatorController::DefaultOf(Name parameter) const {
 
 void AnimatorController::OnLoaded() {
     if (m_layers.empty() || m_layers.size() > MAX_LAYERS) throw std::runtime_error("a controller has 1 to 32 layers");
+    for (const auto& [name, value] : m_defaults) m_parameters->Add(name);
     for (Layer& layer : m_layers) {
+        ResolveParameters(layer.graph);
         CollectChannels(layer);
         if (!layer.graph.mask.empty()) ApplyMask(layer);
+    }
+    for (const Channel& channel : m_channels)
+        if (channel.kind == Channel::Kind::Curve) m_parameters->Add(channel.name);
+}
+
+void AnimatorController::ResolveParameters(StateGraph& graph) {
+    for (StateNode& node : graph.nodes) {
+        if (!node.speedParameter.IsEmpty()) node.speedSlot = m_parameters->Add(node.speedParameter);
+        for (Transition& transition : node.transitions)
+            for (Condition& condition : transition.conditions) condition.slot = m_parameters->Add(condition.parameter);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorParameters.h"
 #include "engine/animation/StateGraph.h"
 
 namespace Engine {
@@ -32,11 +33,14 @@ public:
     const std::vector<Channel>& Channels() const { return m_channels; }
     const std::map<Name, float>& Defaults() const { return m_defaults; }
     float DefaultOf(Name parameter) const;
+    /// Every parameter that its defaults, transitions, speeds and curves name; its animators share the list.
+    const std::shared_ptr<ParameterNames>& Parameters() const { return m_parameters; }
     bool HasRootMotion() const { return m_hasRootMotion; }
 
 private:
     void OnLoaded() override;
     void CollectChannels(Layer& layer);
+    void ResolveParameters(StateGraph& graph);
     int IndexOf(const Channel& channel);
     void ApplyMask(Layer& layer) const;
 
@@ -45,6 +49,7 @@ private:
 
     std::vector<Channel> m_channels;
     bool m_hasRootMotion = false;
+    std::shared_ptr<ParameterNames> m_parameters = std::make_shared<ParameterNames>();
 };
 
 }

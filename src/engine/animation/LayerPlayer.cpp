@@ -25,10 +25,9 @@ bool IsListening(const Animator& animator) {
 LayerPlayer::LayerPlayer(Animator& animator, AnimatorParameters& parameters, const StateGraph& graph, int layer)
     : m_animator(animator), m_parameters(parameters), m_graph(graph), m_layer(layer) {
     m_visits.reserve(MAX_VISITS);
-    for (const StateNode& node : graph.nodes) {
-        auto& copies = m_behaviours.emplace_back();
-        for (const auto& behaviour : node.behaviours) copies.push_back(Clone(*behaviour));
-    }
+    for (const StateNode& node : graph.nodes)
+        for (const auto& behaviour : node.behaviours) m_behaviours.push_back(Clone(*behaviour));
+    m_updatesUnheard.resize(graph.nodes.size());
 }
 
 void LayerPlayer::Play(int node, float normalizedTime) {
@@ -56,7 +55,7 @@ void LayerPlayer::Advance(float deltaTime) {
         Take(*choice.transition);
     }
     Pass(remaining);
-    NotifyState(m_visits.back().state, &StateBehaviour::OnStateUpdate);
+    NotifyUpdate();
 }
 
 AnimatorStateInfo LayerPlayer::InfoOf(const Visit& visit) const {
@@ -80,16 +79,16 @@ LayerPlayer::Choice LayerPlayer::Choose(float withinSeconds, bool mayBeImmediate
 
 bool LayerPlayer::Holds(const Transition& transition) const {
     for (const Condition& condition : transition.conditions)
-        if (!condition.HoldsFor(m_parameters.GetForLayer(condition.parameter, m_layer))) return false;
+        if (!condition.HoldsFor(m_parameters.GetForLayer(condition.slot, m_layer))) return false;
     // A flag that stays set must not restart its own state in every frame.
     return !transition.reenters || transition.opens > 0.0f ||
            std::ranges::any_of(transition.conditions, [this](const Condition& condition) {
-               return m_parameters.IsTrigger(condition.parameter) && !condition.HoldsFor(0.0f);
+               return m_parameters.IsTrigger(condition.slot) && !condition.HoldsFor(0.0f);
            });
 }
 
 void LayerPlayer::UseTriggers(const Transition& transition) {
-    for (const Condition& condition : transition.conditions) m_parameters.UseTrigger(condition.parameter, m_layer);
+    for (const Condition& condition : transition.conditions) m_parameters.UseTrigger(condition.slot, m_layer);
 }
 
 void LayerPlayer::Take(const Transition& transition) {
@@ -140,7 +139,7 @@ int LayerPlayer::ChooseEntry(int machine) {
 
 float LayerPlayer::RateOf(const Visit& visit) const {
     const StateNode& node = m_graph.nodes[visit.state];
-    const float factor = node.speedParameter.IsEmpty() ? 1.0f : m_parameters.Get(node.speedParameter);
+    const float factor = node.speedSlot < 0 ? 1.0f : m_parameters.Get(node.speedSlot);
     return std::max(0.0f, visit.mix.Rate() * node.speed * factor);
 }
 
@@ -200,15 +199,31 @@ void LayerPlayer::SendOwedEvents() {
     if (clip) SendEvents(visit.time, clip->Loops() ? visit.time : 1.0f);
 }
 
+std::span<const std::unique_ptr<StateBehaviour>> LayerPlayer::BehavioursOf(int node) const {
+    const StateNode& owner = m_graph.nodes[node];
+    return std::span(m_behaviours).subspan(owner.firstBehaviour, owner.behaviours.size());
+}
+
 template <class Call>
 void LayerPlayer::Notify(int node, Call call) {
-    for (const auto& behaviour : m_behaviours[node])
+    for (const auto& behaviour : BehavioursOf(node))
         if (IsListening(m_animator)) Guarded(&m_animator, [&] { call(*behaviour); });
 }
 
 void LayerPlayer::NotifyState(int node, StateCallback callback) {
+    if (!m_graph.nodes[node].isHeard) return;
     if (const int parent = m_graph.nodes[node].parent; parent >= 0) NotifyState(parent, callback);
     Notify(node, [&](StateBehaviour& behaviour) { (behaviour.*callback)(m_animator, InfoOf(m_visits.back())); });
+}
+
+void LayerPlayer::NotifyUpdate() {
+    const int state = m_visits.back().state;
+    if (m_updatesUnheard[state]) return;
+    NotifyState(state, &StateBehaviour::OnStateUpdate);
+    bool isUnheard = true;
+    for (int node = state; node >= 0; node = m_graph.nodes[node].parent)
+        for (const auto& behaviour : BehavioursOf(node)) isUnheard &= behaviour->m_ignoresUpdates;
+    m_updatesUnheard[state] = isUnheard;
 }
 
 }

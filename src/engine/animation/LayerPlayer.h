@@ -64,19 +64,25 @@ private:
     void SendEvents(float from, float to);
     void SendOwedEvents();
 
+    std::span<const std::unique_ptr<StateBehaviour>> BehavioursOf(int node) const;
     template <class Call>
     void Notify(int node, Call call);
     using StateCallback = void (StateBehaviour::*)(Animator&, const AnimatorStateInfo&);
     void NotifyState(int node, StateCallback callback);
+    void NotifyUpdate();
 
+    // What every frame's advance reads first; the behaviours only on a change of state.
     Animator& m_animator;
     AnimatorParameters& m_parameters;
     const StateGraph& m_graph;
     int m_layer;
-    /// This animator's copies, by node.
-    std::vector<std::vector<std::unique_ptr<StateBehaviour>>> m_behaviours;
     std::vector<Visit> m_visits;
     RootStep m_rootMotion;
+    /// By node: whether the state's behaviours, and those of the machines around it, have all shown that they leave
+    /// OnStateUpdate alone.
+    std::vector<bool> m_updatesUnheard;
+    /// This animator's copies, in the order of their nodes.
+    std::vector<std::unique_ptr<StateBehaviour>> m_behaviours;
 };
 
 }

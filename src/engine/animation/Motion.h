@@ -64,11 +64,12 @@ private:
     float Input(Name name, float damping, const AnimatorParameters& parameters);
     void Add(const Motion& motion, float weight, const AnimatorParameters& parameters);
 
-    std::array<Part, 12> m_parts;
-    int m_partCount = 0;
-    std::array<DampedInput, 4> m_inputs;
-    int m_inputCount = 0;
+    // The counts and the rate first, beside the first parts: a state's every frame reads those, and seldom more.
     float m_rate = 1.0f;
+    int m_partCount = 0;
+    int m_inputCount = 0;
+    std::array<Part, 12> m_parts;
+    std::array<DampedInput, 4> m_inputs;
 };
 
 /// The share of the gap that something damped by `dampTime` closes in `deltaTime`.

@@ -26,10 +26,16 @@ public:
     /// Before the machine's first state is chosen, so it can write the parameters that choose it.
     virtual void OnStateMachineEnter(Animator& /*animator*/) {}
     virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) {}
-    /// Once a frame, after the state's events, starting with the frame that entered it.
-    virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) {}
+    /// Once a frame, after the state's events, starting with the frame that entered it. Left alone, it spares the
+    /// animator from calling this behaviour again.
+    virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) { m_ignoresUpdates = true; }
     virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) {}
     virtual void OnStateMachineExit(Animator& /*animator*/) {}
+
+private:
+    friend class LayerPlayer;
+
+    bool m_ignoresUpdates = false;
 };
 
 }

@@ -191,6 +191,11 @@ bool Condition::HoldsFor(float actual) const {
 StateGraph StateGraph::FromContent(const Reader& reader) {
     StateGraph graph;
     GraphReader(graph).Read(reader);
+    int behaviourCount = 0;
+    for (StateNode& node : graph.nodes) {
+        node.firstBehaviour = std::exchange(behaviourCount, behaviourCount + static_cast<int>(node.behaviours.size()));
+        node.isHeard = !node.behaviours.empty() || (node.parent >= 0 && graph.nodes[node.parent].isHeard);
+    }
     graph.weight = reader.Get("weight", graph.weight);
     graph.mask = ReadNames(reader["mask"]);
     graph.ikPass = reader.Get("ikPass", graph.ikPass);

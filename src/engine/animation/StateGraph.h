@@ -13,6 +13,8 @@ struct Condition {
     enum class Test { Equal, NotEqual, LessOrEqual, GreaterOrEqual, Less, Greater };
 
     Name parameter;
+    /// The parameter's among the controller's names, once it has loaded.
+    int slot = -1;
     Test test = Test::NotEqual;
     float value = 0.0f;
 
@@ -45,8 +47,14 @@ struct StateNode {
     Motion motion;
     float speed = 1.0f;
     Name speedParameter;
+    /// Its slot, as for a condition; -1 without one.
+    int speedSlot = -1;
     /// The originals, which each animator copies.
     std::vector<std::shared_ptr<const StateBehaviour>> behaviours;
+    /// Where its behaviours start among those of all nodes, in the order of the nodes.
+    int firstBehaviour = 0;
+    /// It or a machine around it has behaviours.
+    bool isHeard = false;
     /// In order of priority: the ways out of a state, or the ways into a machine.
     std::vector<Transition> transitions;
 };

@@ -97,16 +97,18 @@ private:
 
     static constexpr int STEP_LISTS = 3;
 
+    // The walk of a step list reads whether a component has started right before it reads the virtual table: the flag
+    // takes the padding after Object's fields, beside the table's pointer.
+    bool m_started = false;
+    bool m_enabled = true;
+    bool m_created = false;
+    bool m_live = false;
     GameObject* m_owner = nullptr;
     int m_listIndex[STEP_LISTS] = {-1, -1, -1};
     /// A routine ends when its count moves on from the value that it started under.
     unsigned m_routineEpoch = 0;
     unsigned m_lastingRoutineEpoch = 0;
     std::uint8_t m_idleSteps = 0;
-    bool m_enabled = true;
-    bool m_created = false;
-    bool m_live = false;
-    bool m_started = false;
     bool m_destroying = false;
     bool m_watchesPose = false;
     bool m_ignoresMoverHits = false;

@@ -20,6 +20,7 @@ public:
                       "a record lists inherited fields itself");
         const TypeInfo& base = TypeOf<B>();
         m_info.fields = base.fields;
+        m_info.messageBits = base.messageBits;
         m_info.messages = base.messages;
         m_info.creationOrder = base.creationOrder;
         m_info.updateOrder = base.updateOrder;
@@ -77,6 +78,7 @@ private:
     template <class Method, class R, class... Parameter>
     void AddMessage(Name name, Method handler) {
         static_assert(sizeof...(Parameter) <= 1, "a message carries at most one argument");
+        m_info.messageBits |= TypeInfo::MessageBit(name);
         m_info.messages.insert(m_info.messages.begin(), {name, Detail::MemberBytes::Of(handler),
                                                          &Call<Method, R, Parameter...>, std::is_same_v<R, Routine>});
     }

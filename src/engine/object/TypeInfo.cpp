@@ -33,6 +33,7 @@ const FieldInfo* TypeInfo::FindField(Name field) const {
 }
 
 const MessageInfo* TypeInfo::FindMessage(Name message) const {
+    if (!(messageBits & MessageBit(message))) return nullptr;
     for (const MessageInfo& candidate : messages)
         if (candidate.name == message) return &candidate;
     return nullptr;

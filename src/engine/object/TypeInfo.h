@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -40,12 +41,16 @@ struct TypeInfo {
     std::string name;
     std::unique_ptr<Object> (*create)() = nullptr;  ///< None for an abstract class or a record.
     std::vector<FieldInfo> fields;
+    /// One bit for each message that it answers, picked by the name's hash: most sends reach a class that answers
+    /// nothing of the kind, which then looks no further.
+    std::uint64_t messageBits = 0;
     std::vector<MessageInfo> messages;
     int creationOrder = 0;
     int updateOrder = 0;
 
     const FieldInfo* FindField(Name field) const;
     const MessageInfo* FindMessage(Name message) const;
+    static std::uint64_t MessageBit(Name message) { return std::uint64_t{1} << (message.Hash() & 63); }
     void CopyFields(const void* from, void* to, const Remap& remap) const;
 };
 

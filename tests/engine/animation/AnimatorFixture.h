@@ -51,9 +51,15 @@ private:
     int m_updates = 0;
 };
 
+/// Takes no calls at all.
+class Quiet final : public StateBehaviour {
+public:
+    static void Describe(Type<Quiet>&) {}
+};
+
 class AnimatorFixture : public EngineTest {
 protected:
-    AnimatorFixture() { RegisterClasses<Listener, Probe>(); }
+    AnimatorFixture() { RegisterClasses<Listener, Probe, Quiet>(); }
 
     /// An object with a Listener, a child "Box" and an animator with these layers. In their Lua, `notes(length, {...})`
     /// is a clip of Note events, and `at(x)` one that holds the box there.

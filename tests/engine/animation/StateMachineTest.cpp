@@ -121,6 +121,18 @@ TEST_F(StateMachineTest, BehavioursSeeMachinesAndStatesInNestedOrder) {
     EXPECT_EQ(copy.GetInteger("idle"), 3) << "each animator counts with its own copy";
 }
 
+TEST_F(StateMachineTest, UpdatesGoOnReachingTheBehavioursThatTakeThemBesideOnesThatDoNot) {
+    Animator& animator = Make(R"(A.layer "Base" { A.machine "Outer" {
+      Probe { label = "outer" }, Quiet {},
+      A.state "Inner" { Quiet {} }, A.state "Other" { Quiet {}, Probe { label = "other" } },
+      A.go("Inner", "Other", "Go") } })");
+    Tick(3);
+    animator.SetTrigger("Go");
+    Tick(3);
+    EXPECT_EQ(animator.GetInteger("outer"), 6);
+    EXPECT_EQ(animator.GetInteger("other"), 3);
+}
+
 TEST_F(StateMachineTest, AStateEndsAtItsExactMomentWithinAFrame) {
     Animator& animator = Make(R"(A.layer "Base" {
       A.state "First" { notes(0.5, {}), speed = 2, speedParameter = "Haste" }, A.state "Second" { notes(1, {}) },
@@ -157,6 +169,21 @@ TEST_F(StateMachineTest, ReactivationRestartsButKeepsWhatThatFrameSet) {
     Tick();
     EXPECT_EQ(Playing(animator), "Base.Hit");
     EXPECT_GT(animator.CurrentState().normalizedTime, 0.5f);
+}
+
+TEST_F(StateMachineTest, ParametersAndTriggersOutlastAChangeOfController) {
+    Animator& animator = Make(SWINGS);
+    animator.SetFloat("Speed", 0.5f);
+    Tick();
+    // It reads the same names in another order.
+    const Animator& other = Make(R"(A.layer "Base" {
+      A.state "Rest" {}, A.state "Strike" {}, A.go("Rest", "Strike", "Attack, Speed > 0.4") })");
+    animator.SetTrigger("Attack");
+    animator.SetController(other.Controller());
+    Tick();
+    EXPECT_EQ(Playing(animator), "Base.Strike");
+    EXPECT_EQ(animator.GetFloat("Speed"), 0.5f);
+    EXPECT_FALSE(animator.GetBool("Attack")) << "the new controller's transition used the trigger";
 }
 
 TEST_F(StateMachineTest, AnEventMayDeactivateItsOwnObject) {

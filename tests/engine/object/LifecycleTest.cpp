@@ -301,7 +301,8 @@ TEST_F(LifecycleTest, LookupAmongChildrenPrefersWhatIsSwitchedOn) {
 }
 
 TEST_F(LifecycleTest, AMessageReachesEveryHandlerEvenIfOneDestroysItself) {
-    GameObject& object = Started(R"(return object "a" { Witness {}, Witness { enabled = false } })");
+    // The second answers it through its base's description.
+    GameObject& object = Started(R"(return object "a" { Witness {}, EarlyWitness { enabled = false } })");
     g_reactions["a.ping1"] = [](Component& self) { DestroyNow(&self); };
     object.SendMessage("Ping", 1);
     EXPECT_THAT(Journal(), ElementsAre("a.ping1", "a.disable", "a.destroy", "a.ping1"));

@@ -152,7 +152,8 @@ void RuntimeAvatarAnimator::UpdateAnimation() {
     if (!m_bodyAnimator) return;
     GameObject* head = m_bodyAnimator->HeadBone();
     if (head && !m_lastHead) m_usedLookPoint = head->TransformPoint(FORWARD);
-    m_lastHead = head;
+    // Only when it changes, as making the reference reads the head's own memory.
+    if (m_lastHead.Get() != head) m_lastHead = head;
 }
 
 void RuntimeAvatarAnimator::UpdateIK(int) {

@@ -92,14 +92,14 @@ private:
     void SwitchIK(SupportedIKType type, bool active);
     void SetLookAt();
 
+    // The two that every frame reads first, together.
+    Ref<Animator> m_bodyAnimator;
+    Ref<GameObject> m_lastHead;
     /// In the order of SupportedIKType.
     std::array<IKTarget, 4> m_limbs;
     IKLookAt m_lookAt;
     std::vector<AnimatorStateEntry> m_animationStates;
-
-    Ref<Animator> m_bodyAnimator;
     Name m_currentState;
-    Ref<GameObject> m_lastHead;
     Vec3 m_usedLookPoint;
 };
 
