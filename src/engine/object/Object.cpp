@@ -13,11 +13,13 @@ namespace Engine {
 
 namespace {
 
-Detail::Slot g_slotOfNone;
+std::uint32_t g_generationOfNone = 1;
+Object* g_objectOfNone = nullptr;
 int g_lastInstanceId = 0;
 
 struct SlotTable {
-    std::vector<Detail::Slot> slots{1};
+    std::vector<std::uint32_t> generations{1};
+    std::vector<Object*> objects{nullptr};
     std::vector<std::uint32_t> free;
 };
 
@@ -29,19 +31,22 @@ SlotTable& Slots() {
 Handle TakeSlot(Object* object) {
     SlotTable& table = Slots();
     if (table.free.empty()) {
-        table.free.push_back(static_cast<std::uint32_t>(table.slots.size()));
-        table.slots.emplace_back();
-        Detail::g_slots = table.slots.data();
+        table.free.push_back(static_cast<std::uint32_t>(table.objects.size()));
+        table.generations.push_back(1);
+        table.objects.push_back(nullptr);
+        Detail::g_generations = table.generations.data();
+        Detail::g_objects = table.objects.data();
     }
     const std::uint32_t index = table.free.back();
     table.free.pop_back();
-    table.slots[index].object = object;
-    return {index, table.slots[index].generation};
+    table.objects[index] = object;
+    return {index, table.generations[index]};
 }
 
 }
 
-Detail::Slot* Detail::g_slots = &g_slotOfNone;
+std::uint32_t* Detail::g_generations = &g_generationOfNone;
+Object** Detail::g_objects = &g_objectOfNone;
 
 Object::Object() : m_handle(TakeSlot(this)), m_instanceId(++g_lastInstanceId) {}
 
@@ -51,7 +56,8 @@ Object::~Object() {
 
 void Object::Invalidate() {
     if (!IsAlive()) return;
-    Detail::g_slots[m_handle.index] = {nullptr, m_handle.generation + 1};
+    Detail::g_objects[m_handle.index] = nullptr;
+    Detail::g_generations[m_handle.index] = m_handle.generation + 1;
     Slots().free.push_back(m_handle.index);
 }
 

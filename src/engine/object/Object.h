@@ -59,22 +59,19 @@ private:
 
 namespace Detail {
 
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
-
-/// Indexed by Handle::index; slot 0 never matches a handle.
-extern Slot* g_slots;
+/// Indexed by Handle::index; slot 0 never matches a handle. The generations lie apart from the objects: checking a
+/// reference reads only its generation, and a crowd checks thousands in every frame.
+extern std::uint32_t* g_generations;
+extern Object** g_objects;
 
 }
 
 inline bool Handle::IsAlive() const {
-    return Detail::g_slots[index].generation == generation;
+    return Detail::g_generations[index] == generation;
 }
 
 inline Object* Handle::Resolve() const {
-    return IsAlive() ? Detail::g_slots[index].object : nullptr;
+    return IsAlive() ? Detail::g_objects[index] : nullptr;
 }
 
 /// Destroys a game object with its children, a single component or a run-time asset: at the end of the frame, or of the
