@@ -31,7 +31,7 @@ report("moving 50 movers", time_movers(50), 0.8, "ms")
 -- crowds take turns and each counts at its cheapest.
 local function cheapest(a, b) return (not a or b.sim_ms_mean < a.sim_ms_mean) and b or a end
 local fifty, two_hundred
-for round = 1, 3 do
+for round = 1, 5 do
   local small, large = fight(50), fight(200)
   print(("round %d: 50 bandits %.3f ms, 200 bandits %.3f ms, %.2f times"):format(round, small.sim_ms_mean,
     large.sim_ms_mean, large.sim_ms_mean / small.sim_ms_mean))
