@@ -1,7 +1,9 @@
 #include "engine/ai/BehaviourTree.h"
 
 #include <cstdint>
+#include <limits>
 #include <new>
+#include <stdexcept>
 
 namespace Engine {
 
@@ -76,6 +78,18 @@ void BehaviourNode::Abort(AIRig& agent) {
 
 void DecisionNode::OnStop(AIRig& agent) {
     for (const auto& child : m_children) child->Abort(agent);
+}
+
+void BehaviourTree::OnLoaded() {
+    // A decision counts its children in two bytes.
+    const auto check = [](const auto& self, const BehaviourNode* node) -> void {
+        const auto* decision = dynamic_cast<const DecisionNode*>(node);
+        if (!decision) return;
+        if (decision->m_children.size() > std::numeric_limits<decltype(decision->m_current)>::max())
+            throw std::length_error("A decision in a behaviour tree can have at most 65535 children");
+        for (const auto& child : decision->m_children) self(self, child.get());
+    };
+    check(check, m_root.get());
 }
 
 std::optional<NodeResult> DecisionNode::RunInTurn(AIRig& agent, std::optional<NodeResult> decisive) {

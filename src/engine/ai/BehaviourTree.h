@@ -93,9 +93,12 @@ protected:
     }
 
     /// Declared first, so that it takes the room after the base's flag: the fields that a tick reads share one cache
-    /// line.
+    /// line. It counts to 65535, so a tree refuses a node with more children; see BehaviourTree::OnLoaded.
     std::uint16_t m_current = 0;
     std::vector<std::unique_ptr<BehaviourNode>, Detail::NodeAllocator<std::unique_ptr<BehaviourNode>>> m_children;
+
+private:
+    friend class BehaviourTree;
 };
 
 /// The pattern from which each agent copies its nodes. A root that finishes starts again in the next tick.
@@ -106,6 +109,8 @@ public:
     std::unique_ptr<BehaviourNode> CopyRoot() const { return m_root ? Clone(*m_root) : nullptr; }
 
 private:
+    void OnLoaded() override;
+
     std::unique_ptr<BehaviourNode> m_root;
 };
 

@@ -126,6 +126,23 @@ TEST_F(BehaviourTreeTest, AnEarlierGuardInterruptsAndOnlyALatchOutlastsItsCondit
     EXPECT_EQ(Trace(3), "|k)|r(|");
 }
 
+TEST_F(BehaviourTreeTest, ADecisionTakesAsManyChildrenAsItCanCountAndATreeRefusesMore) {
+    const auto spawn = [&](const char* decision, int children) -> AIRig& {
+        return SpawnAgent(fmt::format("(function() local t = {{}} for i = 1, {} do t[i] = Assign {{ variable = 'n', "
+                                      "value = 'n + 1' }} end return {}(t) end)()",
+                                      children, decision));
+    };
+    for (const char* decision : {"Sequence", "Priority"}) {
+        SCOPED_TRACE(decision);
+        EXPECT_THROW(spawn(decision, 65536), ContentError) << "its place among them would wrap round";
+    }
+    // A tree that took them would run on for ever in the tick.
+    if (HasFailure()) return;
+    AIRig& agent = spawn("Sequence", 65535);
+    Tick();
+    EXPECT_EQ(agent.Memory().GetInt("n"), 65535);
+}
+
 TEST_F(BehaviourTreeTest, ASwitchedOffRigResumesAndADestroyedOneCleansUp) {
     AIRig& agent = SpawnAgent("Finally { cleanup = ok 'z', ok('a', 1), ok('b', 9) }");
     Trace(1);
