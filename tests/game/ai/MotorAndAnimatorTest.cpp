@@ -68,6 +68,24 @@ TEST_F(MotorTest, OffTheMeshItGoesStraightOnlyIfAllowed) {
     EXPECT_NEAR(free.body.Position().z, 3.0f, 0.05f);
 }
 
+TEST_F(MotorTest, AMoveWithNothingLeftToDoLeavesNoTurnAndAFieldOutOfRangeWritesNothing) {
+    const Fighter walker = Place(R"(bandit("Walker", {
+        motor = RuntimeAvatarMotor { useRootMotion = false, allowOffGraphMovement = false, forwardedParameters = {
+          { parameterName = "Turn", motorField = "TurnAngle" }, { parameterName = "Aim", motorField = "AngleToTarget" } } },
+        tree = BehaviourTree { root = Parallel { FaceTowards { target = "spot" }, MoveTo { target = "goal" } } } }))");
+    walker.Memory().Set("spot", Vec3(10, 0, 0));
+    walker.Memory().Set("goal", Vec3(0, 0, 90));
+    auto& motor = dynamic_cast<RuntimeAvatarMotor&>(*walker.Agent().Motor());
+    motor.AddForwardedParameter({"Odd", static_cast<MotorField>(15)});
+    Animator& animator = walker.GetAnimator();
+    animator.SetFloat("Odd", 7.0f);
+
+    Tick();
+    EXPECT_EQ(animator.GetFloat("Turn"), 0.0f) << "the face step's turn is not the move's";
+    EXPECT_EQ(animator.GetFloat("Aim"), 0.0f);
+    EXPECT_EQ(animator.GetFloat("Odd"), 7.0f);
+}
+
 TEST_F(MotorTest, RemovingAParameterByNameAlsoDropsTheNamelessOnes) {
     RuntimeAvatarMotor motor;
     for (const char* name : {"Speed", "", "Turn", "Speed"}) motor.AddForwardedParameter({name});

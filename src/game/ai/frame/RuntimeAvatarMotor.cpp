@@ -77,6 +77,8 @@ void RuntimeAvatarMotor::Load() {
 bool RuntimeAvatarMotor::Move() {
     const MoveTarget& target = GetMoveTarget();
     if (!target.IsValid() || IsAt(target)) return true;
+    // A turn noted by an earlier step of this tick is not this move's.
+    m_turnAngle = m_angleToTarget = 0.0f;
 
     const MoveTarget waypoint = Rig().GetNavigator().NextWaypoint(target);
     if (!m_allowOffGraphMovement && IsPathUsedUp()) return true;
@@ -154,8 +156,9 @@ void RuntimeAvatarMotor::UpdateAnimatorParameters() const {
     Animator* animator = m_bodyAnimator;
     if (!animator) return;
     const Vec3 localVelocity = Body().InverseTransformDirection(Rig().GetKinematic().velocity);
+    // Content can build a field out of range by naming several at once.
     for (const auto& [name, field, dampTime] : m_forwardedParameters)
-        if (field != MotorField::Count)
+        if (static_cast<unsigned>(field) < static_cast<unsigned>(MotorField::Count))
             animator->SetFloat(name, ValueOf(field, localVelocity), dampTime, Rig().DeltaTime());
 }
 
