@@ -122,6 +122,7 @@ TEST_F(AITest, TheAgentsAnimatorKeepsOneNamedStateAndSwingsItsGazeAtItsTurnRate)
     IKLookAt gaze;
     gaze.positionVector = {1, 0, 1};
     EXPECT_FALSE(states.SetState("IKLeftHand", gaze));
+    EXPECT_FALSE(states.SetState(static_cast<SupportedIKType>(7), IKTarget{}));
     EXPECT_TRUE(states.SetState("IKLookAt", gaze) && states.StartState("IKLookAt"));
     Tick(1, 0.1f);
     states.UpdateIK(0);

@@ -137,7 +137,8 @@ bool RuntimeAvatarAnimator::StopState(Name state) {
 }
 
 bool RuntimeAvatarAnimator::SetState(SupportedIKType type, const IKTarget& target) {
-    if (type == SupportedIKType::LookAt) return false;
+    // The look-at, and any number that names no limb.
+    if (static_cast<unsigned>(type) >= m_limbs.size()) return false;
     m_limbs[static_cast<int>(type)] = target;
     return true;
 }
