@@ -118,6 +118,12 @@ TEST_F(AITest, TheAgentsAnimatorKeepsOneNamedStateAndSwingsItsGazeAtItsTurnRate)
     EXPECT_TRUE(states.StartState("Talk") && states.StartState("Wave"));
     EXPECT_FALSE(states.StartState("Dance"));
     EXPECT_TRUE(!talker.GetAnimator().GetBool("Talk") && talker.GetAnimator().GetBool("Wave"));
+    // Started again, the current state writes its start anew; stopped, any named state writes its stop and leaves
+    // none current, so that the next start stops nothing.
+    talker.GetAnimator().SetBool("Wave", false);
+    talker.GetAnimator().SetBool("Talk", true);
+    EXPECT_TRUE(states.StartState("Wave") && states.StopState("Talk") && states.StartState("Talk"));
+    EXPECT_TRUE(talker.GetAnimator().GetBool("Talk") && talker.GetAnimator().GetBool("Wave"));
 
     IKLookAt gaze;
     gaze.positionVector = {1, 0, 1};
@@ -127,10 +133,37 @@ TEST_F(AITest, TheAgentsAnimatorKeepsOneNamedStateAndSwingsItsGazeAtItsTurnRate)
     Tick(1, 0.1f);
     states.UpdateIK(0);
     EXPECT_LT(Distance(Flat(states.UsedLookPoint()), {0.2f, 0, 1}), 0.005f);
+    // Switched on again, the gaze sets out from straight ahead once more.
+    EXPECT_TRUE(states.StopState("IKLookAt") && states.StartState("IKLookAt"));
+    Tick(1, 0.1f);
+    EXPECT_LT(Distance(Flat(states.UsedLookPoint()), {0, 0, 1}), 0.005f);
 
     states.SetAnimator(nullptr);
     EXPECT_FALSE(states.StopState("Wave") || states.IsStatePlaying("IKLookAt"));
 }
 
+TEST_F(AITest, ANamedStatePlaysByItsTagButAnUnnamedOneOnlyByItsPathOrAsTheNextState) {
+    GameObject& body = Spawn(R"(local A = require "lib/animator"
+        return object "Body" {
+          object "Model" { Animator { controller = AnimatorController { layers = { A.layer "Base" {
+            A.state "Idle" { tag = "Resting" }, A.state "Swing" { tag = "Busy" },
+            A.go("Idle", "Swing", "Attack", { blend = 0.6 }) } } } } },
+          object "AI" { AIRig { animator = RuntimeAvatarAnimator { animationStates = { { stateName = "Resting" } } } } } })");
+    const auto& states = dynamic_cast<const RuntimeAvatarAnimator&>(*body.GetComponentInChildren<AIRig>()->GetAnimator());
+    const auto playing = [&] {
+        std::string names;
+        for (const char* name : {"Resting", "Busy", "Base.Idle", "Base.Swing"})
+            if (states.IsStatePlaying(name)) names += std::string(names.empty() ? "" : " ") + name;
+        return names;
+    };
+
+    Tick();
+    EXPECT_EQ(playing(), "Resting Base.Idle");
+    body.GetComponentInChildren<Animator>()->SetTrigger("Attack");
+    RunFor(0.3f);
+    EXPECT_EQ(playing(), "Resting Busy Base.Idle Base.Swing");
+    RunFor(1.0f);
+    EXPECT_EQ(playing(), "Base.Swing");
+}
 }
 }
