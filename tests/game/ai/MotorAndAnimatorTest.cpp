@@ -1,5 +1,6 @@
 #include "AITest.h"
 
+#include "engine/physics/RigidBody.h"
 #include "game/ai/frame/RuntimeAvatarAnimator.h"
 #include "game/ai/frame/RuntimeAvatarMotor.h"
 
@@ -66,6 +67,22 @@ TEST_F(MotorTest, OffTheMeshItGoesStraightOnlyIfAllowed) {
     RunFor(1);
     EXPECT_TRUE(bound.Memory().GetBool("arrived"));
     EXPECT_NEAR(free.body.Position().z, 3.0f, 0.05f);
+}
+
+TEST_F(MotorTest, WithoutRootMotionItPushesARigidBodyAndPlacesAKinematicOne) {
+    // Off the mesh's layers, and with the box first, as a rigid body takes the first collider of its object.
+    const auto place = [&](const char* name, bool kinematic, float z) -> GameObject& {
+        return Spawn(fmt::format(R"(return object "{}" {{ position = {{ 0, 0.5, {} }}, layer = "Enemy",
+            BoxCollider {{}}, RigidBody {{ kinematic = {} }}, CharacterMover {{ enabled = false }},
+            object "AI" {{ AIRig {{ motor = RuntimeAvatarMotor {{ useRootMotion = false, speed = 2 }},
+              memory = {{ goal = {{ 10, 0.5, {} }} }}, tree = BehaviourTree {{ root = MoveTo {{ target = "goal" }} }} }} }} }})",
+                                 name, z, kinematic, z));
+    };
+    GameObject& pushed = place("Pushed", false, 0);
+    GameObject& placed = place("Placed", true, 5);
+    Tick();
+    EXPECT_LT(Distance(Flat(pushed.GetComponent<RigidBody>()->Velocity()), {2, 0, 0}), 0.01f);
+    EXPECT_LT(Distance(Flat(placed.Position()), {2 * FRAME, 0, 5}), 0.001f);
 }
 
 TEST_F(MotorTest, AMoveWithNothingLeftToDoLeavesNoTurnAndAFieldOutOfRangeWritesNothing) {
@@ -149,7 +166,8 @@ TEST_F(AITest, ANamedStatePlaysByItsTagButAnUnnamedOneOnlyByItsPathOrAsTheNextSt
             A.state "Idle" { tag = "Resting" }, A.state "Swing" { tag = "Busy" },
             A.go("Idle", "Swing", "Attack", { blend = 0.6 }) } } } } },
           object "AI" { AIRig { animator = RuntimeAvatarAnimator { animationStates = { { stateName = "Resting" } } } } } })");
-    const auto& states = dynamic_cast<const RuntimeAvatarAnimator&>(*body.GetComponentInChildren<AIRig>()->GetAnimator());
+    const auto& states =
+        dynamic_cast<const RuntimeAvatarAnimator&>(*body.GetComponentInChildren<AIRig>()->GetAnimator());
     const auto playing = [&] {
         std::string names;
         for (const char* name : {"Resting", "Busy", "Base.Idle", "Base.Swing"})
