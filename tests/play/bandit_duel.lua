@@ -61,7 +61,7 @@ foes.clear()
 -- Bandits fall to the sword, some of them staggering, and leave their riches.
 local staggered = false
 for round = 1, 8 do
-  local before, bags = hero(), #objects "LootBag"
+  local before, bags = hero(), foes.full_bags()
   id = summon "blockChance = 0, dodgeChance = 0"
   foes.attack(id, function()
     staggered = staggered or foes.get(id).state:find "Hit"
@@ -71,7 +71,7 @@ for round = 1, 8 do
   wait(1)
   assert(hero().experience > before.experience, "no experience")
   assert(hero().gold > before.gold, "no gold")
-  assert(#objects "LootBag" == bags + 1, "no loot")
+  assert(foes.full_bags() == bags + 1, "no loot")
   wait_until(function() return not foes.get(id) end, 12, "the corpse to dissolve")
   if staggered then break end
 end

@@ -20,10 +20,11 @@ wait_frames(2)
 assert(foes.count(function(foe) return foe.isInCombat end) == 3, "the squad was not called")
 foes.await_all(function(foe) return foe.isInCombatStance and foe.opponent and foe.z < -15.5 end, 15, "all to come round the wall")
 
--- Back across the wall they have to find their way round it again.
+-- Back across the wall they have to find their way round it again, to search where he was last seen.
 teleport(0, -13)
-foes.await_all(function(foe) return foe.goToLastKnowPosition end, 1, "a search")
+foes.await_all(function(foe) return foe.goToLastKnowPosition and not foe.opponent end, 1, "a search")
 teleport(-50, 50)
+foes.await_all(function(foe) return distance_between(foe, { x = 0, z = -13 }) < 3.5 end, 10, "them to search there")
 foes.await_all(function(foe) return not foe.isInCombat and not foe.isInCombatStance end, 15, "them to give up and sheathe")
 wait_until(function() return not hero().in_combat and playlist() == "exploration" end, 8, "the combat and its music to end")
 wait_until(function() return distance_between(foes.all()[1], { x = 0, z = -2 }) < 1.5 end, 40, "the round to be resumed")

@@ -51,7 +51,7 @@ foes.clear()
 -- A lone wolf can be killed, and leaves its fang.
 arena.stand(0, 0)
 foes.squad("Stray", 0, 8, 180, { { "wolf" } }, "canFlee = false")
-local stray, bags = foes.all()[1].id, #objects "LootBag"
+local stray, bags = foes.all()[1].id, foes.full_bags()
 foes.attack(stray, function() return foes.get(stray).health == 0 end, 20, "the wolf to fall")
 foes.await_state(stray, "Die", 0.3)
-assert(#objects "LootBag" == bags + 1)
+assert(foes.full_bags() == bags + 1, "it left nothing")

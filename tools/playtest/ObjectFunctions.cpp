@@ -6,6 +6,7 @@
 #include "Functions.h"
 #include "engine/object/Scenes.h"
 #include "game/core/characters/Character.h"
+#include "game/core/items/ItemContainer.h"
 
 namespace Velmorian {
 
@@ -33,6 +34,8 @@ Data ListObjects(std::string_view className) {
         fields.emplace_back("name", object.GetName());
         if (const auto* character = object.GetComponent<Character>())
             fields.emplace_back("health", character->Health());
+        if (const auto* container = object.GetComponent<ItemContainer>())
+            fields.emplace_back("empty", container->IsEmpty());
         objects.push_back(Data::FromFields(std::move(fields)));
     }
     return Data::FromList(std::move(objects));

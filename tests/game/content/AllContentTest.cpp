@@ -3,8 +3,14 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/SoundGroup.h"
 #include "engine/content/AssetLibrary.h"
+#include "engine/input/InputSettings.h"
 #include "engine/object/Scenes.h"
+#include "engine/physics/CollisionMatrix.h"
+#include "game/Game.h"
+#include "game/core/characters/FactionSettings.h"
+#include "game/core/support/ProjectPrefs.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -86,13 +92,46 @@ TEST_F(GameTest, EveryComponentIsUsedBySomeSceneOrTemplate) {
 }
 
 TEST_F(GameTest, EverySoundGroupThatContentNamesExists) {
-    int named = 0;
-    VisitAllContent([&](const std::string& path, const Data&, std::string_view key, const Data& value) {
-        if (!NamesASoundGroup(key) || !value.IsText() || value.Text().empty()) return;
-        ++named;
-        EXPECT_TRUE(Audio::HasGroup(Name(value.Text()))) << path << ": " << key << " = " << value.Text();
+    // A scene may bring groups of its own, which it adds while it is loaded.
+    std::set<std::string, std::less<>> ofScenes;
+    VisitAllContent([&](const std::string&, const Data& table, std::string_view key, const Data& value) {
+        if (table.ClassName() == "SoundBank" && key == "groups")
+            for (const auto& [name, group] : value.Named()) ofScenes.emplace(name);
     });
-    EXPECT_GT(named, 30);
+
+    int named = 0;
+    const auto expectGroup = [&](const std::string& path, std::string_view key, const Data& value) {
+        if (!value.IsText() || value.Text().empty()) return;
+        ++named;
+        EXPECT_TRUE(Audio::HasGroup(Name(value.Text())) || ofScenes.contains(value.Text()))
+            << path << ": " << key << " = " << value.Text();
+    };
+    VisitAllContent([&](const std::string& path, const Data&, std::string_view key, const Data& value) {
+        if (NamesASoundGroup(key) || key == "soundName") expectGroup(path, key, value);
+        // The hero's voice: for each clip event, a group for either sex.
+        if (key == "genderedGroups" && value.IsTable())
+            for (const auto& [event, groups] : value.Named())
+                for (const std::string_view sex : {"male", "female"}) expectGroup(path, event, groups[sex]);
+    });
+    EXPECT_GT(named, 100);
+}
+
+TEST_F(GameTest, EveryPlaylistThatContentNamesExists) {
+    std::set<std::string, std::less<>> playlists;
+    for (const std::string& path : Assets::List("sounds"))
+        if (dynamic_cast<const Playlist*>(Assets::LoadObject(path))) playlists.insert(path.substr(path.rfind('/') + 1));
+
+    int named = 0;
+    const auto expectPlaylist = [&](const std::string& path, std::string_view key, const Data& value) {
+        ++named;
+        EXPECT_TRUE(value.IsText() && playlists.contains(value.Text())) << path << ": " << key;
+    };
+    VisitAllContent([&](const std::string& path, const Data&, std::string_view key, const Data& value) {
+        if (key.ends_with("PlaylistName")) expectPlaylist(path, key, value);
+        if (key.ends_with("PlaylistNames"))
+            for (const Data& each : value.Items()) expectPlaylist(path, key, each);
+    });
+    EXPECT_GE(named, 2);
 }
 
 TEST_F(GameTest, EveryPathAndSceneThatContentNamesByTextExists) {
@@ -111,6 +150,19 @@ TEST_F(GameTest, EveryPathAndSceneThatContentNamesByTextExists) {
             EXPECT_TRUE(Scenes::Exists(value.Text())) << path << ": " << key << " = " << value.Text();
     });
     EXPECT_GT(named, 10);
+}
+
+TEST_F(GameTest, EveryAssetAndSceneThatTheCodeNamesExists) {
+    // Without these the game would go on, with no collision rules, factions or preferences.
+    EXPECT_TRUE(Assets::Load<CollisionMatrix>("data/collisions"));
+    EXPECT_TRUE(Assets::Load<InputSettings>("data/input"));
+    EXPECT_TRUE(AssetLibrary::Get().Find("data/layers"));
+    EXPECT_TRUE(Assets::Load<Velmorian::FactionSettings>(Velmorian::FactionSettings::PATH));
+    EXPECT_TRUE(Assets::Load<Velmorian::ProjectPrefs>("ProjectPrefs"));
+    EXPECT_TRUE(Assets::Load<GameObject>("avatar_generator_context"));
+    // The first scene, and the one where a new game begins.
+    for (const std::string_view scene : {Velmorian::FIRST_SCENE, std::string_view("Level_Rerod_Map")})
+        EXPECT_TRUE(Scenes::Exists(scene)) << scene;
 }
 
 TEST_F(GameTest, EveryEventThatTheRelayPassesOnIsSentBySomeClipOrState) {

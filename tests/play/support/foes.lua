@@ -72,6 +72,13 @@ function foes.attack(id, done, seconds, what)
   move()
 end
 
+--- The loot bags that hold something.
+function foes.full_bags()
+  local count = 0
+  for _, bag in ipairs(objects "LootBag") do count = count + (bag.empty and 0 or 1) end
+  return count
+end
+
 function foes.clear()
   for _, foe in ipairs(foes.all()) do destroy(foe.id) end
   wait_until(function() return not hero().in_combat end, 7, "the hero to calm down")
