@@ -72,6 +72,22 @@ TEST_F(HarnessTest, AFlankingSlotMustBeWalkableAndIfAskedInSight) {
     }
 }
 
+TEST_F(AITest, AnAttackerHoldsASlotOnlyWhileItsOpponentIsBusyWithIt) {
+    const Fighter hero = Place("hero 'Hero'", {0, 0, 3});
+    const Fighter bandit = Place("bandit 'Bandit'");
+    bandit.Sees({hero});
+    Tick();
+    EXPECT_EQ(bandit.Memory().GetInt("opponentAttackSlot"), 0);
+
+    // The hero has turned to somebody else, and has forgotten this one.
+    hero.Combat().OnUnregisterEnemy(&bandit.GetCharacter());
+    hero.Combat().OnRegisterEnemy(&Place("bandit 'Other'", {3, 0, 3}).GetCharacter());
+    Tick();
+    EXPECT_FALSE(bandit.Memory().GetBool("isActiveTarget"));
+    EXPECT_EQ(bandit.Memory().GetInt("opponentAttackSlot"), -1);
+    EXPECT_TRUE(hero.Harness().AttackSlots().IsSlotEmpty(0));
+}
+
 class NodeTest : public AITest {
 protected:
     /// An agent that runs the node once and writes "result".

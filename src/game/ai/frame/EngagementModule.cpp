@@ -92,7 +92,8 @@ void EngagementModule::ValidateOpponents(bool keepUnseen) {
 
 bool EngagementModule::IsEngagedWithOpponent() const {
     const CombatController* theirs = m_opponentCombatController;
-    return !theirs || theirs->CurrentTarget() == m_character || theirs->EnemyCount() == 1;
+    return !theirs || theirs->CurrentTarget() == m_character ||
+           (theirs->EnemyCount() == 1 && theirs->IsRegistered(m_character));
 }
 
 void EngagementModule::PublishOpponent() const {

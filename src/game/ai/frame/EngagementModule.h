@@ -56,7 +56,7 @@ protected:
     /// Registers the accepted characters before it drops the others, so that combat lasts while the enemies change.
     void ValidateOpponents(bool keepUnseen);
 
-    /// The opponent targets this fighter, has no other enemy, or keeps no list of enemies.
+    /// The opponent targets this fighter, has it as its only enemy, or keeps no list of enemies.
     bool IsEngagedWithOpponent() const;
     /// Publishes where the opponent is and how it fares, or that there is none.
     void PublishOpponent() const;
