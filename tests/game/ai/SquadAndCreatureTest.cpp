@@ -129,6 +129,26 @@ TEST_F(SquadTest, ADeadWolfHeedsNobodyButItsPanicStillEnds) {
     EXPECT_FALSE(wolf.Memory().GetBool("isPanicked"));
 }
 
+TEST_F(SquadTest, AWolfFallsWhoeverKnocksItDownButFightsOnlyAFoe) {
+    const Fighter wolf = Place("wolf 'Wolf'");
+    auto& handler = *wolf.body.GetComponent<IStatusEffectHandler>();
+    // A shot whose archer is gone, then a packmate's blow.
+    for (Character* attacker : {static_cast<Character*>(nullptr), &Place("wolf 'Packmate'").GetCharacter()}) {
+        wolf.Memory().Set("isKnockedDown", false);
+        EXPECT_TRUE(handler.OnKnockDownBegin(attacker, {}));
+        EXPECT_TRUE(wolf.Memory().GetBool("isKnockedDown"));
+        EXPECT_FALSE(wolf.Memory().GetBool("isInCombat"));
+    }
+
+    EXPECT_TRUE(handler.OnKnockDownBegin(&m_hero.GetCharacter(), {}));
+    EXPECT_EQ(wolf.Memory().GetObject("opponent"), &m_hero.body);
+
+    wolf.Memory().Set("isKnockedDown", false);
+    wolf.Dies();
+    handler.OnKnockDownBegin(&m_hero.GetCharacter(), {});
+    EXPECT_FALSE(wolf.Memory().GetBool("isKnockedDown"));
+}
+
 TEST_F(SquadTest, ASlowedWolfGetsItsSpeedsBack) {
     const Fighter wolf = Place("wolf('Wolf', { memory = { runSpeed = 10 } })");
     auto& handler = *wolf.body.GetComponent<IStatusEffectHandler>();
