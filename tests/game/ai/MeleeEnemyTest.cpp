@@ -152,10 +152,12 @@ TEST_F(MeleeEnemyTest, TheStaggerFollowsTheAnnouncedAttackOrElseTheSideOfTheHit)
 TEST_F(MeleeEnemyTest, AnAnnouncedAttackOpensTwoFramesForABlockThatCostsEnergy) {
     m_bandit.body.SendMessage("OnSynchroniseWithOpponentAttack", "unheard of");
     EXPECT_EQ(m_bandit.Memory().GetInt("blockID"), -1);
-    Tick();
-    EXPECT_TRUE(m_bandit.Memory().GetBool("doBlock"));
-    Tick(2);
-    EXPECT_FALSE(m_bandit.Memory().GetBool("doBlock"));
+    // An animation event comes after the frame's routines, and the tree reads the call in the next two frames. A call
+    // between two frames is read in the next three.
+    for (const bool raised : {true, true, true, false}) {
+        EXPECT_EQ(m_bandit.Memory().GetBool("doBlock"), raised);
+        Tick();
+    }
 
     for (const int left : {5, 0}) {
         m_bandit.body.SendMessage("OnBlockingStart");
