@@ -177,6 +177,18 @@ TEST_F(SquadTest, AWolfsHeadFadesTowardsItsTargetsMarkerAndAwayOnDeath) {
     EXPECT_EQ(gaze.HeadWeight(), 0.0f);
 }
 
+TEST_F(SquadTest, ACreaturePublishesAWholeShareOfItsHealthAndGetsNoBreathBackWhileReeling) {
+    const Fighter wolf = Place("instance(wolf 'Wolf') { GenericCharacter { stats = { maxHealth = 3 } } }");
+    wolf.GetCharacter().SetHealth(1);
+    for (const bool reeling : {true, false}) {
+        wolf.GetAnimator().SetBool("IsHit", reeling);
+        Tick();
+        EXPECT_EQ(wolf.GetCharacter().AllowEnergyRegen(), !reeling);
+    }
+    EXPECT_EQ(wolf.Memory().GetInt("healthPercentage"), 33);
+    EXPECT_EQ(wolf.Memory().GetInt("maxHealth"), 3);
+}
+
 TEST_F(SquadTest, ACreatureWithoutAnyHealthToLosePublishesZeroPercent) {
     const Fighter wolf = Place("instance(wolf 'Wolf') { GenericCharacter { stats = { maxHealth = 0 } } }");
     wolf.Memory().Set("healthPercentage", 5);
