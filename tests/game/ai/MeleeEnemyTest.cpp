@@ -3,6 +3,7 @@
 #include "engine/ai/PerceptionEntity.h"
 #include "engine/physics/CharacterMover.h"
 #include "game/ai/frame/AIController.h"
+#include "game/combat/hits/SwordStatus.h"
 #include "game/combat/status/IStatusEffectHandler.h"
 #include "game/core/items/EquipableItem.h"
 
@@ -151,10 +152,12 @@ TEST_F(MeleeEnemyTest, TheStaggerFollowsTheAnnouncedAttackOrElseTheSideOfTheHit)
 TEST_F(MeleeEnemyTest, AnAnnouncedAttackOpensTwoFramesForABlockThatCostsEnergy) {
     m_bandit.body.SendMessage("OnSynchroniseWithOpponentAttack", "unheard of");
     EXPECT_EQ(m_bandit.Memory().GetInt("blockID"), -1);
-    Tick();
-    EXPECT_TRUE(m_bandit.Memory().GetBool("doBlock"));
-    Tick(2);
-    EXPECT_FALSE(m_bandit.Memory().GetBool("doBlock"));
+    // An animation event comes after the frame's routines, and the tree reads the call in the next two frames. A call
+    // between two frames is read in the next three.
+    for (const bool raised : {true, true, true, false}) {
+        EXPECT_EQ(m_bandit.Memory().GetBool("doBlock"), raised);
+        Tick();
+    }
 
     for (const int left : {5, 0}) {
         m_bandit.body.SendMessage("OnBlockingStart");
@@ -197,6 +200,53 @@ TEST_F(MeleeEnemyTest, OnlyAStaffOrASpellBookIsExpectedToComeWithAProjectile) {
         EXPECT_EQ(controller.LoadItemProjectilePrefab(item), nullptr);
         EXPECT_EQ(WasLogged("You did not assign an attack prefab path for item " + item.name), warns) << item.name;
     }
+}
+
+// A figure a little taller than its body, as generated ones are, with its own sword and shield at hand.
+TEST_F(MeleeEnemyTest, CarriesAOneHandedSwordThatItArmsOnlyForTheRightHand) {
+    Spawn(R"(return object "Items" { ItemDatabase { databaseAsset = ItemDatabaseAsset { equipableItems = {
+        { id = 901, name = "Sabre", type = "Sword", primaryHandSocket = { name = "Hand", positionOffset = { 0, 0.1, 0 } },
+          primaryHolsterSocket = { name = "Hip" } },
+        { id = 902, name = "Greatsword", type = "Sword", twoHanded = true, primaryHolsterSocket = { name = "Hip" } },
+        { id = 903, name = "Buckler", type = "Shield", primaryHolsterSocket = { name = "Back" } },
+    } } } })");
+    const auto armed = [&](int swordID) {
+        return Place(fmt::format(R"(fighter("Armed {0}", "Bandit", {{
+            AICombatController {{}},
+            AIControllerMelee {{ swordItemID = {0}, shieldItemID = 903, cachedSwordModel = ref "Sword",
+                                cachedShieldModel = ref "Buckler",
+                                weaponSockets = {{ ref "Figure/Hand", ref "Figure/Hip", ref "Figure/Back" }} }},
+            object "Figure" {{ scale = 1.04, object "Hand" {{}}, object "Hip" {{}}, object "Back" {{}} }},
+            object "Sword" {{ active = false, BoxCollider {{ trigger = true }}, SwordStatus {{}} }},
+            object "Buckler" {{ active = false }},
+          }}, {{ modules = {{ AIEnemyMeleeCombatModule {{}} }} }}))",
+                                 swordID));
+    };
+
+    const Fighter bandit = armed(901);
+    GameObject& sword = *bandit.body.Find("Figure/Hip/Sword");
+    const auto& status = *sword.GetComponent<SwordStatus>();
+    EXPECT_TRUE(sword.IsActive());
+    EXPECT_LT(Length(sword.WorldScale() - Vec3(1.0f)), 1e-5f) << "the sword grew with the figure";
+    EXPECT_EQ(status.GetAttacker(), &bandit.GetCharacter());
+    EXPECT_NE(bandit.body.Find("Figure/Back/Buckler"), nullptr);
+
+    for (const auto& [hands, arms] : {std::pair(2, false), {1, true}, {3, true}}) {
+        bandit.body.SendMessage("OnEnableSwordCollision", hands);
+        EXPECT_EQ(status.IsArmed(), arms) << hands;
+        bandit.body.SendMessage("OnDisableSwordCollision", hands);
+        EXPECT_FALSE(status.IsArmed()) << hands;
+    }
+
+    bandit.body.SendMessage("OnTakeWeaponFromMountSlot");
+    EXPECT_EQ(sword.Parent(), bandit.body.Find("Figure/Hand"));
+    EXPECT_EQ(sword.LocalPosition(), Vec3(0, 0.1f, 0));
+    EXPECT_LT(Length(sword.WorldScale() - Vec3(1.0f)), 1e-5f);
+    EXPECT_TRUE(bandit.Memory().GetBool("isInCombatStance"));
+
+    const Fighter brute = armed(902);
+    EXPECT_FALSE(brute.body.Find("Sword")->IsActive()) << "a two-handed sword is not for a man with a shield";
+    EXPECT_NE(brute.body.Find("Figure/Back/Buckler"), nullptr);
 }
 
 TEST_F(MeleeEnemyTest, TakesHitsAndConditionsWithoutAnAnimatorOrAnAttacker) {

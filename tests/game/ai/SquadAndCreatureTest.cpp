@@ -129,6 +129,26 @@ TEST_F(SquadTest, ADeadWolfHeedsNobodyButItsPanicStillEnds) {
     EXPECT_FALSE(wolf.Memory().GetBool("isPanicked"));
 }
 
+TEST_F(SquadTest, AWolfFallsWhoeverKnocksItDownButFightsOnlyAFoe) {
+    const Fighter wolf = Place("wolf 'Wolf'");
+    auto& handler = *wolf.body.GetComponent<IStatusEffectHandler>();
+    // A shot whose archer is gone, then a packmate's blow.
+    for (Character* attacker : {static_cast<Character*>(nullptr), &Place("wolf 'Packmate'").GetCharacter()}) {
+        wolf.Memory().Set("isKnockedDown", false);
+        EXPECT_TRUE(handler.OnKnockDownBegin(attacker, {}));
+        EXPECT_TRUE(wolf.Memory().GetBool("isKnockedDown"));
+        EXPECT_FALSE(wolf.Memory().GetBool("isInCombat"));
+    }
+
+    EXPECT_TRUE(handler.OnKnockDownBegin(&m_hero.GetCharacter(), {}));
+    EXPECT_EQ(wolf.Memory().GetObject("opponent"), &m_hero.body);
+
+    wolf.Memory().Set("isKnockedDown", false);
+    wolf.Dies();
+    handler.OnKnockDownBegin(&m_hero.GetCharacter(), {});
+    EXPECT_FALSE(wolf.Memory().GetBool("isKnockedDown"));
+}
+
 TEST_F(SquadTest, ASlowedWolfGetsItsSpeedsBack) {
     const Fighter wolf = Place("wolf('Wolf', { memory = { runSpeed = 10 } })");
     auto& handler = *wolf.body.GetComponent<IStatusEffectHandler>();
@@ -155,6 +175,18 @@ TEST_F(SquadTest, AWolfsHeadFadesTowardsItsTargetsMarkerAndAwayOnDeath) {
     wolf.Dies();
     RunFor(0.5f);
     EXPECT_EQ(gaze.HeadWeight(), 0.0f);
+}
+
+TEST_F(SquadTest, ACreaturePublishesAWholeShareOfItsHealthAndGetsNoBreathBackWhileReeling) {
+    const Fighter wolf = Place("instance(wolf 'Wolf') { GenericCharacter { stats = { maxHealth = 3 } } }");
+    wolf.GetCharacter().SetHealth(1);
+    for (const bool reeling : {true, false}) {
+        wolf.GetAnimator().SetBool("IsHit", reeling);
+        Tick();
+        EXPECT_EQ(wolf.GetCharacter().AllowEnergyRegen(), !reeling);
+    }
+    EXPECT_EQ(wolf.Memory().GetInt("healthPercentage"), 33);
+    EXPECT_EQ(wolf.Memory().GetInt("maxHealth"), 3);
 }
 
 TEST_F(SquadTest, ACreatureWithoutAnyHealthToLosePublishesZeroPercent) {

@@ -94,8 +94,10 @@ void CreatureAggressiveCombatModule::OnAssistanceRequested(GameObject* opponent)
     if (opponent) ReactTo(opponent->GetComponent<Character>());
 }
 
+// It falls whoever threw it, even one that is gone or a friend, but turns only on a foe.
 void CreatureAggressiveCombatModule::OnKnockDownBegin(Character* attacker) {
-    if (ReactTo(attacker)) Memory().Set(AIKey::IS_KNOCKED_DOWN, true);
+    ReactTo(attacker);
+    if (!IsDead()) Memory().Set(AIKey::IS_KNOCKED_DOWN, true);
 }
 
 bool CreatureAggressiveCombatModule::ReactTo(Character* stranger) {

@@ -189,7 +189,8 @@ GameObject* AIController::ProvideModel(const EquipableItem& item, GameObject* ca
 void AIController::PlaceModel(const EquipableItem* item, GameObject* model, bool inHand) const {
     if (!item || !model) return;
     const WeaponSocket& socket = inHand ? item->primaryHandSocket : item->primaryHolsterSocket;
-    socket.Attach(*model, FindWeaponSocket(socket.name));
+    // A generated figure is scaled by its height, and its sword and shield are not.
+    socket.Attach(*model, FindWeaponSocket(socket.name), Keep::WorldPose);
 }
 
 }

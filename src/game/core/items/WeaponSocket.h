@@ -16,10 +16,11 @@ struct WeaponSocket {
     Vec3 positionOffset;
     Vec3 rotationOffset;  ///< Euler angles.
 
-    /// Hangs the model under the socket that `name` was resolved to. Without one the model stays where it is.
-    void Attach(GameObject& model, GameObject* socket) const {
+    /// Hangs the model under the socket that `name` was resolved to. Without one the model stays where it is. With
+    /// Keep::WorldPose the model keeps its size, whatever the scale of the figure's bones.
+    void Attach(GameObject& model, GameObject* socket, Keep keep = Keep::LocalPose) const {
         if (!socket) return;
-        model.SetParent(socket, Keep::LocalPose);
+        model.SetParent(socket, keep);
         model.SetLocalPosition(positionOffset);
         model.SetLocalRotation(Euler(rotationOffset));
     }
