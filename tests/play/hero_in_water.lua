@@ -11,6 +11,7 @@ local AFLOAT = -0.6 - 1.35
 
 arena.enter()
 arena.stand(18, -30, 90)
+assert(arena.weapon_prompts() == 2, "the weapons are offered on foot")
 local holster = hero().weapon_socket
 use "SheatheWeapon"
 await("state", "Combat")
@@ -20,6 +21,7 @@ await("wet", true)
 assert(hero().state == "Combat", "the shallows are waded")
 await("state", "Swimming", 3)
 assert(hero().weapon_socket == holster, "deep water puts the weapon away")
+assert(arena.weapon_prompts() == 0, "a swimmer is offered weapons that stay put away")
 wait(1)
 between(1.9, arena.speed(hero, 5), 2.4, "the swimming speed")
 move()
@@ -70,6 +72,7 @@ await("body", "Climb", 0.2)
 await("state", "Exploration", 3)
 wait(0.5)
 assert(hero().grounded and hero().x < 30 and not shows "Climb", "the hero stands on the pier")
+assert(arena.weapon_prompts() == 2, "the weapons are offered again out of the water")
 between(0.15, hero().y, 0.3, "the height on the pier")
 use "Attack"
 await("state", "Combat")

@@ -40,6 +40,7 @@ local function mount(side)
   end, 3, "the hero to take the reins")
   assert(hero().state == "HorseRiding" and horse().rider_offset < 0.01, "the hero sits in the saddle")
   assert(not offers_horse(), "nothing calls a horse to a rider")
+  assert(arena.weapon_prompts() == 0, "a rider is offered weapons that stay put away")
 end
 
 --- Rides on for a while, with the camera clear of the scenery all along; `steady`, also at one distance from the horse.
@@ -63,6 +64,7 @@ local function dismount()
   wait(0.5)
   assert(hero().grounded and horse().state == "Idle" and not horse().rider_offset)
   between(0.6, distance_between(hero(), horse()), 1.2, "the distance from the horse")
+  assert(arena.weapon_prompts() == 2, "the weapons are offered again on foot")
 end
 
 arena.enter()

@@ -26,6 +26,9 @@ wait_until(function() return shows "Search(Empty)" end, 3, "the emptied chest's 
 -- Use, move, equip and drop.
 wait(4)
 screens.open "Inventory"
+local wanted, other = "Double-click it to use it.", "Double-tap"
+if TOUCH then wanted, other = "Double-tap it to use it.", "Double-click" end
+assert(shows(wanted) and not shows(other), "the inventory's hint names the other device")
 local power, armor = hero_stat "AttackPower", hero_stat "Armor"
 double_click "Slot 3"
 assert(hero_stat "AttackPower" > power, "the tonic was not drunk")

@@ -97,7 +97,13 @@ return ui.screen(SCREEN) {
         flex = 1, spacing = 12,
         ui.row {
           flex = 1, spacing = 16, equipment,
-          parts.details { flex = 1, hint = "Select an item to see what it does.\n\nDrag it to equip or move it.\nDouble-tap it to use it." },
+          parts.details {
+            flex = 1,
+            hint = {
+              keys = "Select an item to see what it does.\n\nDrag it to equip or move it.\nDouble-click it to use it.",
+              touch = "Select an item to see what it does.\n\nDrag it to equip or move it.\nDouble-tap it to use it.",
+            },
+          },
         },
         stats,
       },

@@ -7,15 +7,23 @@ local theme, icons = ui.theme, ui.icons
 local parts = { CELL = 68, GAP = 6, COLUMNS = 5 }
 parts.GRID_WIDTH = parts.COLUMNS * (parts.CELL + parts.GAP) - parts.GAP
 
---- The panel "Details", which shows `hint` while nothing is selected.
+local function hint_text(text, name)
+  return ui.text(name or "Text") { inset = 10, text = text, fontSize = theme.smallSize, color = theme.dim, align = "Center" }
+end
+
+--- The panel "Details", which shows `hint` while nothing is selected: one text, or { keys = text, touch = text } where
+--- the mouse and the finger are told different things.
 parts.details = ui.builder("hint", function(own, rest)
+  local hint = type(own.hint) == "string" and hint_text(own.hint, "Hint") or ui.node "Hint" {
+    ui.keysOnly { hint_text(own.hint.keys) }, ui.touchOnly { hint_text(own.hint.touch) },
+  }
   return ui.well(with({
     name = "Details",
     UIItemDetails {
       content = ref "Item", placeholder = ref "Hint", itemIcon = ref "Picture", itemName = ref "Name", itemLevel = ref "Level",
       itemDescription = ref "Description", itemStats = ref "Effects",
     },
-    ui.text "Hint" { inset = 10, text = own.hint, fontSize = theme.smallSize, color = theme.dim, align = "Center" },
+    hint,
     ui.column "Item" {
       inset = 14, spacing = 6, active = false,
       ui.node {

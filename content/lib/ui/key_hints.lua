@@ -16,5 +16,6 @@ return ui.column "Key Hints" {
   sprite = ui.theme.sprites.plate,
   hint("Swim up", "SwimUp", SwimUpButton {}), hint("Dive", "Dive", SwimDownButton {}),
   hint("Change pace", "HorseSpeedToggle", GallopingButton {}), hint("Dismount", "DismountHorse", DismountButton {}),
-  hint("Draw, sheathe", "SheatheWeapon"), hint("Other weapon", "QuickSwapWeapons"), hint("Call horse", "SummonHorse", CallHorseButton {}),
+  hint("Draw, sheathe", "SheatheWeapon", OnFootButton {}), hint("Other weapon", "QuickSwapWeapons", OnFootButton {}),
+  hint("Call horse", "SummonHorse", CallHorseButton {}),
 }

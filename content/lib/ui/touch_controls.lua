@@ -89,7 +89,7 @@ return {
   round "Jump" { at = { 272, 76 }, size = 88, icon = icons.jump, JumpButton {}, DodgeButton {}, onPress = { own "Jump", own "Dodge" } },
   skill(0), skill(1), skill(2), skill(3),
   round "Draw Weapon" { at = { 52, 362 }, size = 62, icon = icons.sheathe, DrawWeaponButton {}, onPress = own "SheatheWeapon" },
-  simulating("Swap Weapons", icons.swap, "QuickSwapWeapons", { at = { 126, 368 }, size = 62 }),
+  simulating("Swap Weapons", icons.swap, "QuickSwapWeapons", { at = { 126, 368 }, size = 62, OnFootButton {} }),
 
   round "Swim Up" { at = UPPER, size = 76, icon = icons.up, SwimUpButton {}, onPress = own "StartSwimUp", onRelease = own "StopSwimUp" },
   round "Dive" { at = LOWER, size = 76, icon = icons.down, SwimDownButton {}, onPress = own "StartSwimDown", onRelease = own "StopSwimDown" },

@@ -51,9 +51,9 @@ void RegisterPlayer() {
                     DisableHorseInArea, DisableHorseInScene>();
     RegisterClasses<SimpleRpgCamera, CameraShake, ToggleCameraOverShoulderTrigger, FlyCamera>();
     RegisterClasses<MobileInputAdapter, UISimulateInput, OnScreenDPAD, TouchPad, SwipeArea, AttackButton, DodgeButton,
-                    DrawWeaponButton, JumpButton, SwimUpButton, SwimDownButton, CallHorseButton, DismountButton,
-                    GallopingButton, AvatarButton, SkillButton, PotionButton, CycleCameraPresetsButton, MenuSidebar,
-                    MenuSidebarButton>();
+                    OnFootButton, DrawWeaponButton, JumpButton, SwimUpButton, SwimDownButton, CallHorseButton,
+                    DismountButton, GallopingButton, AvatarButton, SkillButton, PotionButton, CycleCameraPresetsButton,
+                    MenuSidebar, MenuSidebarButton>();
     RegisterClasses<PlayerAimController, PlayerSwimIKController, PlayerIKController, PlayerBreathController,
                     PlayerFallDamageController, PlayerParticleController, PushCharacterController,
                     PlayerAudioController, FootstepsController, CombatMusic, PlayCombatSoundAction,

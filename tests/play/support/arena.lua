@@ -20,6 +20,13 @@ function arena.await(field, value, seconds)
   end
 end
 
+--- How many of the two weapon prompts the hero is offered: draw or sheathe, and the other weapon. By key hints, or by
+--- buttons on a touch screen.
+function arena.weapon_prompts()
+  local seen = TOUCH and { can_click "Draw Weapon", can_click "Swap Weapons" } or { shows "Draw, sheathe", shows "Other weapon" }
+  return (seen[1] and 1 or 0) + (seen[2] and 1 or 0)
+end
+
 function arena.between(low, value, high, what)
   if value < low or value > high then error(("%s is %.2f, not %g to %g"):format(what, value, low, high), 2) end
 end

@@ -16,6 +16,27 @@ void DodgeButton::Describe(Type<DodgeButton>& type) {
     type.Message("Dodge", &DodgeButton::Dodge);
 }
 
+void OnFootButton::OnStart() {
+    PlayerController& player = PlayerController::Required();
+    const auto follow = [this](Event<>& event, bool& flag, bool value) {
+        event.Add(this, [this, &flag, value] {
+            flag = value;
+            Refresh();
+        });
+    };
+    follow(player.HorseMounted, m_isRiding, true);
+    follow(player.HorseDismounted, m_isRiding, false);
+    follow(player.SwimStarted, m_isSwimming, true);
+    follow(player.SwimEnded, m_isSwimming, false);
+    m_isRiding = player.IsRiding();
+    m_isSwimming = player.IsSwimming();
+    Refresh();
+}
+
+void OnFootButton::Refresh() {
+    Owner().SetActive(!m_isRiding && !m_isSwimming);
+}
+
 void DrawWeaponButton::Describe(Type<DrawWeaponButton>& type) {
     type.Message("SheatheWeapon", &DrawWeaponButton::SheatheWeapon);
 }

@@ -26,7 +26,16 @@ public:
     void Dodge() { MobileInputAdapter::Dodge(); }
 };
 
-class DrawWeaponButton final : public Component {
+/// Shown while the hero is on foot: neither swimming nor in the saddle, where the weapons can be drawn and swapped.
+class OnFootButton : public Component {
+    void OnStart() override;
+    void Refresh();
+
+    bool m_isRiding = false;
+    bool m_isSwimming = false;
+};
+
+class DrawWeaponButton final : public OnFootButton {
 public:
     static void Describe(Type<DrawWeaponButton>& type);
 
