@@ -35,6 +35,22 @@ hero.classes = {
   object "Class Switch" { ParticleSystem { effect = "particles/class_switch", playOnEnable = false } },
 }
 
+-- What each class starts with, by item key. Character creation shows the same.
+hero.gear = {
+  Warrior = {
+    Weapon = "short_sword", Shield = "wooden_shield", QuickSwapWeapon = "iron_greatsword",
+    Torso = "iron_torso", Trousers = "iron_trousers", Boots = "iron_boots", Shoulders = "iron_shoulders",
+  },
+  Ranger = {
+    Weapon = "hunting_bow", Quiver = "hide_quiver", QuickSwapWeapon = "old_musket",
+    Torso = "leather_torso", Trousers = "leather_trousers", Boots = "leather_boots", Gloves = "leather_gloves",
+  },
+  Mage = {
+    Weapon = "apprentice_staff", QuickSwapWeapon = "primer_of_sparks",
+    Torso = "linen_torso", Trousers = "linen_trousers", Boots = "linen_boots", Helmet = "linen_helmet",
+  },
+}
+
 local function outfit(slots)
   local list = {}
   for slot, key in sorted_pairs(slots) do list[#list + 1] = { equipSlot = slot, id = id[key] } end
@@ -53,18 +69,8 @@ hero.belongings = {
       { id = id.tonic_of_might, stackSize = 1 }, { id = id.bottled_breath, stackSize = 1 },
     },
     equipableItems = { id.twin_cutlasses, id.iron_helmet, id.river_charm },
-    warriorEquipment = outfit {
-      Weapon = "short_sword", Shield = "wooden_shield", QuickSwapWeapon = "iron_greatsword",
-      Torso = "iron_torso", Trousers = "iron_trousers", Boots = "iron_boots", Shoulders = "iron_shoulders",
-    },
-    rangerEquipment = outfit {
-      Weapon = "hunting_bow", Quiver = "hide_quiver", QuickSwapWeapon = "old_musket",
-      Torso = "leather_torso", Trousers = "leather_trousers", Boots = "leather_boots", Gloves = "leather_gloves",
-    },
-    mageEquipment = outfit {
-      Weapon = "apprentice_staff", QuickSwapWeapon = "primer_of_sparks",
-      Torso = "linen_torso", Trousers = "linen_trousers", Boots = "linen_boots", Helmet = "linen_helmet",
-    },
+    warriorEquipment = outfit(hero.gear.Warrior), rangerEquipment = outfit(hero.gear.Ranger),
+    mageEquipment = outfit(hero.gear.Mage),
   },
 }
 

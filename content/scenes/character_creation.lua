@@ -1,5 +1,6 @@
 local ui, looks, A = require "lib/ui", require "lib/looks", require "lib/animator"
 local front, at = require "lib/front_end", require "lib/valley/places"
+local hero, items, humanoid = require "lib/hero", require "lib/items", require "lib/skeletons/humanoid"
 
 local theme = ui.theme
 -- Narrow enough that the class tabs between the two panels keep their full size on a 4:3 screen.
@@ -40,13 +41,37 @@ local function corner(side, edge, buttons)
   return ui.row(edge .. " " .. side) { [side] = 8, [edge] = 8, width = PANEL_WIDTH, height = theme.touch, buttons }
 end
 
-local function outfit(gender)
-  local function piece(name) return ("avatars/armor/%s_%s_%s"):format("leather", name, gender) end
-  return { torso = piece "torso", trousers = piece "trousers", boots = piece "boots" }
+-- Each class's page shows what the class starts with: its clothes, and its weapons where they hang while sheathed.
+local CLASSES = { "Warrior", "Ranger", "Mage" }
+local WORN = { Torso = "torso", Trousers = "trousers", Boots = "boots", Gloves = "gloves", Shoulders = "shoulderPads" }
+local SHEATHED = { Weapon = true, QuickSwapWeapon = true, Shield = true, Quiver = true }
+
+local function outfit(class, gender)
+  local pieces = {}
+  for slot, key in pairs(hero.gear[class]) do
+    if WORN[slot] then pieces[WORN[slot]] = items.get(key).fields[gender .. "AvatarSlotPath"] end
+  end
+  return pieces
+end
+
+local function body(class)
+  local holsters = {}
+  for slot, key in pairs(hero.gear[class]) do
+    if SHEATHED[slot] then
+      local item = items.get(key)
+      local socket = item.fields.primaryHolsterSocket.name
+      holsters[socket] = holsters[socket] or {}
+      table.insert(holsters[socket], object(key) { MeshRenderer { mesh = item.model.mesh } })
+    end
+  end
+  return object "Body" { humanoid:objects(holsters) }
 end
 
 local function gender(name)
-  return { avatarBody = object "Body" {}, avatarTemplate = "avatars/templates/" .. name, customization = with(looks[name], outfit(name)) }
+  return {
+    avatarTemplate = "avatars/templates/" .. name, customization = looks[name],
+    outfits = map(CLASSES, function(class) return outfit(class, name) end),
+  }
 end
 
 --- The three camera poses for a figure whose eyes are that high when it is of middling height.
@@ -79,6 +104,7 @@ return scene "Character_Creation" {
   ui.canvas(SCREEN) {
     UICharacterCreationScreen {
       firstGameScene = "Level_Rerod_Map", mainMenuScene = "Main_Menu", male = gender "male", female = gender "female",
+      avatarBodies = map(CLASSES, body),
       animatorController = AnimatorController { layers = { A.layer "Base" { A.state "Idle" { clip = "clips/explore/idle" } } } },
       avatarPosition = ref "Podium/Avatars", previewCamera = ref "Podium/Camera", touchPad = ref "Turntable", tabs = ui.classTabRefs,
       genderTabs = { ref "Male", ref "Female" }, previewTabs = { ref "Figure", ref "Face" },

@@ -78,20 +78,16 @@ TEST_F(CharacterCustomizationSetTest, AnIndexBeyondItsListSelectsNothing) {
 }
 
 TEST_F(CharacterCustomizationSetTest, UnderwearComesLastUnlessAllFourPiecesAreWorn) {
-    CharacterCustomizationSet set = SetOf("male");
+    const CharacterCustomizationSet& set = SetOf("male");
     const AvatarTemplate& body = BodyOf("male");
-    set.torso = body.torso;
-    set.gloves = body.hands;
-    set.trousers = body.legs;
-    set.boots = body.feet;
-    const auto lastPart = [&] { return set.GenerateCharacterRecipe({}, body).back().asset; };
+    PreviewOutfit outfit{.torso = body.torso, .gloves = body.hands, .boots = body.feet, .trousers = body.legs};
+    const auto lastPart = [&] { return set.GenerateCharacterRecipe({}, body, outfit).back().asset; };
     EXPECT_NE(lastPart(), body.underwear->slotAsset);
-    for (Ref<AvatarSlot> CharacterCustomizationSet::*piece :
-         {&CharacterCustomizationSet::torso, &CharacterCustomizationSet::gloves, &CharacterCustomizationSet::trousers,
-          &CharacterCustomizationSet::boots}) {
-        const Ref<AvatarSlot> worn = std::exchange(set.*piece, nullptr);
+    for (Ref<AvatarSlot> PreviewOutfit::*piece :
+         {&PreviewOutfit::torso, &PreviewOutfit::gloves, &PreviewOutfit::trousers, &PreviewOutfit::boots}) {
+        const Ref<AvatarSlot> worn = std::exchange(outfit.*piece, nullptr);
         EXPECT_EQ(lastPart(), body.underwear->slotAsset);
-        set.*piece = worn;
+        outfit.*piece = worn;
     }
 }
 

@@ -34,12 +34,15 @@ std::string PathOf(const auto& part) {
 
 }
 
+void PreviewOutfit::Describe(Type<PreviewOutfit>& type) {
+    type.Field("torso", &PreviewOutfit::torso);
+    type.Field("gloves", &PreviewOutfit::gloves);
+    type.Field("boots", &PreviewOutfit::boots);
+    type.Field("trousers", &PreviewOutfit::trousers);
+    type.Field("shoulderPads", &PreviewOutfit::shoulderPads);
+}
+
 void CharacterCustomizationSet::Describe(Type<CharacterCustomizationSet>& type) {
-    type.Field("torso", &CharacterCustomizationSet::torso);
-    type.Field("gloves", &CharacterCustomizationSet::gloves);
-    type.Field("boots", &CharacterCustomizationSet::boots);
-    type.Field("trousers", &CharacterCustomizationSet::trousers);
-    type.Field("shoulderPads", &CharacterCustomizationSet::shoulderPads);
     type.Field("bodyTypes", &CharacterCustomizationSet::bodyTypes);
     type.Field("faceTypes", &CharacterCustomizationSet::faceTypes);
     type.Field("faceMarkings", &CharacterCustomizationSet::faceMarkings);
@@ -74,7 +77,8 @@ AvatarLooks CharacterCustomizationSet::Choose(const CharacterCreationParameters&
 }
 
 std::vector<SlotData> CharacterCustomizationSet::GenerateCharacterRecipe(const CharacterCreationParameters& parameters,
-                                                                         const AvatarTemplate& body) const {
+                                                                         const AvatarTemplate& body,
+                                                                         const PreviewOutfit& outfit) const {
     const AvatarLooks looks = Choose(parameters);
     std::vector<AvatarOverlay> skin;
     if (looks.bodyType) {
@@ -86,11 +90,11 @@ std::vector<SlotData> CharacterCustomizationSet::GenerateCharacterRecipe(const C
 
     AvatarAssembly figure;
     figure.RegisterSkin(*body.skin, skin);
-    figure.RegisterSlotData(torso ? torso : body.torso);
-    figure.RegisterSlotData(gloves ? gloves : body.hands);
-    figure.RegisterSlotData(trousers ? trousers : body.legs);
-    figure.RegisterSlotData(boots ? boots : body.feet);
-    figure.RegisterSlotData(shoulderPads);
+    figure.RegisterSlotData(outfit.torso ? outfit.torso : body.torso);
+    figure.RegisterSlotData(outfit.gloves ? outfit.gloves : body.hands);
+    figure.RegisterSlotData(outfit.trousers ? outfit.trousers : body.legs);
+    figure.RegisterSlotData(outfit.boots ? outfit.boots : body.feet);
+    figure.RegisterSlotData(outfit.shoulderPads);
     figure.RegisterSlotData(body.head, looks.faceType);
     figure.RegisterHair(looks.hair, false);
     figure.RegisterHair(looks.beard, false);
@@ -98,7 +102,7 @@ std::vector<SlotData> CharacterCustomizationSet::GenerateCharacterRecipe(const C
     figure.RegisterSlotData(body.eyes);
     figure.RegisterSlotData(body.innerMouth);
     figure.RegisterSlotData(body.faceMarking, looks.faceMarkings);
-    if (!torso || !trousers || !gloves || !boots) figure.RegisterSlotData(body.underwear);
+    if (!outfit.torso || !outfit.trousers || !outfit.gloves || !outfit.boots) figure.RegisterSlotData(body.underwear);
     return figure.TakeSlots();
 }
 

@@ -22,12 +22,18 @@ bool IsOffered(LookChoice choice, const CharacterCustomizationSet& set, PlayerGe
     return true;
 }
 
+template <class T>
+const T* At(const std::vector<T>& list, PlayerClassType playerClass) {
+    const auto index = std::size_t(playerClass);
+    return index < list.size() ? &list[index] : nullptr;
+}
+
 }
 
 void UICharacterCreationScreen::GenderSetup::Describe(Type<GenderSetup>& type) {
-    type.Field("avatarBody", &GenderSetup::avatarBody);
     type.Field("avatarTemplate", &GenderSetup::avatarTemplate);
     type.Field("customization", &GenderSetup::customization);
+    type.Field("outfits", &GenderSetup::outfits);
 }
 
 void UICharacterCreationScreen::Describe(Type<UICharacterCreationScreen>& type) {
@@ -37,6 +43,7 @@ void UICharacterCreationScreen::Describe(Type<UICharacterCreationScreen>& type) 
     type.Field("firstClass", &Screen::m_firstClass);
     type.Field("male", &Screen::m_male);
     type.Field("female", &Screen::m_female);
+    type.Field("avatarBodies", &Screen::m_avatarBodies);
     type.Field("animatorController", &Screen::m_animatorController);
     type.Field("avatarPosition", &Screen::m_avatarPosition);
     type.Field("previewCamera", &Screen::m_previewCamera);
@@ -81,10 +88,13 @@ void UICharacterCreationScreen::OnUpdate() {
 void UICharacterCreationScreen::ResetPage(PlayerClassType playerClass, PlayerGender gender) {
     const GenderSetup& setup = SetupOf(gender);
     Page& page = m_pages[int(playerClass)];
+    page.playerClass = playerClass;
     page.parameters = {.gender = gender, .shape = setup.avatarTemplate->dna->humanoidDNA};
 
     if (page.avatar) Destroy(page.avatar->Owner());
-    GameObject& figure = Instantiate(*setup.avatarBody, m_avatarPosition);
+    const Ref<GameObject>* body = At(m_avatarBodies, playerClass);
+    GameObject& figure =
+        body && *body ? Instantiate(**body, m_avatarPosition) : GameObject::Create("", m_avatarPosition);
     figure.SetName("avatar_" + ToLower(EnumName(playerClass)));
     page.avatar = figure.AddComponent<Avatar>();
     page.avatar->Initialize(AvatarGeneratorContext::GetInstance().Generator());
@@ -94,10 +104,12 @@ void UICharacterCreationScreen::ResetPage(PlayerClassType playerClass, PlayerGen
 
 void UICharacterCreationScreen::UpdateAvatar(const Page& page) const {
     const GenderSetup& setup = SetupOf(page.parameters.gender);
+    const PreviewOutfit* outfit = At(setup.outfits, page.playerClass);
     page.avatar->Recipe() = {
         .race = setup.avatarTemplate->race,
         .shape = std::make_shared<BodyShape>(page.parameters.shape),
-        .slots = setup.customization.GenerateCharacterRecipe(page.parameters, *setup.avatarTemplate),
+        .slots = setup.customization.GenerateCharacterRecipe(page.parameters, *setup.avatarTemplate,
+                                                             outfit ? *outfit : PreviewOutfit()),
     };
     page.avatar->Build();
 }

@@ -27,9 +27,9 @@ public:
     struct GenderSetup {
         static void Describe(Type<GenderSetup>& type);
 
-        Ref<GameObject> avatarBody;  ///< copied for each avatar
         Ref<AvatarTemplate> avatarTemplate;
         CharacterCustomizationSet customization;
+        std::vector<PreviewOutfit> outfits;  ///< what each class wears, in the order of the classes
     };
 
     static void Describe(Type<UICharacterCreationScreen>& type);
@@ -44,6 +44,7 @@ public:
 
 private:
     struct Page {
+        PlayerClassType playerClass = PlayerClassType::Warrior;
         CharacterCreationParameters parameters;
         Ref<Avatar> avatar;
     };
@@ -70,6 +71,8 @@ private:
     PlayerClassType m_firstClass = PlayerClassType::Warrior;
     GenderSetup m_male;
     GenderSetup m_female;
+    /// Copied for each avatar, one for each class in their order: a skeleton that may carry the class's weapons.
+    std::vector<Ref<GameObject>> m_avatarBodies;
     Ref<AnimatorController> m_animatorController;
     Ref<GameObject> m_avatarPosition;
     Ref<CharacterPreviewCamera> m_previewCamera;
