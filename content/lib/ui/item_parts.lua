@@ -7,8 +7,15 @@ local theme, icons = ui.theme, ui.icons
 local parts = { CELL = 68, GAP = 6, COLUMNS = 5 }
 parts.GRID_WIDTH = parts.COLUMNS * (parts.CELL + parts.GAP) - parts.GAP
 
+-- Under a faint bag, as the drop well has its arrow, so that the empty panel does not look unfinished.
 local function hint_text(text, name)
-  return ui.text(name or "Text") { inset = 10, text = text, fontSize = theme.smallSize, color = theme.dim, align = "Center" }
+  return ui.column(name or "Text") {
+    inset = 10, spacing = 18,
+    ui.spacer(),
+    ui.icon { height = 64, size = 64, sprite = icons.bag, color = P.alpha(theme.dim, 0.45) },
+    ui.text { fit = "height", text = text, fontSize = theme.smallSize, color = theme.dim, align = "Center" },
+    ui.spacer(),
+  }
 end
 
 --- The panel "Details", which shows `hint` while nothing is selected: one text, or { keys = text, touch = text } where
