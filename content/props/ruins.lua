@@ -72,8 +72,11 @@ local barrow_mouth = prop.new("Barrow Mouth", {
   prop.block({ 26, 12, 9 }, { 0, 0, -5.3 }), prop.block({ 4, 8, 2 }, { -4, 0, 0 }), prop.block({ 4, 8, 2 }, { 4, 0, 0 }),
 })
 
+-- A free-standing column fades near the lens as a tree does, so the camera passes it rather than jumping to the hero.
 local function column(name, height, broken)
-  return prop.new(name, { shapes = { masonry.column(random, height, P.stone, broken) }, prop.post(0.6, height) })
+  return prop.new(name, {
+    shapes = { S.group { fadesNear = true, masonry.column(random, height, P.stone, broken) } }, prop.post(0.6, height),
+  })
 end
 
 return bundle {

@@ -98,3 +98,6 @@ for _, yaw in ipairs { -60, 60 } do
   arena.stand(28, -27.5, yaw)
   assert(settled_distance() > 3, "the camera is pressed against the hero at the chief's door")
 end
+-- A column two metres behind the hero fades rather than pulling the camera in, as a trunk does in the woods.
+arena.stand(22, -29.5, 0)
+assert(settled_distance() > 4.5 and view().clear, "the camera is pressed against the hero by the hall's column")
