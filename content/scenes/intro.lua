@@ -56,7 +56,7 @@ return scene "Intro" {
       ui.image "Scroll" {
         bottom = 22, height = TEXT_HEIGHT, left = 156, right = 156, maxWidth = 840, color = P.alpha(P.white, 0), blocks = true,
         ScrollRect { content = ref "Content" },
-        RectMask {},
+        RectMask { fade = 36 },
         ui.column "Content" {
           top = 0, left = 0, right = 0, fit = "height",
           ui.text "Story" { fontSize = 26, align = "Top", shadow = true, lineSpacing = 1.1 },

@@ -118,8 +118,9 @@ ui.field = N.builder("placeholder limit multiLine focus onValueChanged onEndEdit
   }, rest)
 end)
 
---- A scroll view of rows: the entries listed in it go into its column "Content". `with` adds components to the view.
-ui.list = N.builder("spacing padding with bare", function(own, rest)
+--- A scroll view of rows: the entries listed in it go into its column "Content". `with` adds components to the view,
+--- and `fade` is how far from its top and bottom the rows fade out.
+ui.list = N.builder("spacing padding with bare fade", function(own, rest)
   local rows = { table.unpack(rest) }
   for i = #rest, 1, -1 do rest[i] = nil end
   local margin = own.bare and 0 or 6
@@ -130,7 +131,7 @@ ui.list = N.builder("spacing padding with bare", function(own, rest)
     AutoHideScrollbar { vertical = true, verticalScrollbar = ref "Scrollbar" },
     own.with or false,
     N.node "Viewport" {
-      left = margin, right = 22, top = margin, bottom = margin, RectMask {},
+      left = margin, right = 22, top = margin, bottom = margin, RectMask { fade = own.fade },
       N.column "Content" { top = 0, left = 0, right = 0, fit = "height", spacing = own.spacing or 4, padding = own.padding, rows },
     },
     N.image "Scrollbar" {

@@ -35,6 +35,7 @@ int RasterSize(float pixels) {
 
 void DrawList::Reset(IVec2 screenSize) {
     m_transform = {};
+    m_fade = {};
     m_clips.assign(1, {Vec2(0.0f), Vec2(screenSize)});
     m_vertices.clear();
     m_runs.clear();
@@ -132,11 +133,40 @@ void DrawList::UseTexture(const Texture* texture) {
 
 void DrawList::AddQuad(const Transform2& transform, const Rect& box, const AtlasRegion& region, Rgba8 bottom,
                        Rgba8 top) {
-    const auto corner = [&](Vec2 part) {
-        return AtlasVertex{
-            {transform(glm::mix(box.min, box.max, part)), 0.0f}, part.y > 0.0f ? top : bottom, region.At(part)};
+    const auto mix = [](Rgba8 from, Rgba8 to, float t) {
+        const auto channel = [t](uint8_t a, uint8_t b) { return uint8_t(std::lround(Lerp(float(a), float(b), t))); };
+        return Rgba8{channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
     };
-    AppendQuad(m_vertices, corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0}));
+    const auto corner = [&](Vec2 part) {
+        const Vec2 place = transform(glm::mix(box.min, box.max, part));
+        Rgba8 color = part.y <= 0.0f ? bottom : part.y >= 1.0f ? top : mix(bottom, top, part.y);
+        if (m_fade.width > 0.0f) {
+            // The colour is premultiplied, so every channel fades alike.
+            const float inside = std::min(place.y - m_fade.edges.min.y, m_fade.edges.max.y - place.y);
+            color = mix({}, color, Clamp01(inside / m_fade.width));
+        }
+        return AtlasVertex{{place, 0.0f}, color, region.At(part)};
+    };
+
+    // Where the fade begins and ends, an upright quad is cut across, so that even a tall one fades evenly.
+    std::array<float, 6> cuts{0.0f, 1.0f};
+    std::size_t count = 2;
+    const float low = transform(box.min).y, high = transform({box.min.x, box.max.y}).y;
+    if (m_fade.width > 0.0f && transform.xAxis.y == 0.0f && high != low) {
+        const float edges[] = {m_fade.edges.min.y, m_fade.edges.min.y + m_fade.width, m_fade.edges.max.y - m_fade.width,
+                               m_fade.edges.max.y};
+        for (const float edge : edges) {
+            const float cut = (edge - low) / (high - low);
+            if (cut <= 0.0f || cut >= 1.0f) continue;
+            std::size_t at = count++;
+            for (; cuts[at - 1] > cut; --at) cuts[at] = cuts[at - 1];
+            cuts[at] = cut;
+        }
+    }
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        const float from = cuts[i], to = cuts[i + 1];
+        AppendQuad(m_vertices, corner({0, from}), corner({0, to}), corner({1, to}), corner({1, from}));
+    }
 }
 
 }

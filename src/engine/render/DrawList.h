@@ -37,6 +37,9 @@ public:
 
     /// Applies to all that is added from now on, but not to clips.
     void SetTransform(const Transform2& transform) { m_transform = transform; }
+    /// What is added from now on fades out over the last `width` pixels below the top and above the bottom of `edges`,
+    /// as scrolling text does at the edges of its window. A width of 0 fades nothing.
+    void SetFade(const Rect& edges, float width) { m_fade = {edges, width}; }
     /// In pixels; it narrows the clip that is in force.
     void PushClip(const Rect& pixels);
     void PopClip();
@@ -59,8 +62,14 @@ private:
     void UseTexture(const Texture* texture);
     void AddQuad(const Transform2& transform, const Rect& box, const AtlasRegion& region, Rgba8 bottom, Rgba8 top);
 
+    struct Fade {
+        Rect edges;
+        float width = 0.0f;
+    };
+
     Atlas& m_atlas;
     Transform2 m_transform;
+    Fade m_fade;
     std::vector<Rect> m_clips;
     std::vector<AtlasVertex> m_vertices;
     std::vector<Run> m_runs;

@@ -8,8 +8,17 @@ RectTransform& UIElement::GetRect() const {
     return *rect;
 }
 
+void RectMask::Describe(Type<RectMask>& type) {
+    type.Field("fade", &RectMask::m_fade);
+}
+
 void RectMask::Modify(UIContext& context) const {
-    context.clip = context.clip.Intersection(context.placement.ScreenRect());
+    const Rect own = context.placement.ScreenRect();
+    context.clip = context.clip.Intersection(own);
+    if (m_fade > 0.0f) {
+        context.fadeEdges = own;
+        context.fade = m_fade * glm::length(Vec2(context.placement.toScreen[1]));
+    }
 }
 
 }

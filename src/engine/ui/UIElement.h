@@ -8,7 +8,9 @@ namespace Engine {
 /// What an object hands down to its graphics and its descendants.
 struct UIContext {
     RectTransform::Placement placement;
-    Rect clip;  ///< In pixels.
+    Rect clip;          ///< In pixels.
+    Rect fadeEdges;     ///< In pixels: the window towards whose top and bottom what is drawn fades out
+    float fade = 0.0f;  ///< pixels over which it fades; 0 for none
     Color tint;
     float groupAlpha = 1.0f;
     bool takesHits = true;
@@ -23,10 +25,16 @@ public:
     virtual void Modify(UIContext& /*context*/) const {}
 };
 
-/// Cuts its object and all below it to its rectangle, for drawing and for hits.
+/// Cuts its object and all below it to its rectangle, for drawing and for hits. With a `fade`, in its own units, what
+/// it shows fades out towards its top and bottom rather than ending at a hard line.
 class RectMask final : public UIElement {
 public:
+    static void Describe(Type<RectMask>& type);
+
     void Modify(UIContext& context) const override;
+
+private:
+    float m_fade = 0.0f;
 };
 
 }

@@ -74,11 +74,13 @@ void UISystem::Draw(DrawList& list) {
         if (tint.a * graphic.GetColor().a <= 0.0f) return;
         const glm::mat3& toScreen = context.placement.toScreen;
         list.SetTransform({toScreen[2], toScreen[0], toScreen[1]});
+        list.SetFade(context.fadeEdges, context.fade);
         list.PushClip(context.clip);
         graphic.Draw(list, context.placement.rect, tint);
         list.PopClip();
     });
     list.SetTransform({});
+    list.SetFade({}, 0.0f);
 }
 
 }

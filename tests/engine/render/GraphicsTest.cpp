@@ -202,6 +202,21 @@ TEST_F(GraphicsTest, ASpriteKeepsItsBorderIsCutByFillAndClipAndSharesTheDrawCall
     EXPECT_EQ(Draw().At(6, 20), GREEN) << "the interface needs no camera";
 }
 
+TEST_F(GraphicsTest, AFadingWindowFadesWhatIsDrawnEvenlyTowardsItsTopAndBottom) {
+    Overlay([&](DrawList& list) {
+        list.SetFade({{0, 20}, {96, 80}}, 20);
+        list.AddRect({{0, 0}, {48, 96}}, {1, 1, 1});
+        list.SetFade({}, 0);
+        list.AddRect({{48, 0}, {96, 96}}, {1, 1, 1});
+    });
+    const Bitmap picture = Draw();
+    EXPECT_EQ(picture.At(10, 50), (Rgba8{255, 255, 255, 255}));
+    for (const int row : {30, 69}) EXPECT_NEAR(picture.At(10, row).g, 134, 8) << "halfway through the fade at " << row;
+    EXPECT_EQ(picture.At(10, 10), BLACK);
+    EXPECT_EQ(picture.At(10, 90), BLACK);
+    EXPECT_EQ(picture.At(60, 10), (Rgba8{255, 255, 255, 255})) << "what comes after the fade is over";
+}
+
 TEST_F(GraphicsTest, AFullAtlasIsRefilledWithinTheFrame) {
     const Sprite* shown = nullptr;
     Overlay([&](DrawList& list) { list.AddSprite(shown, {{-300, -300}, {400, 400}}, {}); });
