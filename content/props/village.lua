@@ -91,15 +91,34 @@ local turning = AnimationClip { length = 24, loop = true, tracks = {
   { path = "", property = "rotation", linear = true, keys = { { 0, 0, 0, 0 }, { 8, 0, 0, 120 }, { 16, 0, 0, 240 }, { 24, 0, 0, 360 } } },
 } }
 
+-- The mill's two plastered storeys, each as { bottom, radius there, top, radius there }.
+local MILL_STOREYS = { { 1.3, 3.35, 5.4, 2.9 }, { 5.75, 2.85, 10, 2.4 } }
+
+--- A window in the middle of the tower's face of that heading, `height` up, leaning back with the wall. The tower has
+--- ten sides, and a face looks along every tenth of a turn from 18 degrees.
+local function mill_window(heading, height, size)
+  local low, radius, high, top = table.unpack(MILL_STOREYS[height < 5.5 and 1 or 2])
+  local reach = (radius + (top - radius) * (height - low) / (high - low)) * math.cos(math.rad(18))
+  local lean = math.deg(math.atan((radius - top) / (high - low)))
+  return S.group {
+    rotation = { 0, heading, 0 },
+    S.group {
+      position = { 0, height, reach }, rotation = { lean, 0, 0 }, scale = { size, size, size },
+      S.group { position = { 0, -1.55, 0 }, houses.window(0, { paint = P.blue }) },
+    },
+  }
+end
+
 local mill = prop.new("Mill", {
   shapes = {
+    mill_window(90, 3.15, 1), mill_window(-90, 3.15, 1), mill_window(180, 3.15, 1),
+    S.each(5, function(i) return mill_window(i * 72 + 18, 7.6, 0.8) end),
     S.lathe {
       profile = { { 3.7, -1 }, { 3.5, 1.3 }, { 3.35, 1.3 }, { 2.9, 5.4 }, { 3.05, 5.4 }, { 3, 5.75 }, { 2.85, 5.75 }, { 2.4, 10 } },
       colors = { P.rock, P.rock, P.plaster, P.bark, P.bark, P.bark, P.plaster }, sides = 10,
     },
     S.lathe { profile = { { 3, 9.8 }, { 2.3, 11.4 }, { 1.1, 12.9 }, { 0, 14.2 } }, color = P.tile, sides = 10, vary = 0.08 },
     S.group { position = { 0, 0.1, 3.45 }, houses.door(P.blue) },
-    S.around(5, slab({ 0.6, 0.9, 0.2 }, { 0, 7.2, 2.52 }, P.flame, { glow = 0.5 })),
     S.beam { from = { 0, 10.4, 2 }, to = { 0, 10.4, 3.9 }, radius = 0.3, sides = 6, color = P.bark },
   },
   prop.post(3.5, 12),

@@ -21,7 +21,8 @@ local function panel(x, y, width, height, out, color, glow)
   }
 end
 
-local function window(x, style, flowers)
+--- A shuttered window on the wall z = 0, its frame from 1.05 to 2.05 m up, and a window box if `flowers`.
+function houses.window(x, style, flowers)
   return S.group {
     position = { x, 1.05, 0 },
     slab({ 0.9, 1.0, 0.12 }, { 0, 0, 0 }, TIMBER),
@@ -56,7 +57,7 @@ local function wall(width, style, random, has_door)
         slab({ 1.7, 0.7, 0.6 }, { 0, -0.9, 0.35 }, P.stone), slab({ 1.9, 0.5, 0.5 }, { 0, -0.9, 0.85 }, P.stone),
       }
     elseif has_door or random() < 0.6 then
-      parts[#parts + 1] = window(left + bay / 2, style, random() < 0.5)
+      parts[#parts + 1] = houses.window(left + bay / 2, style, random() < 0.5)
     else
       local rising = i <= bays / 2
       parts[#parts + 1] = timber({ left, rising and 0 or STOREY }, { left + bay, rising and STOREY or 0 })
