@@ -53,11 +53,14 @@ mat3x4 Pose() { return inPose; }
 
 vec3 AmbientLight(vec3 position, vec3 normal) {
     vec3 light = mix(groundLight, skyLight, normal.y * 0.5 + 0.5);
+    // The index goes through min(), which changes nothing, so that the compiler keeps this a loop: unrolled to the
+    // arrays' length it made each lit vertex shader take twice as long to compile, a cost paid on every first load.
     for (int i = 0; i < lampCount; ++i) {
-        vec3 toLamp = lampPlaces[i].xyz - position;
+        int lamp = min(i, MAX_LAMPS - 1);
+        vec3 toLamp = lampPlaces[lamp].xyz - position;
         float distance = length(toLamp) + 0.001;
-        float reach = max(1.0 - distance * lampPlaces[i].w, 0.0);
-        light += lampColors[i].rgb * reach * reach * clamp(dot(normal, toLamp) / distance * 0.7 + 0.35, 0.0, 1.0);
+        float reach = max(1.0 - distance * lampPlaces[lamp].w, 0.0);
+        light += lampColors[lamp].rgb * reach * reach * clamp(dot(normal, toLamp) / distance * 0.7 + 0.35, 0.0, 1.0);
     }
     return light;
 }
