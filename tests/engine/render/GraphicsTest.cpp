@@ -116,6 +116,18 @@ TEST_F(GraphicsTest, SceneryAndActorsBothCastShadows) {
     EXPECT_EQ(ColorAt({3, 0, 0}), GREEN);
 }
 
+TEST_F(GraphicsTest, OnlySceneryClearsAwayNearTheLens) {
+    // Half a metre before the lens, a box of faces that fade near it: as scenery, or as a moving mesh.
+    for (const bool scenery : {true, false}) {
+        GameObject& box = Add(fmt::format("static = {}, position = {{ 0, 0, -8.5 }}, MeshRenderer {{ mesh = S.mesh {{ "
+                                          "S.group {{ fadesNear = true, S.box {{ size = {{ 2, 2, 2 }}, color = '#FF0000', "
+                                          "vary = 0 }} }} }}, castShadows = false }}",
+                                          scenery));
+        EXPECT_EQ(ColorAt({0, 0, -9.5f}), scenery ? BLACK : RED) << (scenery ? "scenery" : "a moving mesh");
+        DestroyNow(&box);
+    }
+}
+
 TEST_F(GraphicsTest, ASkinFollowsItsBonesAndDissolvesOrFreezesLikeARigidMesh) {
     GameObject& body = Add(R"(object "Fixed" {}, object "Moving" { position = { 0, 1, 0 } },
         SkinnedMeshRenderer { bones = { ref "Fixed", ref "Moving" }, mesh = S.mesh {

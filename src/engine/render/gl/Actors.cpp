@@ -12,8 +12,9 @@ namespace {
 constexpr float ALWAYS_SHOWN_WITHIN = 50.0f;
 constexpr float SHOWN_TO_SIZES = 42.0f;
 
-/// For each Shader: without and with skinning.
-constexpr Name SURFACE_OPTIONS[][2] = {{"", "SKINNED"},
+/// For each Shader: without and with skinning. A rigid mesh shares the scenery's program, whose fading leaves alone the
+/// faces that are not marked to fade, which no moving mesh has (see Device::Upload).
+constexpr Name SURFACE_OPTIONS[][2] = {{"FADES_NEAR", "SKINNED"},
                                        {"UNLIT", "UNLIT SKINNED"},
                                        {"ADDITIVE", "ADDITIVE SKINNED"},
                                        {"DISSOLVE", "DISSOLVE SKINNED"},
@@ -96,7 +97,7 @@ void Actors::DrawBatches(std::span<const Item> items, Prepare prepare) {
 
 void Actors::DrawShadows(const Mat4& toShadow) {
     DrawBatches(m_shadows, [&](const Item& item) {
-        m_device.Use(SHADOW_SHADER, SURFACE_OPTIONS[0][item.skinned != nullptr]);
+        m_device.Use(SHADOW_SHADER, item.skinned ? "SKINNED" : "");
         m_device.Set("toShadow", toShadow);
     });
 }

@@ -178,6 +178,8 @@ GpuMesh Device::Upload(std::span<const GpuVertex> vertices) {
 GpuMesh Device::Upload(const MeshData& data) {
     std::vector<GpuVertex> vertices;
     AppendVertices(data, {}, vertices);
+    // Only the merged scenery fades near the camera; a moving mesh stays whole wherever it is.
+    for (GpuVertex& vertex : vertices) vertex.normal.w = 0;
     GpuMesh mesh = Upload(vertices);
 
     std::vector<SkinWeights> skin;

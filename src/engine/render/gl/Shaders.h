@@ -46,7 +46,7 @@ struct ShaderSource {
 /// The block of per-view values (see ViewBlock) and the lighting functions that all programs share.
 extern const std::string_view SHADER_PRELUDE;
 
-extern const ShaderSource SURFACE_SHADER;  ///< Options: SKINNED, DISSOLVE, ICE, UNLIT, ADDITIVE.
+extern const ShaderSource SURFACE_SHADER;  ///< Options: SKINNED, FADES_NEAR, DISSOLVE, ICE, UNLIT, ADDITIVE.
 extern const ShaderSource SHADOW_SHADER;   ///< Option: SKINNED.
 extern const ShaderSource TERRAIN_SHADER;
 extern const ShaderSource WATER_SHADER;
