@@ -3,9 +3,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffects.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "support/EngineTest.h"
@@ -119,10 +121,11 @@ TEST_F(GraphicsTest, SceneryAndActorsBothCastShadows) {
 TEST_F(GraphicsTest, OnlySceneryClearsAwayNearTheLens) {
     // Half a metre before the lens, a box of faces that fade near it: as scenery, or as a moving mesh.
     for (const bool scenery : {true, false}) {
-        GameObject& box = Add(fmt::format("static = {}, position = {{ 0, 0, -8.5 }}, MeshRenderer {{ mesh = S.mesh {{ "
-                                          "S.group {{ fadesNear = true, S.box {{ size = {{ 2, 2, 2 }}, color = '#FF0000', "
-                                          "vary = 0 }} }} }}, castShadows = false }}",
-                                          scenery));
+        GameObject& box =
+            Add(fmt::format("static = {}, position = {{ 0, 0, -8.5 }}, MeshRenderer {{ mesh = S.mesh {{ "
+                            "S.group {{ fadesNear = true, S.box {{ size = {{ 2, 2, 2 }}, color = '#FF0000', "
+                            "vary = 0 }} }} }}, castShadows = false }}",
+                            scenery));
         EXPECT_EQ(ColorAt({0, 0, -9.5f}), scenery ? BLACK : RED) << (scenery ? "scenery" : "a moving mesh");
         DestroyNow(&box);
     }
@@ -164,6 +167,21 @@ TEST_F(GraphicsTest, ASkinFollowsItsBonesAndDissolvesOrFreezesLikeARigidMesh) {
         EXPECT_GT(ice.b, 100);
         EXPECT_LT(std::max(ice.r, ice.g), ice.b / 4);
     }
+}
+
+TEST_F(GraphicsTest, AVertexBetweenTwoBonesFollowsEachByItsWeight) {
+    GameObject& body = Add(R"(object "Fixed" {}, object "Moving" {},
+        SkinnedMeshRenderer { bones = { ref "Fixed", ref "Moving" }, mesh = S.mesh {
+            S.box { size = { 2, 2, 2 }, color = "#00FF00", vary = 0, bone = 1 } } })");
+    Mesh& mesh = *body.GetComponent<SkinnedMeshRenderer>()->GetMesh();
+    MeshData geometry = mesh.Geometry();
+    for (MeshVertex& vertex : geometry.vertices) vertex.skin = {{0, 1, 0, 0}, {0.5f, 0.5f, 0.0f, 0.0f}};
+    mesh.SetGeometry(std::move(geometry));
+    Draw();
+
+    body.Find("Moving")->SetLocalPosition({6, 0, 0});
+    EXPECT_EQ(ColorAt({0, 0, 0}), BLACK);
+    EXPECT_EQ(ColorAt({3, 0, 0}), GREEN);
 }
 
 TEST_F(GraphicsTest, EachEffectShowsWhenOnAndLeavesNoTraceWhenOff) {

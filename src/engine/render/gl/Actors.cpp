@@ -82,6 +82,7 @@ void Actors::DrawBatches(std::span<const Item> items, Prepare prepare) {
             for (int bone = 0; bone < mesh.boneCount; ++bone)
                 m_poses.push_back(RowsOf(first.skinned->SkinMatrix(bone)));
             m_device.Set("bones", m_poses);
+            m_device.Set("influences", mesh.influences);
             m_device.SetPose(Mat4());
             ++item;
         } else {

@@ -123,6 +123,10 @@ int Device::Locate(Name uniform) {
     return entry->second;
 }
 
+void Device::Set(Name uniform, int value) {
+    glUniform1i(Locate(uniform), value);
+}
+
 void Device::Set(Name uniform, float value) {
     glUniform1f(Locate(uniform), value);
 }
@@ -187,6 +191,8 @@ GpuMesh Device::Upload(const MeshData& data) {
         SkinWeights& entry = skin.emplace_back(vertex.skin);
         for (uint8_t& bone : entry.bones) bone = std::min(bone, uint8_t(MAX_BONES - 1));
         mesh.boneCount = std::max(mesh.boneCount, std::ranges::max(entry.bones) + 1);
+        for (int slot = mesh.influences; slot < int(entry.weights.size()); ++slot)
+            if (entry.weights[size_t(slot)] != 0.0f) mesh.influences = slot + 1;
     }
     mesh.skin = GlName(GlName::Kind::Buffer);
     Fill<SkinWeights>(mesh.skin, skin, GL_STATIC_DRAW);

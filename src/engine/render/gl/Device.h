@@ -40,6 +40,7 @@ struct GpuMesh {
     GlName skin;
     int vertexCount = 0;
     int boneCount = 0;
+    int influences = 0;  ///< How many of each vertex's weights may be other than zero.
 };
 
 /// How the following draws meet what is there already.
@@ -61,6 +62,7 @@ public:
     /// `options` are the names to define, separated by blanks. Compiles on first use, and throws when that fails.
     void Use(const ShaderSource& source, Name options = {});
     // Uniforms of the program in use.
+    void Set(Name uniform, int value);
     void Set(Name uniform, float value);
     void Set(Name uniform, Vec4 value);
     void Set(Name uniform, Color value) { Set(uniform, Vec4(value.r, value.g, value.b, value.a)); }

@@ -43,9 +43,13 @@ layout(location = 6) in mat3x4 inPose;
 
 #ifdef SKINNED
 uniform mat3x4 bones[MAX_BONES];
+uniform int influences;  // how many of the four weights the mesh uses; those after them are zero
+// A bone read at an index that changes from vertex to vertex compiles to a great deal of code, so the reading is
+// written once, in a loop that the compiler cannot unroll.
 mat3x4 Pose() {
-    return bones[inBones.x] * inWeights.x + bones[inBones.y] * inWeights.y +
-           bones[inBones.z] * inWeights.z + bones[inBones.w] * inWeights.w;
+    mat3x4 pose = mat3x4(0.0);
+    for (int i = 0; i < influences; ++i) pose += bones[inBones[i]] * inWeights[i];
+    return pose;
 }
 #else
 mat3x4 Pose() { return inPose; }
