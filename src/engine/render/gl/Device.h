@@ -40,7 +40,7 @@ struct GpuMesh {
     GlName skin;
     int vertexCount = 0;
     int boneCount = 0;
-    int influences = 0;  ///< How many of each vertex's weights may be other than zero.
+    int influences = 0;  ///< 0 for a rigid mesh; else how many of each vertex's weights may be other than zero.
 };
 
 /// How the following draws meet what is there already.
@@ -77,9 +77,11 @@ public:
     /// With its skin weights.
     GpuMesh Upload(const MeshData& mesh);
 
-    /// Meshes are drawn once at each of these from now on.
+    /// Rigid meshes are drawn once at each of these from now on. Call these and SetSkin after Use.
     void SetPoses(std::span<const PoseRows> poses);
     void SetPose(const Mat4& pose);
+    /// The next mesh is skinned, with so many weights to each vertex.
+    void SetSkin(std::span<const PoseRows> bones, int influences);
     void Draw(const GpuMesh& mesh) { Draw(mesh, {0, mesh.vertexCount}); }
     void Draw(const GpuMesh& mesh, VertexRange range);
     void Draw(std::span<const AtlasVertex> vertices);

@@ -46,8 +46,9 @@ struct ShaderSource {
 /// The block of per-view values (see ViewBlock) and the lighting functions that all programs share.
 extern const std::string_view SHADER_PRELUDE;
 
-extern const ShaderSource SURFACE_SHADER;  ///< Options: SKINNED, FADES_NEAR, DISSOLVE, ICE, UNLIT, ADDITIVE.
-extern const ShaderSource SHADOW_SHADER;   ///< Option: SKINNED.
+/// Rigid and skinned meshes alike; the first are placed by the poses, the others by the bones (see Device::SetSkin).
+extern const ShaderSource SURFACE_SHADER;  ///< Options: FADES_NEAR, DISSOLVE, ICE, UNLIT, ADDITIVE.
+extern const ShaderSource SHADOW_SHADER;   ///< As SURFACE_SHADER.
 extern const ShaderSource TERRAIN_SHADER;
 extern const ShaderSource WATER_SHADER;
 extern const ShaderSource SKY_SHADER;
