@@ -131,6 +131,19 @@ TEST_F(GraphicsTest, OnlySceneryClearsAwayNearTheLens) {
     }
 }
 
+TEST_F(GraphicsTest, EachLampLightsWhatIsNearIt) {
+    Add("Environment { skyLight = '#000000', groundLight = '#000000', fog = false }");
+    for (const auto& [x, color] : {std::pair(-3, "#FF0000"), std::pair(3, "#00FF00")})
+        Add(fmt::format("position = {{ {0}, 0, 0 }}, MeshRenderer {{ mesh = cube '#FFFFFF' }}, "
+                        "object 'Lamp' {{ position = {{ 0, 0, -2 }}, Light {{ color = '{1}', range = 6 }} }}",
+                        x, color));
+    const Rgba8 left = ColorAt({-3, 0, -1}), right = ColorAt({3, 0, -1});
+    EXPECT_GT(left.r, 60);
+    EXPECT_LT(left.g, 20);
+    EXPECT_GT(right.g, 60);
+    EXPECT_LT(right.r, 20);
+}
+
 TEST_F(GraphicsTest, ASkinFollowsItsBonesAndDissolvesOrFreezesLikeARigidMesh) {
     GameObject& body = Add(R"(object "Fixed" {}, object "Moving" { position = { 0, 1, 0 } },
         SkinnedMeshRenderer { bones = { ref "Fixed", ref "Moving" }, mesh = S.mesh {
