@@ -46,9 +46,10 @@ struct ShaderSource {
 /// The block of per-view values (see ViewBlock) and the lighting functions that all programs share.
 extern const std::string_view SHADER_PRELUDE;
 
-/// Rigid and skinned meshes alike; the first are placed by the poses, the others by the bones (see Device::SetSkin).
+/// These two draw rigid and skinned meshes alike: the first placed by the poses, the others by the bones (see
+/// Device::SetSkin).
 extern const ShaderSource SURFACE_SHADER;  ///< Options: FADES_NEAR, DISSOLVE, ICE, UNLIT, ADDITIVE.
-extern const ShaderSource SHADOW_SHADER;   ///< As SURFACE_SHADER.
+extern const ShaderSource SHADOW_SHADER;
 extern const ShaderSource TERRAIN_SHADER;
 extern const ShaderSource WATER_SHADER;
 extern const ShaderSource SKY_SHADER;
