@@ -3,9 +3,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffects.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "support/EngineTest.h"
@@ -116,6 +118,32 @@ TEST_F(GraphicsTest, SceneryAndActorsBothCastShadows) {
     EXPECT_EQ(ColorAt({3, 0, 0}), GREEN);
 }
 
+TEST_F(GraphicsTest, OnlySceneryClearsAwayNearTheLens) {
+    // Half a metre before the lens, a box of faces that fade near it: as scenery, or as a moving mesh.
+    for (const bool scenery : {true, false}) {
+        GameObject& box =
+            Add(fmt::format("static = {}, position = {{ 0, 0, -8.5 }}, MeshRenderer {{ mesh = S.mesh {{ "
+                            "S.group {{ fadesNear = true, S.box {{ size = {{ 2, 2, 2 }}, color = '#FF0000', "
+                            "vary = 0 }} }} }}, castShadows = false }}",
+                            scenery));
+        EXPECT_EQ(ColorAt({0, 0, -9.5f}), scenery ? BLACK : RED) << (scenery ? "scenery" : "a moving mesh");
+        DestroyNow(&box);
+    }
+}
+
+TEST_F(GraphicsTest, EachLampLightsWhatIsNearIt) {
+    Add("Environment { skyLight = '#000000', groundLight = '#000000', fog = false }");
+    for (const auto& [x, color] : {std::pair(-3, "#FF0000"), std::pair(3, "#00FF00")})
+        Add(fmt::format("position = {{ {0}, 0, 0 }}, MeshRenderer {{ mesh = cube '#FFFFFF' }}, "
+                        "object 'Lamp' {{ position = {{ 0, 0, -2 }}, Light {{ color = '{1}', range = 6 }} }}",
+                        x, color));
+    const Rgba8 left = ColorAt({-3, 0, -1}), right = ColorAt({3, 0, -1});
+    EXPECT_GT(left.r, 60);
+    EXPECT_LT(left.g, 20);
+    EXPECT_GT(right.g, 60);
+    EXPECT_LT(right.r, 20);
+}
+
 TEST_F(GraphicsTest, ASkinFollowsItsBonesAndDissolvesOrFreezesLikeARigidMesh) {
     GameObject& body = Add(R"(object "Fixed" {}, object "Moving" { position = { 0, 1, 0 } },
         SkinnedMeshRenderer { bones = { ref "Fixed", ref "Moving" }, mesh = S.mesh {
@@ -152,6 +180,21 @@ TEST_F(GraphicsTest, ASkinFollowsItsBonesAndDissolvesOrFreezesLikeARigidMesh) {
         EXPECT_GT(ice.b, 100);
         EXPECT_LT(std::max(ice.r, ice.g), ice.b / 4);
     }
+}
+
+TEST_F(GraphicsTest, AVertexBetweenTwoBonesFollowsEachByItsWeight) {
+    GameObject& body = Add(R"(object "Fixed" {}, object "Moving" {},
+        SkinnedMeshRenderer { bones = { ref "Fixed", ref "Moving" }, mesh = S.mesh {
+            S.box { size = { 2, 2, 2 }, color = "#00FF00", vary = 0, bone = 1 } } })");
+    Mesh& mesh = *body.GetComponent<SkinnedMeshRenderer>()->GetMesh();
+    MeshData geometry = mesh.Geometry();
+    for (MeshVertex& vertex : geometry.vertices) vertex.skin = {{0, 1, 0, 0}, {0.5f, 0.5f, 0.0f, 0.0f}};
+    mesh.SetGeometry(std::move(geometry));
+    Draw();
+
+    body.Find("Moving")->SetLocalPosition({6, 0, 0});
+    EXPECT_EQ(ColorAt({0, 0, 0}), BLACK);
+    EXPECT_EQ(ColorAt({3, 0, 0}), GREEN);
 }
 
 TEST_F(GraphicsTest, EachEffectShowsWhenOnAndLeavesNoTraceWhenOff) {

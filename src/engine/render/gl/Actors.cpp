@@ -12,12 +12,9 @@ namespace {
 constexpr float ALWAYS_SHOWN_WITHIN = 50.0f;
 constexpr float SHOWN_TO_SIZES = 42.0f;
 
-/// For each Shader: without and with skinning.
-constexpr Name SURFACE_OPTIONS[][2] = {{"", "SKINNED"},
-                                       {"UNLIT", "UNLIT SKINNED"},
-                                       {"ADDITIVE", "ADDITIVE SKINNED"},
-                                       {"DISSOLVE", "DISSOLVE SKINNED"},
-                                       {"ICE", "ICE SKINNED"}};
+/// For each Shader. The plain one is the scenery's program, whose fading leaves alone the faces that are not marked to
+/// fade, which no moving mesh has (see Device::Upload).
+constexpr Name SURFACE_OPTIONS[] = {"FADES_NEAR", "UNLIT", "ADDITIVE", "DISSOLVE", "ICE"};
 
 bool CastsShadow(const Material& material) {
     return !material.IsSeeThrough() &&
@@ -80,8 +77,7 @@ void Actors::DrawBatches(std::span<const Item> items, Prepare prepare) {
         if (first.skinned) {
             for (int bone = 0; bone < mesh.boneCount; ++bone)
                 m_poses.push_back(RowsOf(first.skinned->SkinMatrix(bone)));
-            m_device.Set("bones", m_poses);
-            m_device.SetPose(Mat4());
+            m_device.SetSkin(m_poses, mesh.influences);
             ++item;
         } else {
             for (;
@@ -95,8 +91,8 @@ void Actors::DrawBatches(std::span<const Item> items, Prepare prepare) {
 }
 
 void Actors::DrawShadows(const Mat4& toShadow) {
-    DrawBatches(m_shadows, [&](const Item& item) {
-        m_device.Use(SHADOW_SHADER, SURFACE_OPTIONS[0][item.skinned != nullptr]);
+    DrawBatches(m_shadows, [&](const Item&) {
+        m_device.Use(SHADOW_SHADER);
         m_device.Set("toShadow", toShadow);
     });
 }
@@ -116,7 +112,7 @@ const GpuMesh& Actors::Uploaded(const Mesh& mesh) {
 }
 
 void Actors::UseMaterial(const Item& item) {
-    m_device.Use(SURFACE_SHADER, SURFACE_OPTIONS[size_t(item.material->GetShader())][item.skinned != nullptr]);
+    m_device.Use(SURFACE_SHADER, SURFACE_OPTIONS[size_t(item.material->GetShader())]);
     m_device.Set("tint", item.material->GetColor());
     m_device.Set("amount", item.material->GetFloat("_Amount"));
 }

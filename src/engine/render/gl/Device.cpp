@@ -22,6 +22,14 @@ void Point(GLuint attribute, int size, GLenum type, size_t offset) {
     glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 
+/// Points the bound layout's bones and weights at a buffer of SkinWeights.
+void PointAtSkin(GLuint buffer) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glEnableVertexAttribArray(BONES);
+    glVertexAttribIPointer(BONES, 4, GL_UNSIGNED_BYTE, sizeof(SkinWeights), nullptr);
+    Point<SkinWeights>(WEIGHTS, 4, GL_FLOAT, offsetof(SkinWeights, weights));
+}
+
 void Switch(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
 }
@@ -123,6 +131,10 @@ int Device::Locate(Name uniform) {
     return entry->second;
 }
 
+void Device::Set(Name uniform, int value) {
+    glUniform1i(Locate(uniform), value);
+}
+
 void Device::Set(Name uniform, float value) {
     glUniform1f(Locate(uniform), value);
 }
@@ -172,31 +184,47 @@ GpuMesh Device::Upload(std::span<const GpuVertex> vertices) {
         Point<PoseRows>(POSE + row, 4, GL_FLOAT, row * sizeof(Vec4));
         glVertexAttribDivisor(POSE + row, 1);
     }
+
+    // A rigid mesh has no skin, but its layout must match a skinned one's for both to be drawn with the same compiled
+    // shader. So its bones and weights are read from its own vertices, which is in bounds because a vertex is larger,
+    // and never looked at while the uniform `influences` is 0.
+    static_assert(sizeof(SkinWeights) <= sizeof(GpuVertex));
+    PointAtSkin(mesh.vertices);
     return mesh;
 }
 
 GpuMesh Device::Upload(const MeshData& data) {
     std::vector<GpuVertex> vertices;
     AppendVertices(data, {}, vertices);
+    // Only the merged scenery fades near the camera; a moving mesh stays whole wherever it is.
+    for (GpuVertex& vertex : vertices) vertex.normal.w = 0;
     GpuMesh mesh = Upload(vertices);
 
     std::vector<SkinWeights> skin;
+    mesh.influences = 1;
     for (const MeshVertex& vertex : data.vertices) {
         SkinWeights& entry = skin.emplace_back(vertex.skin);
         for (uint8_t& bone : entry.bones) bone = std::min(bone, uint8_t(MAX_BONES - 1));
         mesh.boneCount = std::max(mesh.boneCount, std::ranges::max(entry.bones) + 1);
+        for (int slot = mesh.influences; slot < int(entry.weights.size()); ++slot)
+            if (entry.weights[size_t(slot)] != 0.0f) mesh.influences = slot + 1;
     }
     mesh.skin = GlName(GlName::Kind::Buffer);
     Fill<SkinWeights>(mesh.skin, skin, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(BONES);
-    glVertexAttribIPointer(BONES, 4, GL_UNSIGNED_BYTE, sizeof(SkinWeights), nullptr);
-    Point<SkinWeights>(WEIGHTS, 4, GL_FLOAT, offsetof(SkinWeights, weights));
+    PointAtSkin(mesh.skin);
     return mesh;
 }
 
 void Device::SetPoses(std::span<const PoseRows> poses) {
     Fill(m_poseBuffer, poses, GL_STREAM_DRAW);
     m_poseCount = int(poses.size());
+    if (m_program) Set("influences", 0);
+}
+
+void Device::SetSkin(std::span<const PoseRows> bones, int influences) {
+    SetPose(Mat4());
+    Set("bones", bones);
+    Set("influences", influences);
 }
 
 void Device::SetPose(const Mat4& pose) {

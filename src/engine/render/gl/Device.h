@@ -40,6 +40,7 @@ struct GpuMesh {
     GlName skin;
     int vertexCount = 0;
     int boneCount = 0;
+    int influences = 0;  ///< 0 for a rigid mesh; else how many of each vertex's weights may be other than zero.
 };
 
 /// How the following draws meet what is there already.
@@ -61,6 +62,7 @@ public:
     /// `options` are the names to define, separated by blanks. Compiles on first use, and throws when that fails.
     void Use(const ShaderSource& source, Name options = {});
     // Uniforms of the program in use.
+    void Set(Name uniform, int value);
     void Set(Name uniform, float value);
     void Set(Name uniform, Vec4 value);
     void Set(Name uniform, Color value) { Set(uniform, Vec4(value.r, value.g, value.b, value.a)); }
@@ -75,9 +77,11 @@ public:
     /// With its skin weights.
     GpuMesh Upload(const MeshData& mesh);
 
-    /// Meshes are drawn once at each of these from now on.
+    /// Rigid meshes are drawn once at each of these from now on. Call these and SetSkin after Use.
     void SetPoses(std::span<const PoseRows> poses);
     void SetPose(const Mat4& pose);
+    /// The next mesh is skinned, with so many weights to each vertex.
+    void SetSkin(std::span<const PoseRows> bones, int influences);
     void Draw(const GpuMesh& mesh) { Draw(mesh, {0, mesh.vertexCount}); }
     void Draw(const GpuMesh& mesh, VertexRange range);
     void Draw(std::span<const AtlasVertex> vertices);

@@ -41,11 +41,18 @@ layout(location = 4) in uvec4 inBones;
 layout(location = 5) in vec4 inWeights;
 layout(location = 6) in mat3x4 inPose;
 
-#ifdef SKINNED
+#ifdef SKINNABLE
+// One program draws both rigid and skinned meshes, which have the same attributes (see Device::Upload), so that a first
+// load compiles it once and not twice.
 uniform mat3x4 bones[MAX_BONES];
+uniform int influences;  // 0 for a rigid mesh; else how many of the four weights the mesh uses, those after being zero
+// A bone read at an index that changes from vertex to vertex compiles to a great deal of code, so the reading is
+// written once, in a loop that the compiler cannot unroll.
 mat3x4 Pose() {
-    return bones[inBones.x] * inWeights.x + bones[inBones.y] * inWeights.y +
-           bones[inBones.z] * inWeights.z + bones[inBones.w] * inWeights.w;
+    if (influences == 0) return inPose;
+    mat3x4 pose = mat3x4(0.0);
+    for (int i = 0; i < influences; ++i) pose += bones[inBones[i]] * inWeights[i];
+    return pose;
 }
 #else
 mat3x4 Pose() { return inPose; }
@@ -53,11 +60,14 @@ mat3x4 Pose() { return inPose; }
 
 vec3 AmbientLight(vec3 position, vec3 normal) {
     vec3 light = mix(groundLight, skyLight, normal.y * 0.5 + 0.5);
+    // The index goes through min(), which changes nothing, so that the compiler keeps this a loop: unrolled to the
+    // arrays' length it made each lit vertex shader take twice as long to compile, a cost paid on every first load.
     for (int i = 0; i < lampCount; ++i) {
-        vec3 toLamp = lampPlaces[i].xyz - position;
+        int lamp = min(i, MAX_LAMPS - 1);
+        vec3 toLamp = lampPlaces[lamp].xyz - position;
         float distance = length(toLamp) + 0.001;
-        float reach = max(1.0 - distance * lampPlaces[i].w, 0.0);
-        light += lampColors[i].rgb * reach * reach * clamp(dot(normal, toLamp) / distance * 0.7 + 0.35, 0.0, 1.0);
+        float reach = max(1.0 - distance * lampPlaces[lamp].w, 0.0);
+        light += lampColors[lamp].rgb * reach * reach * clamp(dot(normal, toLamp) / distance * 0.7 + 0.35, 0.0, 1.0);
     }
     return light;
 }
@@ -197,7 +207,7 @@ void main() {
     outColor.rgb = mix(tint.rgb * 1.3, outColor.rgb, smoothstep(0.04, 0.1, left));
 #endif
 })",
-                                  "SHADOWED"};
+                                  "SHADOWED SKINNABLE"};
 
 const ShaderSource SHADOW_SHADER{R"(
 uniform mat4 toShadow;
@@ -205,7 +215,8 @@ void main() {
     gl_Position = vec4((toShadow * vec4(vec4(inPosition, 1.0) * Pose(), 1.0)).xyz * 2.0 - 1.0, 1.0);
 })",
                                  R"(
-void main() {})"};
+void main() {})",
+                                 "SKINNABLE"};
 
 // The paint map's alpha is a distance to the paint's edge, which stays crisp however near it is seen.
 const ShaderSource TERRAIN_SHADER{R"(

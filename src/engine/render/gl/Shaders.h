@@ -46,8 +46,10 @@ struct ShaderSource {
 /// The block of per-view values (see ViewBlock) and the lighting functions that all programs share.
 extern const std::string_view SHADER_PRELUDE;
 
-extern const ShaderSource SURFACE_SHADER;  ///< Options: SKINNED, DISSOLVE, ICE, UNLIT, ADDITIVE.
-extern const ShaderSource SHADOW_SHADER;   ///< Option: SKINNED.
+/// These two draw rigid and skinned meshes alike: the first placed by the poses, the others by the bones (see
+/// Device::SetSkin).
+extern const ShaderSource SURFACE_SHADER;  ///< Options: FADES_NEAR, DISSOLVE, ICE, UNLIT, ADDITIVE.
+extern const ShaderSource SHADOW_SHADER;
 extern const ShaderSource TERRAIN_SHADER;
 extern const ShaderSource WATER_SHADER;
 extern const ShaderSource SKY_SHADER;

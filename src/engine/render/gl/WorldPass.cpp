@@ -39,8 +39,6 @@ void WorldPass::DrawLand(const View& view, float visibility) {
     m_device.Use(SURFACE_SHADER, "FADES_NEAR");
     m_device.Set("tint", Color{});
     m_scenery.Draw(m_device, view, visibility);
-    m_device.Use(SURFACE_SHADER);
-    m_device.Set("tint", Color{});
     for (const Terrain* terrain : Terrain::All()) uploaded(*terrain).DrawCover(m_device, view, *terrain);
     for (const Terrain* terrain : Terrain::All()) uploaded(*terrain).DrawGround(m_device, view, visibility, *terrain);
 }
