@@ -91,17 +91,23 @@ local turning = AnimationClip { length = 24, loop = true, tracks = {
   { path = "", property = "rotation", linear = true, keys = { { 0, 0, 0, 0 }, { 8, 0, 0, 120 }, { 16, 0, 0, 240 }, { 24, 0, 0, 360 } } },
 } }
 
--- The mill's two plastered storeys, each as { bottom, radius there, top, radius there }.
-local MILL_STOREYS = { { 1.3, 3.35, 5.4, 2.9 }, { 5.75, 2.85, 10, 2.4 } }
+-- The tower's outline, from its stone foot up, and its two plastered storeys between those points of it.
+local MILL_PROFILE = { { 3.7, -1 }, { 3.5, 1.3 }, { 3.35, 1.3 }, { 2.9, 5.4 }, { 3.05, 5.4 }, { 3, 5.75 }, { 2.85, 5.75 }, { 2.4, 10 } }
+local MILL_STOREYS = { { 3, 4 }, { 7, 8 } }
 
---- A window in the middle of the tower's face of that heading, `height` up, leaning back with the wall. The tower has
---- ten sides, and a face looks along every tenth of a turn from 18 degrees.
-local function mill_window(heading, height, size)
-  local low, radius, high, top = table.unpack(MILL_STOREYS[height < 5.5 and 1 or 2])
+--- A window `height` up in the middle of one of the tower's ten faces, leaning back with the wall. Face 0 looks
+--- along 18 degrees of heading, and each next one a tenth of a turn further round.
+local function mill_window(face, height, size)
+  local storey
+  for _, each in ipairs(MILL_STOREYS) do
+    if MILL_PROFILE[each[1]][2] <= height then storey = each end
+  end
+  local radius, low = table.unpack(MILL_PROFILE[storey[1]])
+  local top, high = table.unpack(MILL_PROFILE[storey[2]])
   local reach = (radius + (top - radius) * (height - low) / (high - low)) * math.cos(math.rad(18))
   local lean = math.deg(math.atan((radius - top) / (high - low)))
   return S.group {
-    rotation = { 0, heading, 0 },
+    rotation = { 0, 18 + 36 * face, 0 },
     S.group {
       position = { 0, height, reach }, rotation = { lean, 0, 0 }, scale = { size, size, size },
       S.group { position = { 0, -1.55, 0 }, houses.window(0, { paint = P.blue }) },
@@ -111,11 +117,11 @@ end
 
 local mill = prop.new("Mill", {
   shapes = {
-    mill_window(90, 3.15, 1), mill_window(-90, 3.15, 1), mill_window(180, 3.15, 1),
-    S.each(5, function(i) return mill_window(i * 72 + 18, 7.6, 0.8) end),
+    -- Below, one on either side of the door and one at the back; above, one on every other face.
+    mill_window(2, 3.15, 1), mill_window(7, 3.15, 1), mill_window(5, 3.15, 1),
+    S.each(5, function(i) return mill_window(2 * i, 7.6, 0.8) end),
     S.lathe {
-      profile = { { 3.7, -1 }, { 3.5, 1.3 }, { 3.35, 1.3 }, { 2.9, 5.4 }, { 3.05, 5.4 }, { 3, 5.75 }, { 2.85, 5.75 }, { 2.4, 10 } },
-      colors = { P.rock, P.rock, P.plaster, P.bark, P.bark, P.bark, P.plaster }, sides = 10,
+      profile = MILL_PROFILE, colors = { P.rock, P.rock, P.plaster, P.bark, P.bark, P.bark, P.plaster }, sides = 10,
     },
     S.lathe { profile = { { 3, 9.8 }, { 2.3, 11.4 }, { 1.1, 12.9 }, { 0, 14.2 } }, color = P.tile, sides = 10, vary = 0.08 },
     S.group { position = { 0, 0.1, 3.45 }, houses.door(P.blue) },

@@ -58,12 +58,7 @@ wait_for_scene()
 wait(0.5)
 look_at "creation"
 assert(not can_click "Previous" and not can_click "Begin" and can_click "BeardType")
-local function shown(item)
-  for _, model in ipairs(objects "MeshRenderer") do
-    if model.name == item then return true end
-  end
-  return false
-end
+local function shown(item) return world.find("MeshRenderer", item) ~= nil end
 assert(shown "short_sword" and not shown "hunting_bow", "the Warrior's page shows the Warrior's weapons")
 click "Next"
 click "Female"

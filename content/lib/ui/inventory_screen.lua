@@ -5,6 +5,8 @@ local P, ui, parts = require "lib/palette", require "lib/ui", require "lib/ui/it
 local theme, icons = ui.theme, ui.icons
 local SCREEN, SLOTS_PER_PAGE = "UIInventoryScreen", 20
 local SHARED = { selectedOverlay = ref "Selection", dragIcon = ref "Drag Icon" }
+-- A mouse double-clicks and a finger double-taps.
+local HINT = "Select an item to see what it does.\n\nDrag it to equip or move it.\nDouble-%s it to use it."
 
 --- Laid out like a body, three to a row: object name, slot type and glyph.
 local EQUIPMENT = {
@@ -97,13 +99,7 @@ return ui.screen(SCREEN) {
         flex = 1, spacing = 12,
         ui.row {
           flex = 1, spacing = 16, equipment,
-          parts.details {
-            flex = 1,
-            hint = {
-              keys = "Select an item to see what it does.\n\nDrag it to equip or move it.\nDouble-click it to use it.",
-              touch = "Select an item to see what it does.\n\nDrag it to equip or move it.\nDouble-tap it to use it.",
-            },
-          },
+          parts.details { flex = 1, hint = { keys = HINT:format "click", touch = HINT:format "tap" } },
         },
         stats,
       },

@@ -9,8 +9,8 @@ namespace Engine {
 struct UIContext {
     RectTransform::Placement placement;
     Rect clip;          ///< In pixels.
-    Rect fadeEdges;     ///< In pixels: the window towards whose top and bottom what is drawn fades out
-    float fade = 0.0f;  ///< pixels over which it fades; 0 for none
+    Rect fadeEdges;     ///< In pixels: the window towards whose top and bottom what is drawn fades out.
+    float fade = 0.0f;  ///< In pixels: how far from those edges the fade begins; 0 for none.
     Color tint;
     float groupAlpha = 1.0f;
     bool takesHits = true;

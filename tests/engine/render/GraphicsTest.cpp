@@ -260,6 +260,17 @@ TEST_F(GraphicsTest, AFadingWindowFadesWhatIsDrawnEvenlyTowardsItsTopAndBottom) 
     EXPECT_EQ(picture.At(60, 10), (Rgba8{255, 255, 255, 255})) << "what comes after the fade is over";
 }
 
+TEST_F(GraphicsTest, AMasksFadeIsInCanvasUnitsAndReachesWhatIsDrawnInside) {
+    // On a square screen the canvas is 960 units wide, so a fade of 200 takes 20 pixels.
+    Spawn(R"(local ui = require "lib/ui"
+        return ui.canvas { ui.node { RectMask { fade = 200 }, ui.image { color = "#FFFFFF" } } })");
+    const Bitmap picture = Draw();
+    for (const int row : {10, SIDE - 11})
+        EXPECT_NEAR(picture.At(10, row).g, 134, 8) << "halfway through the fade at " << row;
+    EXPECT_EQ(picture.At(10, 20), (Rgba8{255, 255, 255, 255}));
+    EXPECT_LT(picture.At(10, 0).g, 10);
+}
+
 TEST_F(GraphicsTest, AFullAtlasIsRefilledWithinTheFrame) {
     const Sprite* shown = nullptr;
     Overlay([&](DrawList& list) { list.AddSprite(shown, {{-300, -300}, {400, 400}}, {}); });

@@ -100,8 +100,8 @@ void CreatureAggressiveCombatModule::OnKnockDownBegin(Character* attacker) {
     if (!IsDead()) Memory().Set(AIKey::IS_KNOCKED_DOWN, true);
 }
 
-bool CreatureAggressiveCombatModule::ReactTo(Character* stranger) {
-    if (IsDead() || !RPGUtils::IsAllowedToDoDamage(stranger, m_character)) return false;
+void CreatureAggressiveCombatModule::ReactTo(Character* stranger) {
+    if (IsDead() || !RPGUtils::IsAllowedToDoDamage(stranger, m_character)) return;
 
     const bool wasInCombat = IsInCombat();
     OnRegisterOpponent(stranger);
@@ -112,7 +112,6 @@ bool CreatureAggressiveCombatModule::ReactTo(Character* stranger) {
         SetGoToLastKnowPosition(true);
         Memory().Set(AIKey::LAST_KNOWN_OPPONENT_POSITION, (Opponent() ? *Opponent() : Body()).Position());
     }
-    return true;
 }
 
 void CreatureAggressiveCombatModule::OnFlee() {

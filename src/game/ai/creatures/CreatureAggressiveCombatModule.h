@@ -34,8 +34,8 @@ private:
     bool Accepts(const Character& detected) const override;
     void OnOpponentSighted(Character& opponent) override;
 
-    /// False, with no reaction, when the creature is dead or the stranger is a friend.
-    bool ReactTo(Character* stranger);
+    /// Takes up the fight with the stranger, unless the creature is dead or the stranger is a friend.
+    void ReactTo(Character* stranger);
     bool MayRollToFlee() const;
     void RollToFlee();
 
