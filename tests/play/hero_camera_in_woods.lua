@@ -45,3 +45,17 @@ for _ = 1, 4 * FPS do
   assert_seen_clear "in the wood"
 end
 move()
+
+-- A swimmer under the pier's deck has no room above the water behind the head: the camera keeps out of the boards
+-- however it turns, and backs out again as soon as the hero swims clear of them.
+teleport(22, -50)
+wait_until(function() return hero().state == "Swimming" end, 6, "the hero swimming")
+teleport(22, -44, hero().y)
+wait(1)
+for step = 1, 3 * FPS do
+  if step == 2 * FPS then move(0, 1) elseif step % 5 == 0 then look(9) end
+  wait_frames(1)
+  assert(view().clear, ("the camera is in the pier at %.1f, %.1f, facing %.0f"):format(hero().x, hero().z, view().yaw))
+end
+wait_until(function() return view().distance > 4.5 end, 3, "the camera backing out from under the pier")
+move()
