@@ -224,7 +224,11 @@ void SimpleRpgCamera::OnLateUpdate() {
     const Vec3 forward = m_rotation * FORWARD;
     const Vec3 position = pivot - forward * distance;
     Owner().SetPositionAndRotation(position, m_rotation);
-    if (auto* camera = GetComponent<Camera>()) camera->SetFocus(pivot);
+    if (auto* camera = GetComponent<Camera>()) {
+        camera->SetFocus(pivot);
+        // The hero, with the weapons in hand and the horse under the saddle, stays whole near the lens.
+        camera->SetSubject(&target->Root());
+    }
     if (aimTarget)
         aimTarget->SetPosition(position + forward * (distance * AIM_TARGET_REACH) + ActivePreset().aimTargetOffset);
 }
