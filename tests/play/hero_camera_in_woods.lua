@@ -1,5 +1,5 @@
 -- Among the valley's trees the camera may stand in a crown or a trunk, but what is near the lens is cleared away,
--- and a trunk behind the hero never makes the camera jump in.
+-- and a trunk behind the hero never makes the camera jump in. By the lake, the pier's deck never holds it.
 -- run: --fps 30
 local TREES = { "Pine", "Oak", "Birch" }
 

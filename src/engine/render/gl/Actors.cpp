@@ -11,9 +11,8 @@ namespace {
 /// Beyond the first distance, a mesh is left out once it is so many times its own size away.
 constexpr float ALWAYS_SHOWN_WITHIN = 50.0f;
 constexpr float SHOWN_TO_SIZES = 42.0f;
-/// Figures nearer than this are drawn by the program's fading faces; only those within two metres actually clear.
-/// It is a little further, for a blade that reaches out of the body's bounds.
-constexpr float FADE_REACH = 3.0f;
+/// Where the surface program begins to clear a figure away from the lens.
+constexpr float FADE_REACH = 2.0f;
 
 /// For each Shader. The plain one is the scenery's program, whose fading leaves alone the faces that are not marked to
 /// fade, which no moving mesh has (see Device::Upload).
