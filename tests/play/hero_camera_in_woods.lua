@@ -1,5 +1,5 @@
 -- Among the valley's trees the camera may stand in a crown or a trunk, but what is near the lens is cleared away,
--- and a trunk behind the hero never makes the camera jump in.
+-- and a trunk behind the hero never makes the camera jump in. By the lake, the pier's deck never holds it.
 -- run: --fps 30
 local TREES = { "Pine", "Oak", "Birch" }
 
@@ -44,4 +44,18 @@ for _ = 1, 4 * FPS do
   last = view().distance
   assert_seen_clear "in the wood"
 end
+move()
+
+-- A swimmer under the pier's deck has no room above the water behind the head: the camera keeps out of the boards
+-- however it turns, and backs out again as soon as the hero swims clear of them.
+teleport(22, -50)
+wait_until(function() return hero().state == "Swimming" end, 6, "the hero swimming")
+teleport(22, -44, hero().y)
+wait(1)
+for step = 1, 3 * FPS do
+  if step == 2 * FPS then move(0, 1) elseif step % 5 == 0 then look(9) end
+  wait_frames(1)
+  assert(view().clear, ("the camera is in the pier at %.1f, %.1f, facing %.0f"):format(hero().x, hero().z, view().yaw))
+end
+wait_until(function() return view().distance > 4.5 end, 3, "the camera backing out from under the pier")
 move()

@@ -32,6 +32,10 @@ public:
     /// through between the lens and it.
     std::optional<Vec3> Focus() const { return m_focus; }
     void SetFocus(std::optional<Vec3> focus) { m_focus = focus; }
+    /// The figure that the camera follows, with what it holds and rides. Without one nothing but scenery fades; with
+    /// one every other figure clears out of the sphere around the lens, as leaves do, so that none fills the picture.
+    GameObject* Subject() const { return m_subject; }
+    void SetSubject(GameObject* subject) { m_subject = subject; }
     /// With a target, the camera draws into that in every frame in which it is on, and never to the screen.
     RenderTexture* Target() const { return m_target; }
     void SetTarget(RenderTexture* target);
@@ -57,6 +61,7 @@ private:
     float m_farPlane = 600.0f;
     int m_depth = 0;
     std::optional<Vec3> m_focus;
+    Ref<GameObject> m_subject;
     Ref<RenderTexture> m_target;
 };
 

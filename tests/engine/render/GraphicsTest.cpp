@@ -131,6 +131,34 @@ TEST_F(GraphicsTest, OnlySceneryClearsAwayNearTheLens) {
     }
 }
 
+TEST_F(GraphicsTest, NearTheLensOtherFiguresAndWhatTheyHoldClearAwayButNotTheOneFollowed) {
+    // A figure whose body is a box and whose hand holds another 2.5 m to its right. Put at 0 or at -2.5, the one or
+    // the other stands half a metre before the lens, and the rest out of sight.
+    const std::string box = "S.box { size = { 2, 2, 2 }, color = '#FF0000', vary = 0, bone = 0 }";
+    const std::string figure =
+        "object 'Hips' { object 'Hand' { position = { 2.5, 0, 0 }, MeshRenderer { mesh = S.mesh { " + box +
+        " }, castShadows = false } } }, SkinnedMeshRenderer { rootBone = ref 'Hips', bones = { ref 'Hips' }, "
+        "castShadows = false, mesh = S.mesh { " +
+        box + " } }";
+    Camera& camera = *m_stage->GetComponent<Camera>();
+    GameObject& another = Add("");
+    enum class Followed { None, Another, Itself };
+    const struct {
+        float x;
+        Followed followed;
+        Rgba8 seen;
+    } cases[] = {
+        {0.0f, Followed::Another, BLACK}, {-2.5f, Followed::Another, BLACK}, {0.0f, Followed::Itself, RED},
+        {-2.5f, Followed::Itself, RED},   {0.0f, Followed::None, RED},
+    };
+    for (const auto& [x, followed, seen] : cases) {
+        GameObject& body = Add(fmt::format("position = {{ {}, 0, -8.5 }}, ", x) + figure);
+        camera.SetSubject(followed == Followed::Another ? &another : followed == Followed::Itself ? &body : nullptr);
+        EXPECT_EQ(ColorAt({0, 0, -9.5f}), seen) << "at " << x << ", following " << int(followed);
+        DestroyNow(&body);
+    }
+}
+
 TEST_F(GraphicsTest, EachLampLightsWhatIsNearIt) {
     Add("Environment { skyLight = '#000000', groundLight = '#000000', fog = false }");
     for (const auto& [x, color] : {std::pair(-3, "#FF0000"), std::pair(3, "#00FF00")})

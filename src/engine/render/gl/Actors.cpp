@@ -11,6 +11,8 @@ namespace {
 /// Beyond the first distance, a mesh is left out once it is so many times its own size away.
 constexpr float ALWAYS_SHOWN_WITHIN = 50.0f;
 constexpr float SHOWN_TO_SIZES = 42.0f;
+/// Where the surface program begins to clear a figure away from the lens.
+constexpr float FADE_REACH = 2.0f;
 
 /// For each Shader. The plain one is the scenery's program, whose fading leaves alone the faces that are not marked to
 /// fade, which no moving mesh has (see Device::Upload).
@@ -23,7 +25,7 @@ bool CastsShadow(const Material& material) {
 
 }
 
-void Actors::Gather(const View& view, float maxDistance, const Bounds& shadowed) {
+void Actors::Gather(const View& view, float maxDistance, const Bounds& shadowed, const GameObject* subject) {
     m_meshes.DropUnused();
     for (auto* items : {&m_shadows, &m_solid, &m_seeThrough}) items->clear();
 
@@ -34,10 +36,11 @@ void Actors::Gather(const View& view, float maxDistance, const Bounds& shadowed)
     for (const SkinnedMeshRenderer* renderer : RenderWorld::Get().skinnedMeshes)
         if (const Mesh* mesh = renderer->GetMesh(); mesh && !mesh->LocalBounds().IsEmpty())
             Add({mesh, nullptr, renderer, renderer}, renderer->WorldBounds(), view, maxDistance, shadowed);
+    if (subject) MarkFiguresNearLens(view, *subject);
 
     const auto batchOf = [](const Item& item) {
         return std::tuple(item.skinned != nullptr, item.material ? item.material->InstanceId() : 0,
-                          item.mesh->InstanceId());
+                          item.mesh->InstanceId(), item.fadesNear);
     };
     std::ranges::sort(m_shadows, {}, batchOf);
     std::ranges::sort(m_solid, {}, batchOf);
@@ -46,9 +49,9 @@ void Actors::Gather(const View& view, float maxDistance, const Bounds& shadowed)
 
 void Actors::Add(Item item, const Bounds& bounds, const View& view, float maxDistance, const Bounds& shadowed) {
     item.distance = Distance(view.position, bounds.Center());
+    item.gap = view.DistanceTo(bounds);
     const float size = Length(item.mesh->LocalBounds().Size() * item.renderer->Owner().WorldScale());
-    if (view.DistanceTo(bounds) > Clamp(size * SHOWN_TO_SIZES, std::min(ALWAYS_SHOWN_WITHIN, maxDistance), maxDistance))
-        return;
+    if (item.gap > Clamp(size * SHOWN_TO_SIZES, std::min(ALWAYS_SHOWN_WITHIN, maxDistance), maxDistance)) return;
 
     const MaterialList& materials = item.renderer->AssignedMaterials();
     const auto materialAt = [&](size_t slot) {
@@ -67,6 +70,30 @@ void Actors::Add(Item item, const Bounds& bounds, const View& view, float maxDis
     }
 }
 
+// A figure is a skinned mesh and whatever hangs from its bones: the weapons that it holds and the gear that it wears.
+// A body just out of sight may still hold a blade before the lens, so all near figures count, seen or not.
+void Actors::MarkFiguresNearLens(const View& view, const GameObject& subject) {
+    m_nearFigures.clear();
+    for (const SkinnedMeshRenderer* renderer : RenderWorld::Get().skinnedMeshes) {
+        if (!renderer->GetMesh() || renderer->Owner().IsDescendantOf(subject) ||
+            view.DistanceTo(renderer->WorldBounds()) >= FADE_REACH)
+            continue;
+        const GameObject* bones = renderer->RootBone();
+        m_nearFigures.push_back(bones && bones->Parent() ? bones->Parent() : &renderer->Owner());
+    }
+    if (m_nearFigures.empty()) return;
+    for (auto* items : {&m_solid, &m_seeThrough}) {
+        for (Item& item : *items) {
+            if (item.gap >= FADE_REACH) continue;
+            const GameObject& owner = item.renderer->Owner();
+            item.fadesNear = !owner.IsDescendantOf(subject) &&
+                             (item.skinned || std::ranges::any_of(m_nearFigures, [&](const GameObject* figure) {
+                                  return owner.IsDescendantOf(*figure);
+                              }));
+        }
+    }
+}
+
 template <class Prepare>
 void Actors::DrawBatches(std::span<const Item> items, Prepare prepare) {
     for (auto item = items.begin(); item != items.end();) {
@@ -80,8 +107,8 @@ void Actors::DrawBatches(std::span<const Item> items, Prepare prepare) {
             m_device.SetSkin(m_poses, mesh.influences);
             ++item;
         } else {
-            for (;
-                 item != items.end() && !item->skinned && item->mesh == first.mesh && item->material == first.material;
+            for (; item != items.end() && !item->skinned && item->mesh == first.mesh &&
+                   item->material == first.material && item->fadesNear == first.fadesNear;
                  ++item)
                 m_poses.push_back(RowsOf(item->renderer->Owner().WorldPose().Matrix()));
             m_device.SetPoses(m_poses);
@@ -115,6 +142,7 @@ void Actors::UseMaterial(const Item& item) {
     m_device.Use(SURFACE_SHADER, SURFACE_OPTIONS[size_t(item.material->GetShader())]);
     m_device.Set("tint", item.material->GetColor());
     m_device.Set("amount", item.material->GetFloat("_Amount"));
+    m_device.Set("figure", item.fadesNear ? 1.0f : 0.0f);
 }
 
 }

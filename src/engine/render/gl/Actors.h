@@ -5,6 +5,7 @@
 
 namespace Engine {
 
+class GameObject;
 class Material;
 class Mesh;
 class Renderer;
@@ -15,8 +16,9 @@ class Actors {
 public:
     explicit Actors(Device& device) : m_device(device) {}
 
-    /// `shadowed` is a box of the world outside of which nothing needs to cast a shadow.
-    void Gather(const View& view, float maxDistance, const Bounds& shadowed);
+    /// `shadowed` is a box of the world outside of which nothing needs to cast a shadow. Figures near the lens fade,
+    /// except `subject` and all that hangs from it (see Camera::Subject); with no subject none do.
+    void Gather(const View& view, float maxDistance, const Bounds& shadowed, const GameObject* subject);
     void DrawShadows(const Mat4& toShadow);
     void DrawSolid();
     void DrawSeeThrough();
@@ -30,9 +32,12 @@ private:
         const Renderer* renderer = nullptr;
         const SkinnedMeshRenderer* skinned = nullptr;
         float distance = 0.0f;
+        float gap = 0.0f;  ///< Between the lens and the bounds.
+        bool fadesNear = false;
     };
 
     void Add(Item item, const Bounds& bounds, const View& view, float maxDistance, const Bounds& shadowed);
+    void MarkFiguresNearLens(const View& view, const GameObject& subject);
     /// `prepare` sets up the program for an item that begins a batch.
     template <class Prepare>
     void DrawBatches(std::span<const Item> items, Prepare prepare);
@@ -44,6 +49,7 @@ private:
     std::vector<Item> m_solid;
     std::vector<Item> m_seeThrough;
     std::vector<PoseRows> m_poses;
+    std::vector<const GameObject*> m_nearFigures;
 };
 
 }

@@ -178,6 +178,9 @@ in float fades;
 in vec3 fromEye;
 in float along;
 in vec3 offSight;
+// 1 for a figure other than the one that the camera follows. It clears out of the sphere alone: further out, one between
+// the lens and the hero is an enemy at the hero's back, and has to be seen.
+uniform float figure;
 
 // Leaves and boughs clear out of a sphere around the lens and a cone from it to the focus, so that a camera in a crown
 // shows neither a wall of leaves nor a hero hidden in them. Their edges are stippled, which needs no blending.
@@ -185,7 +188,7 @@ const int STIPPLE[16] = int[16](0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 1
 float Opacity() {
     float near = length(fromEye);
     float opacity = smoothstep(1.1, 2.0, near);
-    if (along > 0.0 && along < 1.0) {
+    if (fades > 0.5 && along > 0.0 && along < 1.0) {
         float radius = mix(1.4, 0.7, along) * (1.0 - smoothstep(0.85, 1.0, along));
         opacity = min(opacity, smoothstep(radius, radius + 0.5, length(offSight)));
     }
@@ -195,7 +198,7 @@ float Opacity() {
 
 void main() {
 #ifdef FADES_NEAR
-    if (fades > 0.5) {
+    if (fades > 0.5 || figure > 0.5) {
         ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
         if (Opacity() * 16.0 < float(STIPPLE[cell.y * 4 + cell.x]) + 0.5) discard;
     }

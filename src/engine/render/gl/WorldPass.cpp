@@ -17,7 +17,7 @@ void WorldPass::Draw(const Camera& camera, const GpuTarget& target) {
     m_terrains.DropUnused();
     m_waters.DropUnused();
     m_scenery.Update(m_device);
-    m_actors.Gather(view, atmosphere.visibility, Shadows::ActorRegion(view));
+    m_actors.Gather(view, atmosphere.visibility, Shadows::ActorRegion(view), camera.Subject());
     m_shadows.Draw(m_device, view, m_scenery, m_actors, atmosphere.block);
 
     target.Bind();
@@ -38,6 +38,7 @@ void WorldPass::DrawLand(const View& view, float visibility) {
     m_device.SetSurface(Surface::Solid);
     m_device.Use(SURFACE_SHADER, "FADES_NEAR");
     m_device.Set("tint", Color{});
+    m_device.Set("figure", 0.0f);
     m_scenery.Draw(m_device, view, visibility);
     for (const Terrain* terrain : Terrain::All()) uploaded(*terrain).DrawCover(m_device, view, *terrain);
     for (const Terrain* terrain : Terrain::All()) uploaded(*terrain).DrawGround(m_device, view, visibility, *terrain);

@@ -224,7 +224,11 @@ void SimpleRpgCamera::OnLateUpdate() {
     const Vec3 forward = m_rotation * FORWARD;
     const Vec3 position = pivot - forward * distance;
     Owner().SetPositionAndRotation(position, m_rotation);
-    if (auto* camera = GetComponent<Camera>()) camera->SetFocus(pivot);
+    if (auto* camera = GetComponent<Camera>()) {
+        camera->SetFocus(pivot);
+        // The hero, with the weapons in hand and the horse under the saddle, stays whole near the lens.
+        camera->SetSubject(&target->Root());
+    }
     if (aimTarget)
         aimTarget->SetPosition(position + forward * (distance * AIM_TARGET_REACH) + ActivePreset().aimTargetOffset);
 }
@@ -274,8 +278,19 @@ void SimpleRpgCamera::ClampRotation() {
     m_inputRotation.x = WrapTowards(m_inputRotation.x, originRotation.x);
 }
 
-Vec3 SimpleRpgCamera::PullInBeforeScenery(const Vec3& center, Vec3 pivot) {
-    // The sideways offset alone can reach into a wall that the hero walks along.
+Vec3 SimpleRpgCamera::PullInBeforeScenery(Vec3 center, Vec3 pivot) {
+    // The offsets alone can reach into scenery: the lift into a deck that a swimmer passes under, the sideways one into
+    // a wall that the hero walks along. Each gives way before it, so that the pivot is always in the open, or the probe
+    // behind it would start in the deck and hold the camera at the hero's head.
+    const Vec3 head = target->Position();
+    if (const float lift = Distance(head, center); lift > 0.0f) {
+        const Ray upwards{head, Normalized(center - head)};
+        if (const auto hit = FirstSolid(upwards, CLEARANCE, lift, collisionLayers)) {
+            const Vec3 lowered = upwards.At(hit->distance);
+            pivot += lowered - center;
+            center = lowered;
+        }
+    }
     if (const float offset = Distance(center, pivot); offset > 0.0f) {
         const Ray sideways{center, Normalized(pivot - center)};
         if (const auto hit = FirstSolid(sideways, CLEARANCE, offset, collisionLayers))

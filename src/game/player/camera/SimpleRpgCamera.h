@@ -122,7 +122,7 @@ private:
     float PitchedByInput(float pitch) const;
     void ClampRotation();
     /// Shortens the distance to what is free, and gives the pivot, which may have had to give way too.
-    Vec3 PullInBeforeScenery(const Vec3& center, Vec3 pivot);
+    Vec3 PullInBeforeScenery(Vec3 center, Vec3 pivot);
     void FadeScenery();
     Vec2 WantedOffset() const { return overShoulder ? overShoulderOffset : targetOffset; }
 
