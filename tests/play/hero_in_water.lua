@@ -1,4 +1,4 @@
--- The hero wades, swims, dives, jumps off the pier, climbs back, and runs out of breath.
+-- The hero wades, swims, dives, ducks under a pier, jumps off another, climbs back, and runs out of breath.
 -- run: --fps 60
 -- run: --fps 15
 -- run: --fps 144
@@ -8,6 +8,19 @@
 local arena = require "support/arena"
 local await, between = arena.await, arena.between
 local AFLOAT = -0.6 - 1.35
+
+-- The underside of the village pier's deck is level with the top of a swimmer's head, who glides beneath it.
+load_scene "Level_Rerod_Map"
+wait_until(function() return hero() and hero().controllable end, 10, "the hero in the valley")
+teleport(22, -48, -1.2)
+face(22, 100)
+await("state", "Swimming", 3)
+wait(1)
+local start = hero().z
+move(0, 1)
+wait(2)
+move()
+between(3.85, hero().z - start, 4.2, "the way swum in two seconds, from short of the village pier to under it")
 
 arena.enter()
 arena.stand(18, -30, 90)

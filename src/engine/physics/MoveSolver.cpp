@@ -91,7 +91,10 @@ bool MoveSolver::Slide(Vec3 step) {
         if (!contact) break;
 
         const Vec3& normal = contact->separation.normal;
-        if (IsWalkable(normal)) {
+        // A ceiling no steeper than walkable ground is glided beneath, as the ground is glided over, so that a body
+        // whose head is flush with a low deck ducks under it rather than being held at its edge by a grazing touch.
+        const bool isLowCeiling = IsWalkable(-normal) && !contact->obstacle->isCharacter;
+        if (IsWalkable(normal) || isLowCeiling) {
             step.y = -Dot(Flat(step), normal) / normal.y;
             continue;
         }
