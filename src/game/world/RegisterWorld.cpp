@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "game/world/objects/Door.h"
+#include "game/world/objects/DynamicCharacterSpawn.h"
 #include "game/world/objects/PlatformDiveAnchor.h"
 #include "game/world/objects/PlatformMountAnchor.h"
 #include "game/world/objects/Portal.h"
@@ -30,6 +31,7 @@ void RegisterWorld() {
     RegisterClasses<SceneManager, SceneLoader, SceneLoaderTips, SceneAutoLoaderHook, LoadSceneAction, LoadSceneOnStart,
                     PlayerSpawner, SpawnCollection>();
     RegisterClasses<DungeonDoor, WorldMapGate, Portal, WaterVolume, PlatformDiveAnchor, PlatformMountAnchor>();
+    RegisterClasses<DynamicCharacterSpawn>();
     RegisterClasses<FetchQuestTrackingSystem>();
 }
 
