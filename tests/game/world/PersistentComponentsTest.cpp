@@ -1,6 +1,6 @@
+#include "game/world/saving/PersistentComponents.h"
 #include "engine/physics/Collider.h"
 #include "game/world/saving/ComponentRecords.h"
-#include "game/world/saving/PersistentComponents.h"
 
 #include "support/EngineTest.h"
 
@@ -18,7 +18,8 @@ TEST_F(PersistentComponentsTest, EachKeepsItsRecordOnlyInThePassesItIsSetFor) {
     for (const Case& when : {Case{"{}", false, false}, Case{R"("Passive")", true, false},
                              Case{R"("Active")", false, true}, Case{R"({ "Passive", "Active" })", true, true}}) {
         GameObject& crate = Spawn(fmt::format(R"(return object "Crate" {{ BoxCollider {{}},
-            PersistentPosition {{ savePass = {0} }}, PersistentCollider {{ savePass = {0} }} }})", when.setting));
+            PersistentPosition {{ savePass = {0} }}, PersistentCollider {{ savePass = {0} }} }})",
+                                              when.setting));
         for (ISavableComponent* savable : {static_cast<ISavableComponent*>(crate.GetComponent<PersistentPosition>()),
                                            static_cast<ISavableComponent*>(crate.GetComponent<PersistentCollider>())}) {
             EXPECT_EQ(savable->Save(SavePass::Passive) != nullptr, when.passive) << when.setting;

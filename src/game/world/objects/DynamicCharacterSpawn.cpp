@@ -66,11 +66,13 @@ Character* DynamicCharacterSpawn::CharacterOf(int entry) const {
 
 void DynamicCharacterSpawn::OnCreate() {
     if (m_entries.size() > MAX_ENTRIES)
-        Log::Warning(this, "A spawner holds {} entries, more than the {} it is meant for", m_entries.size(), MAX_ENTRIES);
+        Log::Warning(this, "A spawner holds {} entries, more than the {} it is meant for", m_entries.size(),
+                     MAX_ENTRIES);
     m_characters.assign(m_entries.size(), {});
     m_isSpawned = false;
     for (SpawnEntry& entry : m_entries) {
-        const Character* character = entry.characterTemplate ? entry.characterTemplate->GetComponent<Character>() : nullptr;
+        const Character* character =
+            entry.characterTemplate ? entry.characterTemplate->GetComponent<Character>() : nullptr;
         if (!character) {
             Log::Error(this, "A spawn entry has no character to make");
             continue;
@@ -248,7 +250,8 @@ void DynamicCharacterSpawn::SetHitboxesActive(const Collider& other, bool active
     if (!IsPlayer(other) || !m_isSpawned) return;
     for (const Character* character : m_characters)
         if (character)
-            for (CharacterHitbox* hitbox : character->Owner().GetComponentsInChildren<CharacterHitbox>(Inactive::Include))
+            for (CharacterHitbox* hitbox :
+                 character->Owner().GetComponentsInChildren<CharacterHitbox>(Inactive::Include))
                 hitbox->SetActive(active);
 }
 
@@ -268,9 +271,8 @@ std::shared_ptr<ComponentStorage> DynamicCharacterSpawn::Save(SavePass savePass)
             record->normalizedHealth.push_back(entry.normalizedHealth);
             record->position.push_back(entry.isPositionSaved ? std::optional(Vector3Custom::From(entry.position))
                                                              : std::nullopt);
-            record->rotation.push_back(entry.isPositionSaved
-                                           ? std::optional(Vector3Custom::FromRotation(entry.rotation))
-                                           : std::nullopt);
+            record->rotation.push_back(
+                entry.isPositionSaved ? std::optional(Vector3Custom::FromRotation(entry.rotation)) : std::nullopt);
         }
         record->isSpawned.push_back(character != nullptr);
         record->isPositionSaved.push_back(character != nullptr || entry.isPositionSaved);
