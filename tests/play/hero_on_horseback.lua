@@ -155,6 +155,8 @@ wait(1.5)
 between(-1.95, horse().y, -1.85, "a swimming horse's height")
 await("body", "Seated.Swim")
 assert(ripples_at_horse() == "Swim Ripple", "a swimming horse leaves a wake, not " .. ripples_at_horse())
+-- No key is of use in deep water, and the list of them is gone, plate and all.
+if not TOUCH then assert(find_control("Key Hints"):match "not on the screen", "an empty plate of key hints is left") end
 if TOUCH then assert(not can_click "Dismount") else use "DismountHorse" end
 wait(1)
 assert(hero().state == "HorseRiding", "nobody dismounts in deep water")

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/object/Runtime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
@@ -39,6 +40,11 @@ void AutoHideScrollbar::OnLateUpdate() {
     const Ref view = GetComponent<ScrollRect>();
     if (m_horizontal) ShowIfNeeded(m_horizontalScrollbar, view->HorizontalScrollbar());
     if (m_vertical) ShowIfNeeded(m_verticalScrollbar, view->VerticalScrollbar());
+}
+
+void HideWhenEmpty::OnLateUpdate() {
+    const bool shows = std::ranges::any_of(Owner().Children(), [](const GameObject* child) { return child->IsActiveSelf(); });
+    if (auto* graphic = GetComponent<Graphic>(); graphic && graphic->IsEnabled() != shows) graphic->SetEnabled(shows);
 }
 
 void IncrementScrollViewPosition::Describe(Type<IncrementScrollViewPosition>& type) {

@@ -24,6 +24,13 @@ private:
     Ref<GameObject> m_verticalScrollbar;
 };
 
+/// Draws its object's graphic, such as the plate behind a list of hints, only while one of its children is shown, so
+/// that an empty list leaves no bare plate behind.
+class HideWhenEmpty final : public Component {
+private:
+    void OnLateUpdate() override;
+};
+
 /// Lets pointers through its object's graphic.
 class GraphicIgnoreRaycast final : public Component, public IRaycastFilter {
 public:
