@@ -30,7 +30,7 @@ namespace Velmorian {
 void RegisterUI() {
     RegisterClasses<MenuState, MenuStateMachine, UIDialogBox, UILoadingDialogBox, UIQuantityPopup>();
     RegisterClasses<AutoHideScrollbar, GraphicIgnoreRaycast, HideWhenEmpty, IncrementScrollViewPosition, KeyLabel, PlaySoundOnClick,
-                    ShowForDevice, UIScrollingText, UISetPositionAction>();
+                    ShowForDevice, SliderStepName, UIScrollingText, UISetPositionAction>();
     RegisterClasses<LTFadeIn, LTFadeOut, LTMoveBy, LTMoveByUI, LTRotateBy, LTScaleBy>();
 
     RegisterClasses<UIInterface, AimReticle, BuffIcon, NotificationPopup, UIBreathMeter>();

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace Velmorian {
@@ -82,6 +83,18 @@ void ShowForDevice::Describe(Type<ShowForDevice>& type) {
 
 void ShowForDevice::OnCreate() {
     if (m_touch != Runtime::Options().touch) Owner().SetActive(false);
+}
+
+void SliderStepName::Describe(Type<SliderStepName>& type) {
+    type.Field("slider", &SliderStepName::m_slider);
+    type.Field("names", &SliderStepName::m_names);
+}
+
+void SliderStepName::OnLateUpdate() {
+    if (!m_slider || m_names.empty()) return;
+    const auto step = std::lround(m_slider->GetValue() - m_slider->MinValue());
+    const std::string& name = m_names[std::size_t(std::clamp<long>(step, 0, long(m_names.size()) - 1))];
+    if (auto* text = GetComponent<Text>(); text && text->GetText() != name) text->SetText(name);
 }
 
 void KeyLabel::Describe(Type<KeyLabel>& type) {
