@@ -12,7 +12,7 @@ local function await_horse(state, seconds)
   wait_until(function() return horse() and horse().state == state end, seconds or 3, "the horse's state " .. state)
 end
 
---- Whether the player is offered a way to call the horse: the hint of the key, or the button in the touch side bar.
+--- Whether the player is offered a way to call the horse: the hint of the key, or its button on the touch screen.
 local function offers_horse()
   if TOUCH then return has_button "SummonHorse" end
   return shows "Call horse"
