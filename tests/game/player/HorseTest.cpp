@@ -173,7 +173,8 @@ TEST_F(HorseTest, WithNoRoomBehindTheCameraTheHorseComesBesideTheHeroAndWithNone
     EXPECT_FALSE(WasLogged("Failed to find a valid spawn location for the horse"));
 
     // On a post high above everything, there is nowhere at all.
-    Spawn(R"(return object "Post" { position = { 300, 100, 0 }, BoxCollider { center = { 0, -0.5, 0 }, size = { 1, 1, 1 } } })");
+    Spawn(
+        R"(return object "Post" { position = { 300, 100, 0 }, BoxCollider { center = { 0, -0.5, 0 }, size = { 1, 1, 1 } } })");
     Hero().Owner().SetPosition({300, 100, 0});
     Hero().GetCamera().SetPosition({300, 102, -5});
     HorseManager::SummonHorse(BAY);

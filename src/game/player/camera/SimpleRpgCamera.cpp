@@ -66,8 +66,9 @@ float OpenReach(const Ray& ray, float reach, LayerMask layers) {
 }
 
 bool InSolid(Vec3 point, float radius, LayerMask layers) {
-    return std::ranges::any_of(Physics::OverlapSphere(point, radius, layers),
-                               [](const Collider* collider) { return !collider->IsTrigger() && !SeenThrough(*collider); });
+    return std::ranges::any_of(Physics::OverlapSphere(point, radius, layers), [](const Collider* collider) {
+        return !collider->IsTrigger() && !SeenThrough(*collider);
+    });
 }
 
 /// The room the near plane needs around the lens: out to its corners.

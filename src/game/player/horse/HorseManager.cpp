@@ -201,7 +201,8 @@ std::optional<Vec3> HorseManager::FindPlaceBesideHero(const HorseController& hor
             if (!ground || std::abs(ground->point.y - hero.y) > NEARBY_STEP) continue;
             const Vec3 knee = UP * KNEE_HEIGHT;
             const bool inSight = !Physics::Raycast({hero + knee, bearing}, Distance(hero, ground->point));
-            if (inSight && !IsUnderDeepWater(horse, ground->point, waters) && IsSpawnPointInEmptyArea(horse, ground->point))
+            if (inSight && !IsUnderDeepWater(horse, ground->point, waters) &&
+                IsSpawnPointInEmptyArea(horse, ground->point))
                 return ground->point;
         }
     }

@@ -22,7 +22,6 @@ protected:
     /// Whether nothing but play lies below: the top of the stack is the HUD, which holds the mouse for looking.
     bool OverPlay() const;
 
-
     Ref<MenuStateMachine> m_menuStateMachine;
 };
 

@@ -44,7 +44,8 @@ void AutoHideScrollbar::OnLateUpdate() {
 }
 
 void HideWhenEmpty::OnLateUpdate() {
-    const bool shows = std::ranges::any_of(Owner().Children(), [](const GameObject* child) { return child->IsActiveSelf(); });
+    const bool shows =
+        std::ranges::any_of(Owner().Children(), [](const GameObject* child) { return child->IsActiveSelf(); });
     if (auto* graphic = GetComponent<Graphic>(); graphic && graphic->IsEnabled() != shows) graphic->SetEnabled(shows);
 }
 

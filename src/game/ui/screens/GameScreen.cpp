@@ -3,8 +3,8 @@
 #include "engine/content/TextAsset.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Xml.h"
-#include "game/ui/framework/MenuStateMachine.h"
 #include "game/player/root/PlayerController.h"
+#include "game/ui/framework/MenuStateMachine.h"
 
 namespace Velmorian {
 

@@ -153,7 +153,8 @@ void UICharacterCreationScreen::ShowRows() {
     const CharacterCreationParameters& parameters = ShownPage().parameters;
     const CharacterCustomizationSet& set = SetupOf(parameters.gender).customization;
     for (const auto& [choice, slider] : m_lookSliders) {
-        const bool shown = IsOffered(choice, set, parameters.gender) && (m_fullBodyPreview || choice != LookChoice::BodyType);
+        const bool shown =
+            IsOffered(choice, set, parameters.gender) && (m_fullBodyPreview || choice != LookChoice::BodyType);
         slider->Owner().Parent()->SetActive(shown);
     }
     for (const auto& [trait, slider] : m_shapeSliders)
