@@ -21,8 +21,9 @@ return scene "Level_Rerod_Map" {
   water.volume { id = "lake", name = "Lake Water", surface = { at.lake[1], 0, at.lake[2] }, size = { 100, 12, 100 }, ocean = ref "Lake" },
   water.edge { name = "Pier's End", position = { at.pier[1] + 20, at.pier_height, at.pier[2] }, yaw = 90, width = 3, level = 0, water = ref "Lake Water" },
 
-  -- At the way into the square, so that a new game is saved in its first steps, whichever way the hero turns.
-  waystone("Village Waystone", { -23, -73 }, 8),
+  -- Just up the lane from where a new game begins, where every way out of the village still runs together, so that
+  -- the hero is saved in the first steps whether he turns to the square, the fields or the lake.
+  waystone("Village Waystone", { -16, -88 }, 8),
   waystone("Crossroads Waystone", { -19, 26 }),
   waystone("Barrow Waystone", { 45.5, 106 }),
   travel.portal { name = "Barrow Portal", position = land.position(at.barrow, 0.1), yaw = 180, scene = "Level_Barrow", spawn = "Entrance" },
