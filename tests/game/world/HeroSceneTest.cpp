@@ -107,7 +107,8 @@ TEST_F(HeroSceneTest, AFailedOverwriteChangesNeitherTheFileNorTheList) {
     CreateFolder(save->SavePath() + ".tmp");
     ExpectError(save->SavePath() + ".tmp");
     ExpectError("Could not serialize SaveState at path: " + save->SavePath());
-    SaveSystem::SaveGame(save, "Bad");
+    ExpectError("Could not save the game as \"Bad\": the file could not be written");
+    EXPECT_FALSE(SaveSystem::SaveGame(save, "Bad"));
     EXPECT_EQ(save->Title(), "Good");
     EXPECT_EQ(save->Timestamp(), before.Timestamp());
     EXPECT_EQ(save->TimePlayed(), before.TimePlayed());
