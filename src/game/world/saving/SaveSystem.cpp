@@ -19,6 +19,27 @@
 #include <algorithm>
 
 namespace Velmorian {
+namespace {
+
+template <class T>
+void Hold(DataStorage& settings, const SaveKeys::Range& range, T value) {
+    const T held = Clamp(value, T(range.least), T(range.most));
+    if (held == value) return;
+    Log::Warning("The setting {} of {} is out of range, and is taken as {}", range.key, value, held);
+    settings.Set(range.key, held);
+}
+
+/// A settings file is outside input (its reader lets no number through that is not finite): what no control could
+/// have set is taken as the nearest value that one could.
+void HoldToRanges(DataStorage& settings) {
+    for (const SaveKeys::Range& range : SaveKeys::RANGES) {
+        const DataStorage::Value* value = settings.Find(range.key);
+        if (const int* whole = value ? std::get_if<int>(value) : nullptr) Hold(settings, range, *whole);
+        if (const float* number = value ? std::get_if<float>(value) : nullptr) Hold(settings, range, *number);
+    }
+}
+
+}
 
 SaveSystem::SaveSystem() = default;
 SaveSystem::~SaveSystem() = default;
@@ -38,6 +59,7 @@ void SaveSystem::OnCreate() {
     m_currentSession = std::make_unique<SaveState>();
     if (auto settings = DataSerializer::Load(SaveSystemUtils::GetUserSettingsPath(m_saveLocation)))
         m_globalState = std::move(*settings);
+    HoldToRanges(m_globalState);
 
     m_saveGameManager = std::make_unique<SaveGameManager>(m_saveLocation);
     m_saveGameManager->ScanForCharacterProfiles();
