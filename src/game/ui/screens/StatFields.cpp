@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/characters/RPGUtils.h"
 #include "game/core/classes/PlayerClass.h"
-#include "game/core/support/Arithmetic.h"
+#include "game/core/utility/Arithmetic.h"
 
 namespace Velmorian {
 namespace {
