@@ -24,19 +24,14 @@ std::string DescriptionPath(const std::string& profileFolder) {
     return profileFolder + "/CharacterProfile.xml";
 }
 
-std::shared_ptr<CharacterProfile> ReadCharacterProfile(const std::string& folder) {
-    std::optional<XmlElement> root;
+std::shared_ptr<CharacterProfile> ReadDescription(const std::string& folder) {
+    Bytes description;
     try {
-        root = ParseXml(AsText(ReadFile(DescriptionPath(folder))));
+        description = ReadFile(DescriptionPath(folder));
     } catch (const std::system_error&) {
         return nullptr;
     }
-    if (!root || root->name != "CharacterProfile") return nullptr;
-    const std::string title(root->ChildText("Title"));
-    const std::string uniqueID(root->ChildText("UniqueID"));
-    if (title.empty() || uniqueID.empty()) return nullptr;
-    const DateTime created = DateTime::Parse(root->ChildText("CreationDate")).value_or(DateTime::Now());
-    return std::make_shared<CharacterProfile>(title, uniqueID, folder, created);
+    return DataSerializer::ReadCharacterProfile(AsText(description), folder);
 }
 
 bool IsUniqueID(std::string_view text) {
@@ -74,6 +69,17 @@ void RemoveLeftovers(const std::string& folder) {
         if (TryFileOperation([&] { RemoveFile(path); })) Log::Info("Removed a leftover file: {}", path);
 }
 
+}
+
+std::shared_ptr<CharacterProfile> DataSerializer::ReadCharacterProfile(std::string_view description,
+                                                                       const std::string& folder) {
+    const std::optional<XmlElement> root = ParseXml(description);
+    if (!root || root->name != "CharacterProfile") return nullptr;
+    const std::string title(root->ChildText("Title"));
+    const std::string uniqueID(root->ChildText("UniqueID"));
+    if (title.empty() || uniqueID.empty()) return nullptr;
+    const DateTime created = DateTime::Parse(root->ChildText("CreationDate")).value_or(DateTime::Now());
+    return std::make_shared<CharacterProfile>(title, uniqueID, folder, created);
 }
 
 bool DataSerializer::Save(const SaveGame& saveGame, SaveState& saveState) {
@@ -128,7 +134,7 @@ bool DataSerializer::Delete(const CharacterProfile& profile) {
 std::vector<std::shared_ptr<CharacterProfile>> DataSerializer::ScanForCharacterProfiles(const std::string& saveFolder) {
     std::vector<std::shared_ptr<CharacterProfile>> profiles;
     for (const std::string& folder : ListFolders(saveFolder)) {
-        auto profile = ReadCharacterProfile(folder);
+        auto profile = ReadDescription(folder);
         if (!profile) profile = RecoverCharacterProfile(folder);
         if (profile) profiles.push_back(std::move(profile));
     }
