@@ -1,5 +1,5 @@
 -- A save that cannot be written tells the player so, on the HUD or in a message box, and the save menu lists only
--- what is on the disk.
+-- what is on the disk. A damaged profile description hides none of its saves.
 local world = require "support/world"
 
 local function profile_folder()
@@ -9,11 +9,28 @@ local function profile_folder()
   end
 end
 
+if STAGE then
+  main_menu()
+  assert(can_click "Continue" and #saves() == 1, "the profile and its save are found again")
+  click "Continue"
+  wait_for_scene()
+  assert(hero().controllable)
+  local profiles = 0
+  for _, path in ipairs(data_files()) do
+    if path:find "CharacterProfile.xml$" then profiles = profiles + 1 end
+  end
+  assert(profiles == 1, "and no second profile is made beside it")
+  return
+end
+
 new_game()
 world.clear_enemies()
 press "Quicksave"
 wait_frames(2)
 assert(#saves() == 1)
+-- A damaged description hides nothing: the next run recovers the profile.
+write_data_file(profile_folder() .. "/CharacterProfile.xml", "<CharacterProfile><Title>")
+run_again "the profile damaged"
 
 -- The profile's folder becomes a file, as on a disk that a repair tool has been at: nothing can be written in it.
 write_data_file(profile_folder(), "")
