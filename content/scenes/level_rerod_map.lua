@@ -4,8 +4,8 @@ local at, valley = require "lib/valley/places", require "lib/valley/scenery"
 local doors, travel, water, items = require "lib/doors", require "lib/travel", require "lib/water", require "lib/items"
 local land, toward = valley.land, require("lib/scenery/landscape").toward
 
-local function waystone(name, place)
-  return travel.checkpoint { name = name, position = land.position(place), radius = 6 }
+local function waystone(name, place, radius)
+  return travel.checkpoint { name = name, position = land.position(place), radius = radius or 6 }
 end
 
 return scene "Level_Rerod_Map" {
@@ -21,7 +21,8 @@ return scene "Level_Rerod_Map" {
   water.volume { id = "lake", name = "Lake Water", surface = { at.lake[1], 0, at.lake[2] }, size = { 100, 12, 100 }, ocean = ref "Lake" },
   water.edge { name = "Pier's End", position = { at.pier[1] + 20, at.pier_height, at.pier[2] }, yaw = 90, width = 3, level = 0, water = ref "Lake Water" },
 
-  waystone("Village Waystone", { -23.5, -27 }),
+  -- At the way into the square, so that a new game is saved in its first steps, whichever way the hero turns.
+  waystone("Village Waystone", { -23, -73 }, 8),
   waystone("Crossroads Waystone", { -19, 26 }),
   waystone("Barrow Waystone", { 45.5, 106 }),
   travel.portal { name = "Barrow Portal", position = land.position(at.barrow, 0.1), yaw = 180, scene = "Level_Barrow", spawn = "Entrance" },
