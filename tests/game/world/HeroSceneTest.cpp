@@ -199,6 +199,7 @@ TEST_F(HeroSceneTest, ASaveFullOfAbsurdValuesStillFinishesLoading) {
         ASSERT_THAT(Hero().GetCharacter().Level(), testing::AllOf(testing::Ge(1), testing::Le(30))) << i;
         ASSERT_GE(Hero().CurrentClass()->Health(), 1) << i;
         ASSERT_GE(Hero().GetInventory().Gold(), 0) << i;
+        ASSERT_GT(Hero().Owner().Position().y, -6.0f) << i << ": the hero stands on the slab or swims in the pond";
     }
     EXPECT_GT(restored, 20);
 }
@@ -210,6 +211,7 @@ TEST_F(HeroSceneTest, WhatASaveRestoresIsHeldToWhatPlayCanProduce) {
     record.level = 9999;
     record.experience = -5;
     record.position = {2, -5000, 3};
+    record.rotation = Euler(80, 30, 10);
     record.inventorySaveData->gold = -100;
     PlayerClassSaveData& warrior = *record.warriorSaveData;
     warrior.strength = INT32_MAX;
@@ -230,6 +232,8 @@ TEST_F(HeroSceneTest, WhatASaveRestoresIsHeldToWhatPlayCanProduce) {
     EXPECT_EQ(restored.Attributes().Vitality(), 0);
     EXPECT_EQ(restored.AttributePoints(), (character.MaxLevel() - 1) * character.AttributePointsPerLevel());
     EXPECT_NEAR(Hero().Owner().Position().y, 0.0f, 0.2f) << "on the slab, not falling under it";
+    EXPECT_NEAR(Dot(Hero().Owner().Rotation() * UP, UP), 1.0f, 1e-3f) << "upright, facing the way it did";
+    EXPECT_NEAR(YawOf(Hero().Owner().Forward()), 30.0f, 1.0f);
     for (const char* held : {"level of 9999 is out of range, and is taken as 30", "health of 0", "energy of -3"})
         EXPECT_TRUE(WasLogged(held)) << held;
 }

@@ -88,9 +88,12 @@ std::optional<Vec3> PlaceOnGround(Vec3 position, LayerMask ground) {
     return surface->point;
 }
 
-Quat Plausible(Quat rotation) {
+/// Play turns a rider or walker about the vertical only; a tilted one would walk through the ground.
+Quat Upright(Quat rotation) {
     const float length = glm::length(rotation);
-    return std::isfinite(length) && length > 1e-3f ? rotation / length : Quat(1, 0, 0, 0);
+    if (!std::isfinite(length) || length < 1e-3f) return Quat(1, 0, 0, 0);
+    const Vec3 forward = Flat((rotation / length) * FORWARD);
+    return LengthSquared(forward) > 1e-6f ? LookRotation(Normalized(forward)) : Quat(1, 0, 0, 0);
 }
 
 int IdOf(const auto* item) {
@@ -246,7 +249,7 @@ void PlayerDataCollector::Restore(SaveState& saveState) {
     if (HorseSaveData* horse = saveState.horseSaveData.get()) {
         const auto position = PlaceOnGround(horse->position, Physics::LayersMetBy(Owner().Layer()));
         horse->position = position.value_or(Vec3(0.0f));
-        horse->rotation = Plausible(horse->rotation);
+        horse->rotation = Upright(horse->rotation);
         if (!position) saveState.horseSaveData = nullptr;
     }
     HorseManager::Load(saveState);
@@ -263,7 +266,7 @@ Routine PlayerDataCollector::FinishRestoreAsync(std::shared_ptr<PlayerStorage> r
 
     if (record->savePass == SavePass::Active) {
         if (const auto position = PlaceOnGround(record->position, Physics::LayersMetBy(Owner().Layer())))
-            Owner().SetPositionAndRotation(*position + UP * RESTORE_HEIGHT, Plausible(record->rotation));
+            Owner().SetPositionAndRotation(*position + UP * RESTORE_HEIGHT, Upright(record->rotation));
         co_await NextFrame();
         Guarded(this, [&] { RestoreStance(player, *record); });
     }
