@@ -24,6 +24,9 @@
 #include "game/ui/screens/UISkillScreen.h"
 #include "game/ui/screens/UISkillSlot.h"
 #include "game/ui/screens/UIStatsScreen.h"
+#include "game/ui/screens/MapPicture.h"
+#include "game/ui/screens/MapSceneMarker.h"
+#include "game/ui/screens/UIWorldMapScreen.h"
 
 namespace Velmorian {
 
@@ -40,6 +43,7 @@ void RegisterUI() {
                     UIInventoryItemTab, UIInventoryStatField, UIItemDetails>();
     RegisterClasses<UIItemContainerScreen, UIItemContainerSlot, UIItemContainerTab>();
     RegisterClasses<UISkillScreen, UISkillSlot, UIStatsScreen, AttributeField, StatField, PlayerClassTab>();
+    RegisterClasses<UIWorldMapScreen, UIFastTravelPoint, MapPicture, WorldMapMarker, StandardMapMarker, StreamingMapMarker>();
 }
 
 }
