@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Terrain.h"
 #include "engine/render/Texture.h"
+#include "game/player/root/PlayerController.h"
 
 #include <cmath>
 
@@ -111,6 +112,32 @@ Bitmap MapPicture::PaintTerrain(const Terrain& terrain) const {
     return picture;
 }
 
+void MapPicture::KeepWhatTheHeroCanReach(std::vector<bool>& walkable, IVec2 size, float metresPerPixel) const {
+    // Navigation also covers floors that no door leads to, such as the rock between vaults.
+    const PlayerController* player = PlayerController::GetInstance();
+    if (!player) return;
+    const Vec3 place = player->Owner().Position();
+    const IVec2 start(int((place.x - m_area.x) / metresPerPixel), int((place.z - m_area.y) / metresPerPixel));
+    if (start.x < 0 || start.y < 0 || start.x >= size.x || start.y >= size.y || !walkable[size_t(start.y * size.x + start.x)])
+        return;
+    std::vector<bool> reached(walkable.size());
+    std::vector<IVec2> open{start};
+    reached[size_t(start.y * size.x + start.x)] = true;
+    while (!open.empty()) {
+        const IVec2 texel = open.back();
+        open.pop_back();
+        for (const IVec2& step : {IVec2(1, 0), IVec2(-1, 0), IVec2(0, 1), IVec2(0, -1)}) {
+            const IVec2 next = texel + step;
+            if (next.x < 0 || next.y < 0 || next.x >= size.x || next.y >= size.y) continue;
+            const size_t index = size_t(next.y * size.x + next.x);
+            if (!walkable[index] || reached[index]) continue;
+            reached[index] = true;
+            open.push_back(next);
+        }
+    }
+    walkable = std::move(reached);
+}
+
 Bitmap MapPicture::PaintSurvey() const {
     const IVec2 size = Texels();
     const float metresPerPixel = (m_area.z - m_area.x) / float(size.x);
@@ -120,6 +147,7 @@ Bitmap MapPicture::PaintSurvey() const {
             walkable[size_t(row * size.x + x)] = Navigation::IsOnMesh(
                 {m_area.x + (float(x) + 0.5f) * metresPerPixel, m_floorHeight, m_area.y + (float(row) + 0.5f) * metresPerPixel},
                 1.5f);
+    KeepWhatTheHeroCanReach(walkable, size, metresPerPixel);
     const auto isWalkable = [&](int x, int row) {
         return x >= 0 && row >= 0 && x < size.x && row < size.y && walkable[size_t(row * size.x + x)];
     };

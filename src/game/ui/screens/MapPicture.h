@@ -2,6 +2,8 @@
 
 #include "game/Common.h"
 
+#include <vector>
+
 namespace Engine {
 class Bitmap;
 class Sprite;
@@ -33,6 +35,8 @@ private:
     IVec2 Texels() const;
     Bitmap PaintTerrain(const Terrain& terrain) const;
     Bitmap PaintSurvey() const;
+    /// Leaves only the walkable texels that join the one the player stands on.
+    void KeepWhatTheHeroCanReach(std::vector<bool>& walkable, IVec2 size, float metresPerPixel) const;
 
     Ref<GameObject> m_ground;
     Vec4 m_area{-50.0f, -50.0f, 50.0f, 50.0f};
