@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/support/Pool.h"
+#include "game/core/pools/Pool.h"
 #include "game/ui/screens/GameScreen.h"
 
 #include <memory>
