@@ -84,7 +84,8 @@ TEST_F(WorldMapScreenTest, OnlyTheUnlockedPointsOfTheShownMapAreOfferedAtTheirPi
     Map().ToggleLocalMap();
     EXPECT_EQ(ShownIDs(), std::vector<int>{5});
     // The template and the two buttons that the world map needed; the local map took one of them.
-    EXPECT_EQ(Scenes::FindObject("Travel Points")->GetComponentsInChildren<UIFastTravelPoint>(Inactive::Include).size(), 3u);
+    EXPECT_EQ(Scenes::FindObject("Travel Points")->GetComponentsInChildren<UIFastTravelPoint>(Inactive::Include).size(),
+              3u);
 }
 
 TEST_F(WorldMapScreenTest, TheZoomHasAFloorAndKeepsTheIconsTheirSize) {

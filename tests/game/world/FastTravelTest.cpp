@@ -1,6 +1,6 @@
+#include "game/world/scenes/FastTravel.h"
 #include "game/player/root/PlayerController.h"
 #include "game/world/saving/SaveState.h"
-#include "game/world/scenes/FastTravel.h"
 
 #include "support/EngineTest.h"
 
@@ -30,7 +30,8 @@ protected:
 
     GameObject& Walker(std::string_view tag) {
         return Spawn(fmt::format(R"(return object "Walker" {{ tag = "{}", layer = "Player", position = {{ 50, 0, 0 }},
-            CharacterMover {{ radius = 0.4, height = 1.8, center = {{ 0, 0.9, 0 }} }} }})", tag));
+            CharacterMover {{ radius = 0.4, height = 1.8, center = {{ 0, 0.9, 0 }} }} }})",
+                                 tag));
     }
     void Step(GameObject& walker, Vec3 place) {
         walker.SetPosition(place);
@@ -61,7 +62,8 @@ TEST_F(FastTravelTest, AnIdUnlocksTheFirstPointThatHasItAndLoadingOnlyUnlocks) {
 }
 
 TEST_F(FastTravelTest, OnlyThePlayerUnlocksAndAnAreaForbidsTravelUntilHeLeavesIt) {
-    Spawn(R"(return object "Mill Stone" { SphereCollider { radius = 3, trigger = true }, FastTravelTrigger { fastTravelPointID = 7 } })");
+    Spawn(
+        R"(return object "Mill Stone" { SphereCollider { radius = 3, trigger = true }, FastTravelTrigger { fastTravelPointID = 7 } })");
     Spawn(R"(return object "Camp" { position = { 20, 0, 0 }, BoxCollider { size = { 6, 6, 6 }, trigger = true },
         DisableFastTravelInArea {} })");
     GameObject& stranger = Walker("Untagged");

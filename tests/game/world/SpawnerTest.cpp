@@ -139,7 +139,8 @@ TEST_F(SpawnerTest, AStoredPlaceHoldsUnderAnotherOriginOffset) {
     ASSERT_TRUE(Grunt(AT_INTERVAL));
     EXPECT_EQ(Grunt(AT_INTERVAL)->Owner().Position(), Vec3(-4, 0, 1) + SHIFT);
     const auto again = Spawner().Save(SavePass::Active);
-    EXPECT_EQ(dynamic_cast<const DynamicCharacterSpawnSaveData&>(*again).position[AT_INTERVAL]->ToVector(), Vec3(-4, 0, 1));
+    EXPECT_EQ(dynamic_cast<const DynamicCharacterSpawnSaveData&>(*again).position[AT_INTERVAL]->ToVector(),
+              Vec3(-4, 0, 1));
 }
 
 TEST_F(SpawnerTest, ARecordShorterThanTheEntriesGivesTheRestFullHealth) {

@@ -78,7 +78,8 @@ Bitmap MapPicture::PaintTerrain(const Terrain& terrain) const {
 
     std::vector<float> heights(size_t(size.x) * size_t(size.y));
     const auto placeOf = [&](int x, int row) {
-        return Vec3(m_area.x + (float(x) + 0.5f) * metresPerPixel, 0.0f, m_area.y + (float(row) + 0.5f) * metresPerPixel);
+        return Vec3(m_area.x + (float(x) + 0.5f) * metresPerPixel, 0.0f,
+                    m_area.y + (float(row) + 0.5f) * metresPerPixel);
     };
     for (int row = 0; row < size.y; ++row)
         for (int x = 0; x < size.x; ++x) heights[size_t(row * size.x + x)] = terrain.HeightAt(placeOf(x, row));
@@ -103,10 +104,12 @@ Bitmap MapPicture::PaintTerrain(const Terrain& terrain) const {
             }
             // A contour wherever a neighbour lies in another band of height.
             const float band = std::floor(place.y / CONTOUR_METRES);
-            const bool onContour = (x + 1 < size.x && std::floor(heights[size_t(row * size.x + x + 1)] / CONTOUR_METRES) != band) ||
-                                   (row + 1 < size.y && std::floor(heights[size_t((row + 1) * size.x + x)] / CONTOUR_METRES) != band);
+            const bool onContour =
+                (x + 1 < size.x && std::floor(heights[size_t(row * size.x + x + 1)] / CONTOUR_METRES) != band) ||
+                (row + 1 < size.y && std::floor(heights[size_t((row + 1) * size.x + x)] / CONTOUR_METRES) != band);
             if (onContour && place.y >= m_waterLevel) color = Mix(color, INK, 0.28f);
-            picture.At(x, row) = Rgba8::From(Weathered(color, Vec2((float(x) + 0.5f) / float(size.x), (float(row) + 0.5f) / float(size.y))));
+            picture.At(x, row) = Rgba8::From(
+                Weathered(color, Vec2((float(x) + 0.5f) / float(size.x), (float(row) + 0.5f) / float(size.y))));
         }
     }
     return picture;
@@ -118,7 +121,8 @@ void MapPicture::KeepWhatTheHeroCanReach(std::vector<bool>& walkable, IVec2 size
     if (!player) return;
     const Vec3 place = player->Owner().Position();
     const IVec2 start(int((place.x - m_area.x) / metresPerPixel), int((place.z - m_area.y) / metresPerPixel));
-    if (start.x < 0 || start.y < 0 || start.x >= size.x || start.y >= size.y || !walkable[size_t(start.y * size.x + start.x)])
+    if (start.x < 0 || start.y < 0 || start.x >= size.x || start.y >= size.y ||
+        !walkable[size_t(start.y * size.x + start.x)])
         return;
     std::vector<bool> reached(walkable.size());
     std::vector<IVec2> open{start};
@@ -144,9 +148,10 @@ Bitmap MapPicture::PaintSurvey() const {
     std::vector<bool> walkable(size_t(size.x) * size_t(size.y));
     for (int row = 0; row < size.y; ++row)
         for (int x = 0; x < size.x; ++x)
-            walkable[size_t(row * size.x + x)] = Navigation::IsOnMesh(
-                {m_area.x + (float(x) + 0.5f) * metresPerPixel, m_floorHeight, m_area.y + (float(row) + 0.5f) * metresPerPixel},
-                1.5f);
+            walkable[size_t(row * size.x + x)] =
+                Navigation::IsOnMesh({m_area.x + (float(x) + 0.5f) * metresPerPixel, m_floorHeight,
+                                      m_area.y + (float(row) + 0.5f) * metresPerPixel},
+                                     1.5f);
     KeepWhatTheHeroCanReach(walkable, size, metresPerPixel);
     const auto isWalkable = [&](int x, int row) {
         return x >= 0 && row >= 0 && x < size.x && row < size.y && walkable[size_t(row * size.x + x)];
@@ -165,7 +170,8 @@ Bitmap MapPicture::PaintSurvey() const {
                 const bool hatch = (x + row) % 6 < 1;
                 color = nearFloor ? INK : Mix(ROCK, PARCHMENT, hatch ? 0.15f : 0.45f);
             }
-            picture.At(x, row) = Rgba8::From(Weathered(color, Vec2((float(x) + 0.5f) / float(size.x), (float(row) + 0.5f) / float(size.y))));
+            picture.At(x, row) = Rgba8::From(
+                Weathered(color, Vec2((float(x) + 0.5f) / float(size.x), (float(row) + 0.5f) / float(size.y))));
         }
     }
     return picture;

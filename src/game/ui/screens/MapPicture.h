@@ -31,7 +31,6 @@ public:
     Vec2 PixelOf(Vec3 place) const;
 
 private:
-
     IVec2 Texels() const;
     Bitmap PaintTerrain(const Terrain& terrain) const;
     Bitmap PaintSurvey() const;

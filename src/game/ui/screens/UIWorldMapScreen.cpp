@@ -89,7 +89,8 @@ void UIWorldMapScreen::ShowWorldMap() {
 }
 
 void UIWorldMapScreen::ShowLocalMap() {
-    ShowMap(m_sceneMarker->LocalMapTexture(), true, m_sceneMarker->LocalPlayerPosition(), m_sceneMarker->FastTravelGroup());
+    ShowMap(m_sceneMarker->LocalMapTexture(), true, m_sceneMarker->LocalPlayerPosition(),
+            m_sceneMarker->FastTravelGroup());
     m_currentMapType = MapType::Local;
     if (m_title) m_title->SetText("Local Map");
 }
@@ -203,8 +204,8 @@ void UIWorldMapScreen::HandleFastTravelPointClicked(UIFastTravelPoint& button) {
 }
 
 Routine UIWorldMapScreen::TravelAsync(FastTravelPoint* point) {
-    const UIDialogBox::Answer answer =
-        m_dialogBox->Open("Are you sure you want to travel to this location?", UIDialogBox::ButtonLayout::AcceptAndDecline);
+    const UIDialogBox::Answer answer = m_dialogBox->Open("Are you sure you want to travel to this location?",
+                                                         UIDialogBox::ButtonLayout::AcceptAndDecline);
     co_await answer;
     if (!answer || !answer->Value() || !point || SceneManager::IsChangingScene()) co_return;
     SceneManager::Travel(point->SceneName(), point->SpawnLocation());
