@@ -99,7 +99,7 @@ void UIWorldMapScreen::ShowMap(MapPicture* picture, bool showPlayer, Vec2 player
     Sprite* sprite = picture ? picture->GetSprite() : nullptr;
     m_mapImage->SetSprite(sprite);
     RectTransform& map = *m_mapImage->GetComponent<RectTransform>();
-    map.SetSizeDelta(picture ? picture->Size() : Vec2(0));
+    map.SetSizeDelta(sprite ? picture->Size() : Vec2(0));
     ScaleBy(map.Owner(), m_mapZoom);
     if (m_playerIcon) {
         GameObject& icon = m_playerIcon->Owner();
