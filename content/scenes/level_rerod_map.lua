@@ -8,14 +8,15 @@ local maps = require "lib/maps"
 
 -- Each waystone saves the game, and reaching it opens it to travel from the map. A traveller arrives on its road side.
 local WAYSTONES = {
-  { id = 1, name = "Village Waystone", place = { -23.5, -27 }, arrival = "Village Road", side = 200 },
+  -- At the way into the square, so that a new game is saved in its first steps, whichever way the hero turns.
+  { id = 1, name = "Village Waystone", place = { -23, -73 }, radius = 8, arrival = "Village Road", side = 180 },
   { id = 2, name = "Crossroads Waystone", place = { -19, 26 }, arrival = "Crossroads", side = 160 },
   { id = 3, name = "Barrow Waystone", place = { 45.5, 106 }, arrival = "Barrow Road", side = 220 },
 }
 
 local function waystone(stone)
   return {
-    travel.checkpoint { name = stone.name, position = land.position(stone.place), radius = 6 },
+    travel.checkpoint { name = stone.name, position = land.position(stone.place), radius = stone.radius or 6 },
     maps.trigger { name = stone.name .. " Travel", position = land.position(stone.place), id = stone.id },
   }
 end
@@ -26,7 +27,8 @@ local function arrivals()
     Barrow = { position = land.position(toward(at.barrow, 180, 8), 0.05), yaw = 190 },
   }
   for _, stone in ipairs(WAYSTONES) do
-    points[stone.arrival] = { position = land.position(toward(stone.place, stone.side, 8.5), 0.05), yaw = stone.side + 180 }
+    local beyond = (stone.radius or 6) + 2.5
+    points[stone.arrival] = { position = land.position(toward(stone.place, stone.side, beyond), 0.05), yaw = stone.side + 180 }
   end
   return points
 end

@@ -35,7 +35,7 @@ local function kill_all_near(place)
   assert(living_near(place) == 0, "they are all dead")
 end
 
-local function away() teleport(-20, -70) wait(0.5) end
+local function away() teleport(-60, -80) wait(0.5) end
 
 local function peace()
   wait_until(function() return not hero().in_combat end, 15, "the fight to end")

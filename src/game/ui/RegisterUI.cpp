@@ -32,8 +32,8 @@ namespace Velmorian {
 
 void RegisterUI() {
     RegisterClasses<MenuState, MenuStateMachine, UIDialogBox, UILoadingDialogBox, UIQuantityPopup>();
-    RegisterClasses<AutoHideScrollbar, GraphicIgnoreRaycast, IncrementScrollViewPosition, KeyLabel, PlaySoundOnClick,
-                    ShowForDevice, UIScrollingText, UISetPositionAction>();
+    RegisterClasses<AutoHideScrollbar, GraphicIgnoreRaycast, HideWhenEmpty, IncrementScrollViewPosition, KeyLabel,
+                    PlaySoundOnClick, ShowForDevice, SliderStepName, UIScrollingText, UISetPositionAction>();
     RegisterClasses<LTFadeIn, LTFadeOut, LTMoveBy, LTMoveByUI, LTRotateBy, LTScaleBy>();
 
     RegisterClasses<UIInterface, AimReticle, BuffIcon, NotificationPopup, UIBreathMeter>();
