@@ -9,6 +9,11 @@ local function open_map()
   wait_until(function() return shows "Choose a waystone" end, 2, "the map")
 end
 
+--- Zoomed out, the whole valley is in view.
+local function overview()
+  for _ = 1, 3 do click "Zoom Out" end
+end
+
 local function close_map()
   click "Close"
   wait_frames(2)
@@ -41,6 +46,7 @@ for _, stone in ipairs { { "Village Waystone", -23, -73 }, { "Crossroads Wayston
   wait(0.5)
 end
 open_map()
+overview()
 assert(shows "Village Waystone" and shows "Crossroads Waystone" and not shows "Barrow Waystone", "the two that were reached are open")
 
 -- Declining changes nothing; accepting takes the hero to the waystone's road, in a scene loaded afresh.
@@ -95,6 +101,7 @@ if not TOUCH then
   wait_until(function() return hero() and hero().controllable end, 10, "the loaded game")
 end
 open_map()
+overview()
 assert(shows "Village Waystone" and shows "Crossroads Waystone", "the loaded game keeps its open waystones")
 assert_tidy()
 close_map()
