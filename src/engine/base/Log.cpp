@@ -1,6 +1,11 @@
 #include "engine/base/Log.h"
 
+#include <cstdlib>
+#include <memory>
 #include <vector>
+
+#include <cxxabi.h>
+#include <execinfo.h>
 
 #include "engine/base/Enum.h"
 #include "engine/object/Object.h"
@@ -21,8 +26,34 @@ LogHook::~LogHook() {
     std::erase(g_hooks, this);
 }
 
+std::string Log::StackTrace(int skip) {
+    constexpr int MOST = 48;
+    void* calls[MOST];
+    const int count = backtrace(calls, MOST);
+    const std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(calls, count), &std::free);
+    if (!symbols) return {};
+
+    std::string trace;
+    for (int i = 1 + skip; i < count; ++i) {
+        // A line reads "file(mangled+offset) [address]"; the name is shown readable where there is one.
+        std::string line = symbols.get()[i];
+        const std::size_t open = line.find('('), plus = line.find('+', open);
+        if (open != std::string::npos && plus != std::string::npos && plus > open + 1) {
+            int status = 0;
+            const std::string mangled = line.substr(open + 1, plus - open - 1);
+            const std::unique_ptr<char, decltype(&std::free)> plain(
+                abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), &std::free);
+            if (status == 0 && plain) line = plain.get();
+        }
+        trace += line;
+        trace += '\n';
+    }
+    return trace;
+}
+
 void Log::Write(LogType type, std::string text, const Object* context) {
-    const LogEntry entry{type, std::move(text), context ? context->ToString() : ""};
+    LogEntry entry{type, std::move(text), context ? context->ToString() : ""};
+    if (entry.IsError()) entry.stackTrace = StackTrace(1);
     if (g_hooks.empty()) Print(entry);
     for (std::size_t i = 0; i < g_hooks.size(); ++i) (*g_hooks[i])(entry);
 }

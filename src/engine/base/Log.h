@@ -15,7 +15,8 @@ enum class LogType { Info, Warning, Error, Exception, Assertion };
 struct LogEntry {
     LogType type = LogType::Info;
     std::string text;
-    std::string origin;  ///< The object that the entry is about, as text; may be empty.
+    std::string origin;      ///< The object that the entry is about, as text; may be empty.
+    std::string stackTrace;  ///< Where errors, exceptions and assertions were logged, one call a line; else empty.
 
     bool IsError() const { return type >= LogType::Error; }
 };
@@ -37,6 +38,8 @@ private:
 namespace Log {
 
 void Write(LogType type, std::string text, const Object* context = nullptr);
+/// The calls that led here, innermost first, without this one and the `skip` below it.
+std::string StackTrace(int skip = 0);
 /// Writes the entry to the terminal, past the hooks.
 void Print(const LogEntry& entry);
 
