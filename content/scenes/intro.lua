@@ -34,6 +34,7 @@ local TEXT_HEIGHT = 150
 
 return scene "Intro" {
   instance "boot/services" {},
+  instance "boot/console" {},
   front.stage,
   map(SLIDES, function(each) return slide(table.unpack(each)) end),
   ui.menus {

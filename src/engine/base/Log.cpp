@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -18,7 +19,8 @@ std::vector<const LogHook*> g_hooks;
 
 }
 
-LogHook::LogHook(std::function<void(const LogEntry&)> listener) : m_listener(std::move(listener)) {
+LogHook::LogHook(std::function<void(const LogEntry&)> listener, Terminal terminal)
+    : m_listener(std::move(listener)), m_terminal(terminal) {
     g_hooks.push_back(this);
 }
 
@@ -54,7 +56,7 @@ std::string Log::StackTrace(int skip) {
 void Log::Write(LogType type, std::string text, const Object* context) {
     LogEntry entry{type, std::move(text), context ? context->ToString() : ""};
     if (entry.IsError()) entry.stackTrace = StackTrace(1);
-    if (g_hooks.empty()) Print(entry);
+    if (std::ranges::none_of(g_hooks, &LogHook::ReplacesTerminal)) Print(entry);
     for (std::size_t i = 0; i < g_hooks.size(); ++i) (*g_hooks[i])(entry);
 }
 

@@ -21,18 +21,24 @@ struct LogEntry {
     bool IsError() const { return type >= LogType::Error; }
 };
 
-/// Receives every log entry for as long as it lives. While any hook lives, nothing goes to the terminal.
+/// Receives every log entry for as long as it lives. While any hook that replaces the terminal lives, nothing goes
+/// there.
 class LogHook {
 public:
-    explicit LogHook(std::function<void(const LogEntry&)> listener);
+    enum class Terminal { Replace, Keep };
+
+    explicit LogHook(std::function<void(const LogEntry&)> listener, Terminal terminal = Terminal::Replace);
     ~LogHook();
     LogHook(const LogHook&) = delete;
     LogHook& operator=(const LogHook&) = delete;
 
     void operator()(const LogEntry& entry) const { m_listener(entry); }
 
+    bool ReplacesTerminal() const { return m_terminal == Terminal::Replace; }
+
 private:
     std::function<void(const LogEntry&)> m_listener;
+    Terminal m_terminal;
 };
 
 namespace Log {
