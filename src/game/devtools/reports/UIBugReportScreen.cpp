@@ -8,7 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/core/support/Utility.h"
+#include "game/core/utility/Utility.h"
 #include "game/devtools/reports/ReportFormSettings.h"
 #include "game/ui/framework/MenuStateMachine.h"
 #include "game/ui/framework/UIDialogBox.h"
