@@ -157,7 +157,8 @@ public:
     void LoadLayoutChanges();
 
     float StackTraceHeight() const;
-    std::size_t RowCount() const { return m_messages.size(); }
+    /// Oldest first.
+    const std::list<Ref<LogMessageEntry>>& Rows() const { return m_messages; }
     LogMessageEntry* SelectedMessage() const { return m_selectedMessage; }
 
 private:
