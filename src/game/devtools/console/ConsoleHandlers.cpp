@@ -1,6 +1,7 @@
 #include "game/devtools/console/ConsoleHandlers.h"
 
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "game/player/camera/SimpleRpgCamera.h"
 #include "game/player/root/PlayerController.h"
@@ -75,6 +76,9 @@ void PauseHandler::OnDestroy() {
 void PauseHandler::OnDebugConsolePause() {
     m_oldTimescale = Engine::Time::Scale();
     Engine::Time::SetScale(0.0f);
+    // The pointer is needed for the window.
+    m_cursorWasLocked = Screen::IsCursorLocked();
+    Screen::SetCursorLocked(false);
     if (PlayerController* player = PlayerController::GetInstance()) {
         player->FollowCamera().SetControllable(false);
         player->SetControllable(false);
@@ -84,6 +88,7 @@ void PauseHandler::OnDebugConsolePause() {
 
 void PauseHandler::OnDebugConsoleUnpause() {
     Engine::Time::SetScale(m_oldTimescale);
+    Screen::SetCursorLocked(m_cursorWasLocked);
     if (PlayerController* player = PlayerController::GetInstance()) {
         player->FollowCamera().SetControllable(true);
         player->SetControllable(true);

@@ -48,6 +48,7 @@ private:
     void OnDestroy() override;
 
     float m_oldTimescale = 1.0f;
+    bool m_cursorWasLocked = false;
 };
 
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
 #include "engine/ui/UIElement.h"
 #include "game/devtools/console/DebugConsolePrefs.h"
 #include "game/devtools/reports/UIBugReportScreen.h"
@@ -179,13 +180,13 @@ void DebugConsoleUI::OnCreate() {
 }
 
 void DebugConsoleUI::OnLateUpdate() {
-    if (!m_messageScrollView) return;
     // The list takes its new size when it is next laid out, so the view follows for a few frames after a new row.
     m_framesSinceRowAdded = std::exchange(m_rowAdded, false) ? 0 : m_framesSinceRowAdded + 1;
-    if (m_followNewest && m_framesSinceRowAdded <= 3)
-        m_messageScrollView->SetVerticalPosition(0.0f);
-    else
-        m_followNewest = m_messageScrollView->VerticalPosition() < 0.02f;
+    if (!m_messageScrollView || m_framesSinceRowAdded > 10) return;
+    // A row of wrapped text settles its height over more than one layout.
+    UI::ForceLayout();
+    UI::ForceLayout();
+    m_messageScrollView->SetVerticalPosition(0.0f);
 }
 
 void DebugConsoleUI::Open() {
@@ -266,6 +267,7 @@ void DebugConsoleUI::ClearMessageLog() {
 void DebugConsoleUI::HandleMessageFilterChanged(MessageFilter& filter) {
     for (const Ref<LogMessageEntry>& row : m_messages)
         if (row && row->Level() == filter.Level()) row->Owner().SetActive(filter.IsOn());
+    m_rowAdded = true;
     SaveLayoutChanges();
 }
 

@@ -163,7 +163,7 @@ public:
 
 private:
     void OnCreate() override;
-    /// Follows the newest row, unless the list was scrolled up to read an older one.
+    /// Shows the newest row whenever one comes.
     void OnLateUpdate() override;
     void ApplyFilters(LogMessageEntry& row);
     void HandleMessageFilterChanged(MessageFilter& filter);
@@ -193,7 +193,6 @@ private:
     Ref<LogMessageEntry> m_selectedMessage;
     std::optional<LogMessage> m_selectedLog;
     bool m_hiddenByLock = false;
-    bool m_followNewest = true;
     bool m_rowAdded = false;
     int m_framesSinceRowAdded = 0;
 };
