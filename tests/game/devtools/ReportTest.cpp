@@ -150,9 +150,12 @@ TEST_F(ReportTest, WithoutScreenshotOrDeviceReportTheirFieldsSayNotAvailable) {
     EXPECT_FALSE(Bug("Attach a Screenshot").GetComponent<Toggle>()->IsInteractable());
     screen.SendFeedback();
     EXPECT_EQ(AwaitMessage(*m_console), "Your feedback has been sent! Thank you.");
-    EXPECT_EQ(Posts("/form").at(1).Form(),
-              (Fields{{"t", "Enhancement"}, {"e", "tester@velmorian.test"}, {"s", "Sword & shield"}, {"p", "N/A"},
-                      {"d", "N/A"}, {"c", "It fell through the floor.\nTwice = 100%"}}));
+    EXPECT_EQ(Posts("/form").at(1).Form(), (Fields{{"t", "Enhancement"},
+                                                   {"e", "tester@velmorian.test"},
+                                                   {"s", "Sword & shield"},
+                                                   {"p", "N/A"},
+                                                   {"d", "N/A"},
+                                                   {"c", "It fell through the floor.\nTwice = 100%"}}));
 }
 
 TEST_F(ReportTest, AMalformedUploadReplyOrAFailedUploadStillSendsTheReport) {
@@ -188,7 +191,8 @@ TEST_F(ReportTest, ARefusedPostIsAFailureAndKeepsTheText) {
     m_front->FindDescendant("UIFeedbackMenu")->GetComponent<UIFeedbackMenu>()->SendFeedback();
     EXPECT_EQ(AwaitMessage(*m_front), "Your feedback could not be sent! Please try again.");
     EXPECT_EQ(TextOf(Front("Feedback")), "More drums.");
-    EXPECT_EQ(Posts("/form").back().Form(), (Fields{{"e", "player@velmorian.test"}, {"s", "Music"}, {"c", "More drums."}}));
+    EXPECT_EQ(Posts("/form").back().Form(),
+              (Fields{{"e", "player@velmorian.test"}, {"s", "Music"}, {"c", "More drums."}}));
 }
 
 TEST_F(ReportTest, AnUnreachableServerIsTold) {
