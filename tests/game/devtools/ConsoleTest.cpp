@@ -275,6 +275,20 @@ TEST_F(ConsoleTest, TheCountShowsItsLimitAndTheLayoutIsRememberedWithinItsBounds
     EXPECT_EQ(Window().StackTraceHeight(), 50.0f);
 }
 
+TEST_F(ConsoleTest, ASecondConsoleIsTurnedAwayWithoutTakingTheFirstOnesParserOrPauseHandler) {
+    Make();
+    ExpectError("You can't have more than one Debug Console in the game!");
+    Spawn(R"(return instance "boot/console" {})");
+    Tick(2);
+    Clear();
+    Type("print('still here')");
+    EXPECT_EQ(Last(), "still here");
+    DebugConsole::Open();
+    EXPECT_EQ(Time::Scale(), 0.0f);
+    DebugConsole::Close();
+    EXPECT_EQ(Time::Scale(), 1.0f);
+}
+
 TEST_F(ConsoleTest, StoredArraysOfTheWrongLengthOrUnreadableBytesReadAsTheDefault) {
     const Color tint{0.25f, 0.5f, 0.75f, 1.0f};
     DebugConsolePrefs::SetColor("Tint", tint);
