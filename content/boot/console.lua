@@ -95,12 +95,10 @@ return object "Developer Console" {
   DebugConsole { consoleWindow = ref ".", debugLevel = "High", dontDestroyOnLoad = true },
   LuaCommandParser {},
   PauseHandler {},
-  InputHandler { allowInReleaseBuild = true, key = "`", openConsoleButton = ref "Open Console", closeConsoleButton = ref "Close Console" },
+  -- No button opens it, so that nothing of the console lies over the HUD's own buttons.
+  InputHandler { allowInReleaseBuild = true, key = "`", openConsoleButton = false, closeConsoleButton = ref "Close Console" },
   ui.canvas "Console Canvas" {
     order = 90,
-    ui.touchOnly {
-      ui.button "Open Console" { anchor = { 1, 1 }, pivot = { 1, 1 }, x = -8, y = -8, width = 60, height = 60, icon = ui.icons.menu },
-    },
     window,
   },
   report.bugReport { canvasOrder = 95 },

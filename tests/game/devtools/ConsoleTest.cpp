@@ -43,13 +43,15 @@ protected:
         Tick();
     }
 
-    std::vector<std::string> Shown() const {
+    /// The rows of the open window.
+    std::vector<std::string> Shown() {
+        if (!DebugConsole::IsOpen()) DebugConsole::Open();
         std::vector<std::string> texts;
         for (const Ref<LogMessageEntry>& row : Window().Rows())
             if (row && row->Owner().IsActiveSelf() && row->Message()) texts.push_back(row->Message()->Message());
         return texts;
     }
-    std::string Last() const {
+    std::string Last() {
         const auto texts = Shown();
         return texts.empty() ? "" : texts.back();
     }

@@ -191,6 +191,10 @@ void DebugConsoleUI::OnLateUpdate() {
 
 void DebugConsoleUI::Open() {
     if (m_mainWindow) m_mainWindow->SetActive(true);
+    while (!m_unshown.empty()) {
+        AddRow(m_unshown.front());
+        m_unshown.pop_front();
+    }
     if (m_commandField) m_commandField->Focus();
 }
 
@@ -213,6 +217,27 @@ void DebugConsoleUI::Unlock() {
 }
 
 void DebugConsoleUI::AddMessage(const LogMessage& message) {
+    for (const Ref<MessageFilter>& filter : m_filters)
+        if (filter && filter->Level() == message.Level()) {
+            filter->SetMessageCount(filter->MessageCount() + 1);
+            break;
+        }
+    // A closed window keeps the newest messages by value and makes their rows when it opens, so that a run with the
+    // console shut costs no objects.
+    if (!IsShown()) {
+        m_unshown.push_back(message);
+        while (m_maxLogMessages > 0 && m_unshown.size() > static_cast<std::size_t>(m_maxLogMessages))
+            m_unshown.pop_front();
+        return;
+    }
+    AddRow(message);
+}
+
+bool DebugConsoleUI::IsShown() const {
+    return m_mainWindow && (m_mainWindow->IsActiveSelf() || m_hiddenByLock);
+}
+
+void DebugConsoleUI::AddRow(const LogMessage& message) {
     if (!m_logMessageTemplate || !m_logMessageRoot) return;
     m_rowAdded = true;
     std::erase_if(m_messages, [](const Ref<LogMessageEntry>& row) { return !row; });
@@ -247,7 +272,6 @@ void DebugConsoleUI::AddMessage(const LogMessage& message) {
 void DebugConsoleUI::ApplyFilters(LogMessageEntry& row) {
     for (const Ref<MessageFilter>& filter : m_filters) {
         if (!filter || filter->Level() != row.Level()) continue;
-        filter->SetMessageCount(filter->MessageCount() + 1);
         row.Owner().SetActive(filter->IsOn());
         return;
     }
@@ -256,6 +280,7 @@ void DebugConsoleUI::ApplyFilters(LogMessageEntry& row) {
 
 void DebugConsoleUI::ClearMessageLog() {
     m_messages.clear();
+    m_unshown.clear();
     if (m_logMessageRoot)
         for (GameObject* child : m_logMessageRoot->Children())
             if (!m_logMessageTemplate || child != &m_logMessageTemplate->Owner()) Destroy(child);

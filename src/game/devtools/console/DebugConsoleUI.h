@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <list>
 
 #include "engine/ui/InputField.h"
@@ -165,6 +166,9 @@ private:
     void OnCreate() override;
     /// Shows the newest row whenever one comes.
     void OnLateUpdate() override;
+    bool IsShown() const;
+    void AddRow(const LogMessage& message);
+    /// Shows or hides the row by its level's filter.
     void ApplyFilters(LogMessageEntry& row);
     void HandleMessageFilterChanged(MessageFilter& filter);
     void HandleLogMessageClicked(LogMessageEntry& row);
@@ -189,6 +193,7 @@ private:
 
     Ref<CanvasGroup> m_mainWindowGroup;
     std::list<Ref<LogMessageEntry>> m_messages;
+    std::deque<LogMessage> m_unshown;
     /// The row only while it lives; what it showed when it was clicked is kept, for the report.
     Ref<LogMessageEntry> m_selectedMessage;
     std::optional<LogMessage> m_selectedLog;
