@@ -20,6 +20,8 @@ struct HttpOptions {
     std::vector<HttpField> headers;
     std::chrono::milliseconds timeout{20'000};
     std::chrono::milliseconds connectTimeout{8'000};
+    /// Off for a request whose headers must reach its own address only.
+    bool followRedirects = true;
 };
 
 /// A web request that runs beside the frame. It moves on whenever it is asked about, so a routine that polls it once a

@@ -230,7 +230,7 @@ Routine UIBugReportScreen::UploadScreenshot() {
     }
     const ReportFormSettings& settings = *m_formSettings;
     const ReportPost upload(settings.ImageUploadURL(), {{"image", EncodeBase64(picture)}, {"type", "base64"}},
-                            {.headers = {settings.UploadAuthorization()}});
+                            {.headers = {settings.UploadAuthorization()}, .followRedirects = false});
     while (!upload.IsDone()) co_await NextFrame();
     if (!upload.Succeeded()) {
         Log::Error("The screenshot could not be uploaded: {}", upload.Failure());
