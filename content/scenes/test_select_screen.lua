@@ -8,6 +8,7 @@ local TESTS = {
   { "Logging scripts", "Sandbox_Logging" },
   { "Unsupported components", "Sandbox_Unsupported" },
   { "Scene loader", "Sandbox_Scene_Loader" },
+  { "Respawn and selection", "Sandbox_Spawns" },
 }
 
 return scene "test_select_screen" {

@@ -15,6 +15,7 @@ void RegisterDevtools() {
     RegisterClasses<ReportFormSettings, UIBugReportScreen, UIFeedbackMenu>();
     RegisterClasses<TestSelectScreen, QuitTestOnEscape, SceneLoaderTest, TrainingDummy, TrainingDummySight,
                     TargetDummy>();
+    RegisterClasses<AIRespawnTest, AISelectionTest>();
     RegisterClasses<AssignExperienceToPlayer, HealingPlant, ActivateGameObject, DisableRenderer, TriggerCollisionTest,
                     RepeatButtonTest, UpdateOrderTest, PersistentEnemyDeath, PortalStone, ResetTestOnEscape>();
 }

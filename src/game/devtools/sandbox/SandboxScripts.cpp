@@ -208,30 +208,67 @@ void HealingPlant::Describe(Type<HealingPlant>& type) {
     type.Field("onHarvest", &HealingPlant::m_onHarvest);
 }
 
-void HealingPlant::OnTriggerEnter(Collider& other) {
-    PlayerController* player = PlayerController::GetInstance();
-    if (m_taken || !IsPlayer(other) || !player || !player->CanInteract()) return;
-    if (!player->RegisterInteractionTarget(*this)) return;
-    if (UIInterface* hud = UIInterface::Instance()) {
-        hud->SetInteractMessage("Harvest");
-        hud->ShowInteractPrompt();
-    }
-}
-
-void HealingPlant::OnTriggerExit(Collider& other) {
-    PlayerController* player = PlayerController::GetInstance();
-    if (!IsPlayer(other) || !player) return;
-    if (player->UnregisterInteractionTarget(*this))
-        if (UIInterface* hud = UIInterface::Instance()) hud->HideInteractPrompt();
-}
-
 void HealingPlant::Interact() {
     if (m_taken) return;
     m_onHarvest();
     m_taken = true;
     if (Collider* collider = GetComponent<Collider>()) collider->SetEnabled(false);
-    if (PlayerController* player = PlayerController::GetInstance()) player->UnregisterInteractionTarget(*this);
-    if (UIInterface* hud = UIInterface::Instance()) hud->HideInteractPrompt();
+    Release();
+}
+
+void SandboxInteraction::OnTriggerEnter(Collider& other) {
+    PlayerController* player = PlayerController::GetInstance();
+    if (!IsUsable() || !IsPlayer(other) || !player || !player->CanInteract()) return;
+    if (!player->RegisterInteractionTarget(*this)) return;
+    if (UIInterface* hud = UIInterface::Instance()) {
+        hud->SetInteractMessage(Prompt());
+        hud->ShowInteractPrompt();
+    }
+}
+
+void SandboxInteraction::OnTriggerExit(Collider& other) {
+    if (IsPlayer(other)) Release();
+}
+
+void SandboxInteraction::Release() {
+    PlayerController* player = PlayerController::GetInstance();
+    if (player && player->UnregisterInteractionTarget(*this))
+        if (UIInterface* hud = UIInterface::Instance()) hud->HideInteractPrompt();
+}
+
+void AIRespawnTest::Describe(Type<AIRespawnTest>& type) {
+    type.Field("title", &AIRespawnTest::m_title);
+    type.Field("templates", &AIRespawnTest::m_templates);
+}
+
+void AIRespawnTest::Interact() {
+    Release();
+    Owner().SetActive(false);
+    for (const Ref<GameObject>& original : m_templates) {
+        if (!original) continue;
+        GameObject& copy = Instantiate(*original, original->Position(), original->Rotation());
+        copy.SetActive(true);
+        if (Character* character = copy.GetComponent<Character>()) {
+            ++m_aliveCount;
+            character->HealthDepleted.Add(this, &AIRespawnTest::HandleDeath);
+        }
+    }
+}
+
+void AIRespawnTest::HandleDeath(Character& character) {
+    character.HealthDepleted.Remove(this, &AIRespawnTest::HandleDeath);
+    if (--m_aliveCount == 0) Owner().SetActive(true);
+}
+
+void AISelectionTest::Describe(Type<AISelectionTest>& type) {
+    type.Field("title", &AISelectionTest::m_title);
+    type.Field("aiRoot", &AISelectionTest::m_aiRoot);
+}
+
+void AISelectionTest::Interact() {
+    if (m_aiRoot) m_aiRoot->SetActive(true);
+    Owner().SetActive(false);
+    Release();
 }
 
 void ActivateGameObject::OnTriggerEnter(Collider& other) {

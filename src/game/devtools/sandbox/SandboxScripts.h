@@ -134,15 +134,56 @@ private:
     int m_xpAmount = 100;
 };
 
+/// The interaction pattern of the sandbox scripts: the hero in the trigger, out of combat, may use it once it is the
+/// hero's one target, and the HUD shows its prompt meanwhile.
+class SandboxInteraction : public Component, public IIntractableItem {
+protected:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    /// Unregisters and hides the prompt.
+    void Release();
+    virtual std::string_view Prompt() const = 0;
+    virtual bool IsUsable() const { return true; }
+};
+
+/// Spawns a copy of each of its templates, and shows itself again once all of them have died.
+class AIRespawnTest final : public SandboxInteraction {
+public:
+    static void Describe(Type<AIRespawnTest>& type);
+    void Interact() override;
+    int AliveCount() const { return m_aliveCount; }
+
+private:
+    std::string_view Prompt() const override { return m_title; }
+    void HandleDeath(Character& character);
+
+    std::string m_title = "Spawn";
+    std::vector<Ref<GameObject>> m_templates;
+    int m_aliveCount = 0;
+};
+
+/// Wakes a group of fighters, once.
+class AISelectionTest final : public SandboxInteraction {
+public:
+    static void Describe(Type<AISelectionTest>& type);
+    void Interact() override;
+
+private:
+    std::string_view Prompt() const override { return m_title; }
+
+    std::string m_title = "Begin";
+    Ref<GameObject> m_aiRoot;
+};
+
 /// A plant to harvest with the interact button, once.
-class HealingPlant final : public Component, public IIntractableItem {
+class HealingPlant final : public SandboxInteraction {
 public:
     static void Describe(Type<HealingPlant>& type);
     void Interact() override;
 
 private:
-    void OnTriggerEnter(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
+    std::string_view Prompt() const override { return "Harvest"; }
+    bool IsUsable() const override { return !m_taken; }
 
     WiredEvent<> m_onHarvest;
     bool m_taken = false;
