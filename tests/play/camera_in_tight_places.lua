@@ -56,7 +56,7 @@ end
 teleport(51, 82)
 face(60, 82)
 wait(1)
-assert(view().distance > 1.2, ("the lens ends %.2f m from the hero by the east tent"):format(view().distance))
+assert(view().distance > 1, ("the lens ends %.2f m from the hero by the east tent"):format(view().distance))
 
 -- From the barrow's door through its corridors and rooms to the chief's chamber.
 load_scene "Level_Barrow"

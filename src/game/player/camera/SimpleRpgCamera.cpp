@@ -28,7 +28,7 @@ constexpr float OPAQUE_ENOUGH = 0.995f;
 /// How far the lens may rise over the hero, in degrees of pitch, where there is no room behind him.
 constexpr std::array RISE_STEPS = {15.0f, 30.0f, 45.0f, 60.0f};
 /// Nearer than this the hero's head and shoulders fill the picture.
-constexpr float ROOM_BEHIND = 1.5f;
+constexpr float ROOM_BEHIND = 1.0f;
 
 /// One step only, as a frame never turns further.
 float WrapTowards(float angle, float reference) {
