@@ -338,7 +338,8 @@ Vec3 SimpleRpgCamera::PullInBeforeScenery(Vec3 center, Vec3 pivot, float wanted,
     // With a tent or a wall right behind the hero, the lens would end in his head. Then it rises over him, by as little
     // as gives it room, and comes down again once there is room at its own height.
     const auto raised = [&](float rise) {
-        return Euler(std::min(m_inputRotation.y + rise, std::max(maxAngle, m_inputRotation.y)), m_inputRotation.x, 0.0f);
+        return Euler(std::min(m_inputRotation.y + rise, std::max(maxAngle, m_inputRotation.y)), m_inputRotation.x,
+                     0.0f);
     };
     const float room = std::min(std::max(fadeDistance, ROOM_BEHIND), wanted);
     float rise = 0.0f;
