@@ -29,6 +29,8 @@ public:
     Script& operator=(const Script&) = delete;
 
     void Bind(const char* name, Function function);
+    /// The name reads nil again. What a script kept of the function still works.
+    void Unbind(const char* name) { Set(name, {}); }
     void Set(const char* name, const Data& value);
 
     /// Throws ScriptError, with a traceback.
@@ -36,6 +38,10 @@ public:
     /// Calls a global function whose results are never changed nor freed, so that one Lua table is one Data table
     /// across all such calls. Throws ScriptError.
     Data CallForConstant(const char* function, std::string_view argument);
+    /// The value of one Lua expression, such as a condition. Throws ScriptError.
+    Data Evaluate(std::string_view expression, std::string_view fileName);
+    /// Calls a global function with the items of the list as its arguments, and gives its first result.
+    Data Call(const char* function, const Data& arguments);
 
 private:
     lua_State* m_lua;
