@@ -15,6 +15,7 @@
 #include "game/ui/hud/QuickSlotReadouts.h"
 #include "game/ui/hud/UIBreathMeter.h"
 #include "game/ui/hud/UIInterface.h"
+#include "game/ui/hud/UIQuestTracker.h"
 #include "game/ui/screens/InventorySlots.h"
 #include "game/ui/screens/PlayerClassTab.h"
 #include "game/ui/screens/StatFields.h"
@@ -33,7 +34,7 @@ void RegisterUI() {
                     ShowForDevice, UIScrollingText, UISetPositionAction>();
     RegisterClasses<LTFadeIn, LTFadeOut, LTMoveBy, LTMoveByUI, LTRotateBy, LTScaleBy>();
 
-    RegisterClasses<UIInterface, AimReticle, BuffIcon, NotificationPopup, UIBreathMeter>();
+    RegisterClasses<UIInterface, AimReticle, BuffIcon, NotificationPopup, UIBreathMeter, UIQuestTracker>();
     RegisterClasses<HealthBar, EnergyBar, XPBar, EnemyHealthBar, ClassBadge, PotionCountLabel, SkillCooldownDial>();
 
     RegisterClasses<UIInventoryScreen, UIInventoryDropSlot, UIInventoryEquipSlot, UIInventoryItemSlot,

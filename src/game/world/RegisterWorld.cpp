@@ -5,6 +5,8 @@
 #include "game/world/objects/PlatformMountAnchor.h"
 #include "game/world/objects/Portal.h"
 #include "game/world/objects/WaterVolume.h"
+#include "game/world/quests/ConversationBridge.h"
+#include "game/world/quests/DialogueSystemUtils.h"
 #include "game/world/quests/FetchQuestTrackingSystem.h"
 #include "game/world/saving/Checkpoint.h"
 #include "game/world/saving/LoadProfilePrefsOnStart.h"
@@ -30,7 +32,8 @@ void RegisterWorld() {
     RegisterClasses<SceneManager, SceneLoader, SceneLoaderTips, SceneAutoLoaderHook, LoadSceneAction, LoadSceneOnStart,
                     PlayerSpawner, SpawnCollection>();
     RegisterClasses<DungeonDoor, WorldMapGate, Portal, WaterVolume, PlatformDiveAnchor, PlatformMountAnchor>();
-    RegisterClasses<FetchQuestTrackingSystem>();
+    RegisterClasses<FetchQuestTrackingSystem, DialogueSystemUtils, ConversationBridge, BarkBridge, ConversantsFaceEachOther,
+                    LipSyncBridge>();
 }
 
 }
