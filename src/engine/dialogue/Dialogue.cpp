@@ -277,7 +277,9 @@ std::string FormatEmphasis(std::string_view text) {
 std::string SaveData() {
     DialogueState& state = DialogueState::Get();
     XmlElement root{"Dialogue"};
-    for (const auto& [name, value] : state.Read({"Variable"}).Named()) {
+    // Kept in locals: a range over a member of a temporary would outlive it.
+    const Data variables = state.Read({"Variable"}), actors = state.Read({"Actor"}), quests = state.Read({"Quest"});
+    for (const auto& [name, value] : variables.Named()) {
         if (value.IsTable()) continue;
         const char* type = value.IsBool() ? "boolean" : value.IsNumber() ? "number" : "string";
         const std::string text = value.IsBool()     ? (value.Bool() ? "true" : "false")
@@ -285,14 +287,14 @@ std::string SaveData() {
                                                     : value.Text();
         root.children.push_back({.name = "Variable", .attributes = {{"name", name}, {"type", type}, {"value", text}}});
     }
-    for (const auto& [actor, fields] : state.Read({"Actor"}).Named())
+    for (const auto& [actor, fields] : actors.Named())
         for (const auto& [field, value] : fields.Named())
             if (value.IsBool())
                 root.children.push_back({.name = "ActorField",
                                          .attributes = {{"actor", actor},
                                                         {"name", field},
                                                         {"value", value.Bool() ? "true" : "false"}}});
-    for (const auto& [name, quest] : state.Read({"Quest"}).Named()) {
+    for (const auto& [name, quest] : quests.Named()) {
         XmlElement element{.name = "Quest",
                            .attributes = {{"name", name},
                                           {"state", TextOf(quest["State"], "unassigned")},

@@ -14,6 +14,7 @@
 #include "game/ui/hud/NotificationPopup.h"
 #include "game/ui/hud/QuickSlotReadouts.h"
 #include "game/ui/hud/UIBreathMeter.h"
+#include "game/ui/hud/UIConversationScreen.h"
 #include "game/ui/hud/UIInterface.h"
 #include "game/ui/hud/UIQuestTracker.h"
 #include "game/ui/screens/InventorySlots.h"
@@ -34,7 +35,8 @@ void RegisterUI() {
                     ShowForDevice, UIScrollingText, UISetPositionAction>();
     RegisterClasses<LTFadeIn, LTFadeOut, LTMoveBy, LTMoveByUI, LTRotateBy, LTScaleBy>();
 
-    RegisterClasses<UIInterface, AimReticle, BuffIcon, NotificationPopup, UIBreathMeter, UIQuestTracker>();
+    RegisterClasses<UIInterface, AimReticle, BuffIcon, NotificationPopup, UIBreathMeter, UIQuestTracker,
+                    UIConversationScreen>();
     RegisterClasses<HealthBar, EnergyBar, XPBar, EnemyHealthBar, ClassBadge, PotionCountLabel, SkillCooldownDial>();
 
     RegisterClasses<UIInventoryScreen, UIInventoryDropSlot, UIInventoryEquipSlot, UIInventoryItemSlot,

@@ -46,6 +46,7 @@ bool UIQuestTracker::UpdateTracker(const std::string& quest) {
         lines += Dialogue::FormatEmphasis(Dialogue::QuestEntryText(quest, entry));
     }
     m_activeEntryDescription->SetText(lines);
+    Owner().SetActive(true);
     m_questTitle->Owner().SetActive(true);
     m_questTitle->SetText(Dialogue::QuestTitle(quest));
     m_trackedQuest = quest;
@@ -56,6 +57,7 @@ void UIQuestTracker::ClearTracker() {
     m_trackedQuest.reset();
     m_questTitle->Owner().SetActive(false);
     m_activeEntryDescription->Owner().SetActive(false);
+    Owner().SetActive(false);
 }
 
 }

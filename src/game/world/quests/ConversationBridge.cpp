@@ -81,7 +81,6 @@ void ConversationBridge::OnTriggerExit(Collider& other) {
 void ConversationBridge::StartConversation() {
     PlayerController* player = PlayerController::GetInstance();
     if (!player || m_conversation.empty() || Dialogue::IsConversationActive()) return;
-    Withdraw();
     if (!Dialogue::StartConversation(m_conversation, Owner(), player->Owner())) return;
     if (m_speakingNPC) m_speakingNPC->OnConversationStart();
 }
