@@ -161,8 +161,10 @@ return DialogueDatabase {
       title = "Tilda", actor = "Tilda",
       entries = {
         line(0, "", { 1 }),
-        line(1, "Potions, blades and whatever the road brings. My stall opens when the next cart comes in.", { 2 }, { sequence = "Speak(voice_high)" }),
-        answer(2, "I'll come back.", {}),
+        line(1, "Potions, blades and whatever the road brings. Buying or selling?", { 2, 3 }, { sequence = "Speak(voice_high)" }),
+        answer(2, "Show me your wares.", { 4 }, { sequence = "SendMessage(OpenShop, listener)" }),
+        answer(3, "Just looking.", {}),
+        line(4, "Take your time.", {}, { sequence = "Speak(voice_high)" }),
       },
     },
     {

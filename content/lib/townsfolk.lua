@@ -19,7 +19,7 @@ local MODEL = object "Model" {
 
 return function(spec)
   local talk = spec.bark
-    and BarkBridge { barkGroup = spec.bark }
+    and BarkBridge { barks = spec.bark }
     or ConversationBridge { conversation = spec.conversation, actorName = spec.actor or spec.conversation, interactionMode = spec.mode or "OnUse" }
   return object(spec.name) {
     position = spec.position, rotation = { 0, spec.yaw or 0, 0 }, scale = spec.scale,

@@ -22,6 +22,8 @@
 #include "game/ui/screens/StatFields.h"
 #include "game/ui/screens/UIInventoryScreen.h"
 #include "game/ui/screens/UIItemContainerScreen.h"
+#include "game/ui/screens/UIItemShopScreen.h"
+#include "game/ui/screens/UIItemShopSlot.h"
 #include "game/ui/screens/UIItemDetails.h"
 #include "game/ui/screens/UISkillScreen.h"
 #include "game/ui/screens/UISkillSlot.h"
@@ -42,6 +44,7 @@ void RegisterUI() {
     RegisterClasses<UIInventoryScreen, UIInventoryDropSlot, UIInventoryEquipSlot, UIInventoryItemSlot,
                     UIInventoryItemTab, UIInventoryStatField, UIItemDetails>();
     RegisterClasses<UIItemContainerScreen, UIItemContainerSlot, UIItemContainerTab>();
+    RegisterClasses<UIItemShopScreen, UIItemShopSlot, UIItemShopTab>();
     RegisterClasses<UISkillScreen, UISkillSlot, UIStatsScreen, AttributeField, StatField, PlayerClassTab>();
 }
 

@@ -90,7 +90,7 @@ void ConversationBridge::OnConversationEnd() {
 }
 
 void BarkBridge::Describe(Type<BarkBridge>& type) {
-    type.Field("barkGroup", &BarkBridge::m_barkGroup);
+    type.Field("barks", &BarkBridge::m_barkGroup);
     type.Message("OnBarkEnd", &BarkBridge::OnBarkEnd);
 }
 
