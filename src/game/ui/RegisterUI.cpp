@@ -21,6 +21,7 @@
 #include "game/ui/screens/PlayerClassTab.h"
 #include "game/ui/screens/StatFields.h"
 #include "game/ui/screens/UIInventoryScreen.h"
+#include "game/ui/screens/QuestLogWindow.h"
 #include "game/ui/screens/UIItemContainerScreen.h"
 #include "game/ui/screens/UIItemShopScreen.h"
 #include "game/ui/screens/UIItemShopSlot.h"
@@ -44,7 +45,7 @@ void RegisterUI() {
     RegisterClasses<UIInventoryScreen, UIInventoryDropSlot, UIInventoryEquipSlot, UIInventoryItemSlot,
                     UIInventoryItemTab, UIInventoryStatField, UIItemDetails>();
     RegisterClasses<UIItemContainerScreen, UIItemContainerSlot, UIItemContainerTab>();
-    RegisterClasses<UIItemShopScreen, UIItemShopSlot, UIItemShopTab>();
+    RegisterClasses<UIItemShopScreen, UIItemShopSlot, UIItemShopTab, UIQuestLog, QuestLogWindow, QuestHeader, QuestEntry>();
     RegisterClasses<UISkillScreen, UISkillSlot, UIStatsScreen, AttributeField, StatField, PlayerClassTab>();
 }
 
