@@ -32,6 +32,7 @@ public:
 
     /// Only the first shop counts; with none, no stock is shown.
     void SetItemShop(ItemShop* shop);
+    const ItemShop* BoundShop() const { return m_itemShop; }
     void Close();
 
     void ShowNextItems() { TurnTo(m_view + 1); }
