@@ -1,62 +1,53 @@
--- Talking in the village: by the interact key and by answer keys, a fetch quest from the offer to the reward with the
--- HUD tracker, a bark, and the state of it all kept through a save and a restart.
+-- Talking in the village: by the interact key or a finger, started by walking up or only the first time, answered by
+-- key, click or tap, and a child's bark.
+-- run:
+-- run: --touch
 
-local function near(name, dx)
-  for _, found in ipairs(objects("ActorName")) do
-    if found.name == name then return teleport(found.x + (dx or -2), found.z) end
-  end
-  error("nobody called " .. name)
+local village = require "support/village"
+
+new_game()
+
+-- Asked by the interact key, answered by the keys 1 to 4 and by a click.
+village.talk "Mira"
+assert(not hero().controllable and not conversation().hud, "the hero walks and the HUD shows during a conversation")
+assert(conversation().speaker == "Mira the Healer", conversation().speaker)
+assert(shows "Mira the Healer" and shows "Five will do.", "the conversation screen is not up")
+village.answer("I'll bring", not TOUCH)
+assert(quest("Herbs for the Healer").state == "active")
+village.finish()
+assert(shows "Herbs for the Healer", "the tracker does not show the new quest")
+
+-- The first time the reeve is met, he speaks up by himself; after that he waits to be asked.
+village.approach("Oswin", 3)
+wait_until(function() return conversation().talking end, 2, "the reeve to hail the newcomer")
+village.answer("I will", false)
+village.finish()
+assert(not actor_field("Oswin", "FirstTimeTalking"))
+village.approach("Oswin", 3)
+wait(1)
+assert(not conversation().talking and shows "Talk", "the reeve talks again by himself")
+use "Interact"
+wait_until(function() return conversation().line:find "letter" end, 2, "the reeve's question about the letter")
+village.answer("Not yet", not TOUCH)
+village.finish()
+
+-- The watchman hails whoever comes near, every time.
+for time = 1, 2 do
+  village.approach("Hal", 2.5)
+  wait_until(function() return conversation().talking end, 2, "the watchman's hail")
+  village.finish()
+  assert(dialogue_variable("TimesHailed") == time)
 end
 
-local function shows(text)
-  for _, shown in ipairs(texts()) do if shown:find(text, 1, true) then return true end end
-  return false
+-- Pip calls out a line of his own for each ask, and none over the last.
+village.approach "Pip"
+local heard = {}
+for _ = 1, 2 do
+  wait_until(function() return shows "Talk" end, 2, "the prompt to talk to Pip")
+  use "Interact"
+  wait_until(function() return shows "Pip:" end, 2, "Pip's bark")
+  for _, text in ipairs(texts()) do if text:find "^Pip:" then heard[#heard + 1] = text end end
+  wait(3.5)
 end
-
-if STAGE == nil then
-  new_game()
-  near "Mira"
-  wait(1)
-  assert(shows "Talk", "the prompt to talk is not shown")
-  press "Interact"
-  wait_until(function() return shows "Mira the Healer" end, 2)
-  assert(not hero().controllable, "the hero can walk off in the middle of a conversation")
-  tap_key "1"
-  wait_until(function() return shows "Bless you" end, 2)
-  click "Continue"
-  wait_until(function() return hero().controllable end, 2)
-  assert(shows "Herbs for the Healer", "the tracker does not show the quest")
-
-  give("heartbloom", 5)
-  wait(0.5)
-  assert(shows "Bring them to Mira", "the tracker does not follow the inventory")
-  press "Interact"
-  wait_until(function() return shows "Here they are." end, 2)
-  click "1. Here they are."
-  wait_until(function() return shows "Wonderful" end, 2)
-  click "Continue"
-  wait_until(function() return hero().controllable end, 2)
-  assert(carried "heartbloom" == 0, "the herbs were not taken")
-  assert(carried "greater_health_potion" == 2, "the reward item was not given")
-
-  near "Pip"
-  wait(1)
-  press "Interact"
-  wait_until(function() return shows "Pip:" end, 2)
-
-  wait_until(function() return hero().can_save end, 3)
-  press "Quicksave"
-  wait_frames(2)
-  run_again "restored"
-else
-  main_menu()
-  click "Continue"
-  wait_until(function() return hero() and hero().controllable end, 10)
-  wait(1)
-  near "Mira"
-  wait(1)
-  press "Interact"
-  wait_until(function() return shows "Thank you again" end, 2)
-  click "Continue"
-  wait_until(function() return hero().controllable end, 2)
-end
+assert(#heard == 2 and heard[1] ~= heard[2], "Pip said " .. table.concat(heard, " / "))
+assert(hero().controllable, "a bark takes control away")

@@ -1,7 +1,9 @@
 #include "game/ui/hud/UIConversationScreen.h"
 
 #include "engine/dialogue/ActorName.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Text.h"
+#include "game/player/root/PlayerController.h"
 
 namespace Velmorian {
 
@@ -28,6 +30,11 @@ void UIConversationScreen::OnCreate() {
 }
 
 void UIConversationScreen::OnUpdate() {
+    // The answers want the pointer, even when a line has given the hero back his HUD, which takes it.
+    if (m_panel->IsActive() && Screen::IsCursorLocked()) {
+        Screen::SetCursorLocked(false);
+        m_freedCursor = true;
+    }
     if (m_barkLeft <= 0) return;
     m_barkLeft -= Time::UnscaledDelta();
     if (m_barkLeft <= 0) m_barkPanel->SetActive(false);
@@ -57,6 +64,9 @@ void UIConversationScreen::Show(const Dialogue::ConversationLine& line) {
 
 void UIConversationScreen::Hide() {
     m_panel->SetActive(false);
+    if (!std::exchange(m_freedCursor, false)) return;
+    const PlayerController* player = PlayerController::GetInstance();
+    if (player && player->UI() && player->UI()->IsActive()) Screen::SetCursorLocked(true);
 }
 
 void UIConversationScreen::ShowBark(GameObject& speaker, const std::string& text) {

@@ -35,6 +35,7 @@ private:
     float m_barkTime = 3.0f;
 
     float m_barkLeft = 0.0f;
+    bool m_freedCursor = false;
 };
 
 }

@@ -1,0 +1,52 @@
+-- What the scripts about the village's talkers share.
+local village = {}
+
+--- Where a talker of the village stands.
+function village.find(name)
+  for _, each in ipairs(objects "ActorName") do
+    if each.name == name then return each end
+  end
+  error("nobody in the village is called " .. name, 2)
+end
+
+--- Steps from out of reach to `metres` west of the talker, which is inside the reach of every one of them.
+function village.approach(name, metres)
+  local talker = village.find(name)
+  teleport(talker.x - 12, talker.z)
+  wait(0.3)
+  teleport(talker.x - (metres or 2), talker.z)
+  wait(0.4)
+end
+
+--- Starts talking by the interact key, or with a finger on the prompt.
+function village.talk(name)
+  village.approach(name)
+  wait_until(function() return shows "Talk" end, 2, "the prompt to talk to " .. name)
+  use "Interact"
+  wait_until(function() return conversation().talking end, 2, "the conversation with " .. name)
+end
+
+--- Picks the answer that starts with this text: with its number key, or else by a click or a tap.
+function village.answer(text, by_key)
+  local answers = conversation().answers
+  for index, answer in ipairs(answers) do
+    if answer:sub(1, #text) == text then
+      if by_key then tap_key(tostring(index)) else click(index .. ". " .. answer) end
+      wait_frames(3)
+      return
+    end
+  end
+  error("no answer begins with '" .. text .. "' among: " .. table.concat(answers, ", "), 2)
+end
+
+--- Continues through the lines without answers until the conversation ends.
+function village.finish()
+  while conversation().talking do
+    assert(#conversation().answers == 0, "the conversation asks: " .. table.concat(conversation().answers, ", "))
+    click "Continue"
+    wait_frames(3)
+  end
+  wait_until(function() return hero().controllable and conversation().hud end, 2, "control and the HUD back")
+end
+
+return village
