@@ -35,7 +35,7 @@ return DialogueDatabase {
       entries = { { text = "Pick five [em]heartbloom[/em]" }, { text = "Bring them to Mira" } },
       fields = {
         ["FetchItemType 1"] = "Usable", ["FetchItemID 1"] = HEARTBLOOM, ["FetchItemQuantity 1"] = 5,
-        GoldReward = 40, EXPReward = 120, ItemReward = 1,
+        GoldReward = 40, EXPReward = 120,
       },
     },
     {
@@ -64,7 +64,6 @@ return DialogueDatabase {
   },
 
   items = {
-    { id = 1, name = "Mira's potions", fields = { Type = "Usable", ID = items.id.greater_health_potion, Amount = 2 } },
     { id = 2, name = "Bram's sword", fields = { Type = "Equipable", ID = items.id.knights_sword, Amount = 1 } },
     { id = 3, name = "The reeve's tonic", fields = { Type = "Usable", ID = items.id.tonic_of_might, Amount = 1 } },
   },
@@ -87,10 +86,11 @@ return DialogueDatabase {
         }),
         answer(11, "Here they are.", { 14 }, {
           condition = string.format("DoesPlayerHaveFetchItems(%q, 1)", HERBS),
-          script = string.format([[RemoveFetchItemsFromPlayerInventory(%q, 1); StopFetchQuestTracking(%q, 1, false)
+          script = string.format([[StopFetchQuestTracking(%q, 1, false)
             Quest[%q].Entry[1].State = "success"; Quest[%q].Entry[2].State = "success"; Quest[%q].State = "success"
-            Variable["HerbsBrought"] = Variable["HerbsBrought"] + 5; GiveQuestRewardToPlayer(%q); UpdateQuestTracker()]],
-            HERBS, HERBS, HERBS, HERBS, HERBS, HERBS),
+            Variable["HerbsBrought"] = Variable["HerbsBrought"] + 5; GiveQuestRewardToPlayer(%q); UpdateQuestTracker()
+            AddUsableItemsToPlayerInventory(%d, 2); RemoveFetchItemsFromPlayerInventory(%q, 1)]],
+            HERBS, HERBS, HERBS, HERBS, HERBS, items.id.greater_health_potion, HERBS),
         }),
         answer(12, "Take a potion for your trouble, at least.", { 15 }, {
           condition = "DoesPlayerHaveItems(0, 0, 1)",

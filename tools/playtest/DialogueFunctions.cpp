@@ -24,6 +24,7 @@ Data DescribeConversation() {
         {"answers", Data::FromList(std::move(answers))},
         {"hud", hero && hero->UI() && hero->UI()->IsActive()},
         {"tracked", tracker && tracker->TrackedQuest() ? Data(*tracker->TrackedQuest()) : Data()},
+        {"time_scale", double(Time::Scale())},
         {"gem_tier", hero && hero->GemItemShop() ? hero->GemItemShop()->CurrentTier() : 0},
     });
 }
