@@ -39,13 +39,15 @@ function village.answer(text, by_key)
   error("no answer begins with '" .. text .. "' among: " .. table.concat(answers, ", "), 2)
 end
 
---- Continues through the lines without answers until the conversation ends.
-function village.finish()
+--- Continues through the lines without answers until the conversation ends; then control and the HUD come back,
+--- unless `opens_screen`.
+function village.finish(opens_screen)
   while conversation().talking do
     assert(#conversation().answers == 0, "the conversation asks: " .. table.concat(conversation().answers, ", "))
     click "Continue"
     wait_frames(3)
   end
+  if opens_screen then return wait_frames(2) end
   wait_until(function() return hero().controllable and conversation().hud end, 2, "control and the HUD back")
 end
 
