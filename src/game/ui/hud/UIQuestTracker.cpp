@@ -2,6 +2,7 @@
 
 #include "engine/dialogue/Dialogue.h"
 #include "engine/ui/Text.h"
+#include "game/player/root/PlayerController.h"
 
 namespace Velmorian {
 
@@ -22,6 +23,9 @@ void UIQuestTracker::OnStart() {
         return Data();
     });
     UpdateTracker();
+    // A loaded game's quests arrive after the HUD.
+    if (PlayerController* player = PlayerController::GetInstance())
+        player->FullyInitialized.Add(this, [this] { UpdateTracker(); });
 }
 
 void UIQuestTracker::OnDestroy() {
