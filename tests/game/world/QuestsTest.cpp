@@ -1,6 +1,8 @@
 #include "engine/dialogue/Dialogue.h"
 #include "engine/object/Scenes.h"
+#include "game/core/characters/Character.h"
 #include "game/core/characters/PlayerCharacter.h"
+#include "game/core/items/IIntractableItem.h"
 #include "game/core/items/Inventory.h"
 #include "game/core/items/ItemContainer.h"
 #include "game/core/items/ItemDatabase.h"
@@ -137,6 +139,33 @@ TEST_F(QuestsTest, ARewardPaysGoldExperienceAndOneEquipableWhateverTheAmount) {
     ExpectError("Reward item for quest Odd is of invalid type");
     Lua("GiveQuestRewardToPlayer('Odd')");
     EXPECT_EQ(Pack().Gold(), gold + 30) << "the gold is paid anyway";
+}
+
+TEST_F(QuestsTest, ASpeakerWhoDiesMidSentenceEndsTheConversationAndTheHeroHasHisHUDBack) {
+    Assets::AddSource("dialogue/last_words", R"(return DialogueDatabase {
+        conversations = { { title = "Last Words", actor = "Guard", entries = {
+            { id = 0, links = { 1 } }, { id = 1, text = "I...", links = {} },
+        } } },
+    })");
+    Dialogue::UseDatabase(*Assets::Load<DialogueDatabase>("dialogue/last_words"));
+    GameObject& guard = *Ref(Spawn(R"(return object "Guard" {
+        position = { 1, 0, 0 },
+        GenericCharacter { level = 1, faction = "Bandit" },
+        SphereCollider { radius = 2, trigger = true },
+        ConversationBridge { conversation = "Last Words", actorName = "Guard" },
+    })"));
+    Tick(3);
+    ASSERT_EQ(Player().InteractionTarget() != nullptr, true);
+    Player().InteractionTarget()->Interact();
+    ASSERT_TRUE(Dialogue::IsConversationActive());
+    ASSERT_FALSE(Player().IsControllable() || Player().UI()->IsActive());
+
+    Character& character = *guard.GetComponent<Character>();
+    character.TakeDamage(nullptr, character.Health() + 1000);
+    Tick(2);
+    EXPECT_FALSE(Dialogue::IsConversationActive());
+    EXPECT_TRUE(Player().IsControllable());
+    EXPECT_TRUE(Player().UI()->IsActive());
 }
 
 }
