@@ -23,7 +23,6 @@ return DialogueDatabase {
     { name = "Tilda", displayName = "Tilda the Trader" },
     { name = "Corwen", displayName = "Corwen the Gem Cutter" },
     { name = "Hal", displayName = "Hal the Watchman" },
-    { name = "Pip", displayName = "Pip" },
   },
 
   variables = { HerbsBrought = 0, TimesHailed = 0, GemTiersOpened = 0 },
@@ -192,10 +191,10 @@ return DialogueDatabase {
   },
 
   barks = {
-    Pip = {
-      { text = "Are you a real knight?", sequence = "SpeakBark(voice_child)" },
-      { text = "My mum says the barrow is haunted.", sequence = "SpeakBark(voice_child)" },
-      { text = "Bet you can't catch me!", sequence = "SpeakBark(voice_child)" },
+    Hal = {
+      { text = "Keep to the road after dark.", sequence = "SpeakBark(voice_low)" },
+      { text = "The wolves have been bold this year.", sequence = "SpeakBark(voice_low)" },
+      { text = "Nobody has come down from the High Pass since spring.", sequence = "SpeakBark(voice_low)" },
     },
   },
 }

@@ -16,6 +16,5 @@ end
 return bundle {
   voice_low = Y.group(0.25, murmur(120, 5, 1.4)),
   voice_high = Y.group(0.25, murmur(210, 5, 1.3)),
-  voice_child = Y.group(0.22, murmur(300, 3, 0.7)),
   voice_breath = Y.group(0.2, { Y.breath({ 160, 130 }, 480, 0.5) }),
 }

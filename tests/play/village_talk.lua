@@ -1,5 +1,5 @@
 -- Talking in the village: by the interact key or a finger, started by walking up or only the first time, answered by
--- key, click or tap, and a child's bark.
+-- key, click or tap, and the watchman's barks.
 -- run:
 -- run: --touch
 
@@ -39,15 +39,14 @@ for time = 1, 2 do
   assert(dialogue_variable("TimesHailed") == time)
 end
 
--- Pip calls out a line of his own for each ask, and none over the last.
-village.approach "Pip"
+-- Asked again, the watchman calls out a line of his own each time, and takes no control for it.
 local heard = {}
 for _ = 1, 2 do
-  wait_until(function() return shows "Talk" end, 2, "the prompt to talk to Pip")
+  wait_until(function() return shows "Talk" end, 2, "the prompt to talk to Hal")
   use "Interact"
-  wait_until(function() return shows "Pip:" end, 2, "Pip's bark")
-  for _, text in ipairs(texts()) do if text:find "^Pip:" then heard[#heard + 1] = text end end
+  wait_until(function() return shows "Hal the Watchman:" end, 2, "Hal's bark")
+  assert(hero().controllable and not conversation().talking, "a bark takes control away")
+  for _, text in ipairs(texts()) do if text:find "^Hal the Watchman:" then heard[#heard + 1] = text end end
   wait(3.5)
 end
-assert(#heard == 2 and heard[1] ~= heard[2], "Pip said " .. table.concat(heard, " / "))
-assert(hero().controllable, "a bark takes control away")
+assert(#heard == 2 and heard[1] ~= heard[2], "Hal said " .. table.concat(heard, " / "))

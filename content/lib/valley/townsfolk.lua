@@ -1,4 +1,6 @@
--- The village's people who talk: quest-givers, the trader, the gem cutter, the watchman and a child.
+-- The village's people who talk: quest-givers, the trader, the gem cutter and the watchman, who also
+-- calls out to whoever asks. They stand on the
+-- square's north side, clear of the roads that lead past it, and of the hero's shadows as he comes down from the hill.
 
 local at, land = require "lib/valley/places", require("lib/valley/scenery").land
 local toward = require("lib/scenery/landscape").toward
@@ -22,11 +24,10 @@ local function person(spec)
 end
 
 return object "Townsfolk" {
-  person { name = "Mira", title = "Mira the Healer", conversation = "Mira", heading = 120, distance = 8.5, looks = { gender = "female", suit = "linen", hair = "long", tone = 2 } },
-  person { name = "Bram", title = "Bram the Smith", conversation = "Bram", heading = 200, distance = 9, looks = { suit = "leather", beard = "full", tone = 3, body = "strong" } },
-  person { name = "Oswin", title = "Reeve Oswin", conversation = "Oswin", mode = "AutoTriggerFirstTime", reach = 5, heading = 170, distance = 14, looks = { suit = "sage", beard = "short", hair_color = 6 } },
-  person { name = "Tilda", title = "Tilda the Trader", conversation = "Tilda", extra = STALL, heading = 300, distance = 9, looks = { gender = "female", suit = "hunter", tone = 4 } },
+  person { name = "Mira", title = "Mira the Healer", conversation = "Mira", heading = 80, distance = 9, looks = { gender = "female", suit = "linen", hair = "long", tone = 2 } },
+  person { name = "Bram", title = "Bram the Smith", conversation = "Bram", heading = 345, distance = 10, looks = { suit = "leather", beard = "full", tone = 3, body = "strong" } },
+  person { name = "Oswin", title = "Reeve Oswin", conversation = "Oswin", mode = "AutoTriggerFirstTime", reach = 5, heading = 285, distance = 15, looks = { suit = "sage", beard = "goatee", hair_color = 6 } },
+  person { name = "Tilda", title = "Tilda the Trader", conversation = "Tilda", extra = STALL, heading = 300, distance = 8.5, looks = { gender = "female", suit = "hunter", tone = 4 } },
   person { name = "Corwen", title = "Corwen the Gem Cutter", conversation = "Corwen", heading = 30, distance = 9.5, looks = { suit = "adept", tone = 5 } },
-  person { name = "Hal", title = "Hal the Watchman", conversation = "Hal", mode = "OnTrigger", reach = 3.5, heading = 0, distance = 16, looks = { suit = "iron", without = { "helmet" } } },
-  person { name = "Pip", title = "Pip", bark = "Pip", heading = 250, distance = 7, scale = 0.7, looks = { hair = "short", tone = 2 } },
+  person { name = "Hal", title = "Hal the Watchman", conversation = "Hal", bark = "Hal", mode = "OnTrigger", reach = 3.5, heading = 300, distance = 24, looks = { suit = "iron" } },
 }

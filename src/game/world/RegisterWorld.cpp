@@ -9,6 +9,7 @@
 #include "game/world/quests/ConversationBridge.h"
 #include "game/world/quests/DialogueSystemUtils.h"
 #include "game/world/quests/FetchQuestTrackingSystem.h"
+#include "game/world/quests/QuestSandbox.h"
 #include "game/world/saving/Checkpoint.h"
 #include "game/world/saving/LoadProfilePrefsOnStart.h"
 #include "game/world/saving/PersistentComponents.h"
@@ -36,7 +37,7 @@ void RegisterWorld() {
     RegisterClasses<DungeonDoor, WorldMapGate, Portal, WaterVolume, PlatformDiveAnchor, PlatformMountAnchor>();
     RegisterClasses<DynamicCharacterSpawn, PersistentPosition, PersistentCollider, PersistentContainer>();
     RegisterClasses<FetchQuestTrackingSystem, DialogueSystemUtils, ConversationBridge, BarkBridge, ConversantsFaceEachOther,
-                    LipSyncBridge>();
+                    LipSyncBridge, IncrementQuestVariable, RunLuaCode, UpdateQuestTracker>();
 }
 
 }

@@ -9,12 +9,18 @@ function village.find(name)
   error("nobody in the village is called " .. name, 2)
 end
 
---- Steps from out of reach to `metres` west of the talker, which is inside the reach of every one of them.
+-- The middle of the square, which every talker faces, out of the reach of all of them.
+local SQUARE = { x = -20, z = -62 }
+
+--- Steps from the middle of the square to `metres` from the talker on its side, inside the reach of every one.
 function village.approach(name, metres)
   local talker = village.find(name)
-  teleport(talker.x - 12, talker.z)
+  local dx, dz = SQUARE.x - talker.x, SQUARE.z - talker.z
+  local length = math.max(math.sqrt(dx * dx + dz * dz), 0.01)
+  dx, dz = dx / length, dz / length
+  teleport(SQUARE.x, SQUARE.z)
   wait(0.3)
-  teleport(talker.x - (metres or 2), talker.z)
+  teleport(talker.x + dx * (metres or 2), talker.z + dz * (metres or 2))
   wait(0.4)
 end
 
