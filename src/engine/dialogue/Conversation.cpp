@@ -102,7 +102,8 @@ bool StartConversation(std::string_view title, GameObject& actor, GameObject& co
         return false;
     }
 
-    State().conversation = DialogueState::Conversation{.conversation = conversation, .actor = &actor, .conversant = &conversant};
+    State().conversation =
+        DialogueState::Conversation{.conversation = conversation, .actor = &actor, .conversant = &conversant};
     actor.SendMessage("OnConversationStart", &conversant);
     conversant.SendMessage("OnConversationStart", &actor);
     if (!State().conversation) return true;

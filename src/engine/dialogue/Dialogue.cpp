@@ -290,19 +290,19 @@ std::string SaveData() {
     for (const auto& [actor, fields] : actors.Named())
         for (const auto& [field, value] : fields.Named())
             if (value.IsBool())
-                root.children.push_back({.name = "ActorField",
-                                         .attributes = {{"actor", actor},
-                                                        {"name", field},
-                                                        {"value", value.Bool() ? "true" : "false"}}});
+                root.children.push_back(
+                    {.name = "ActorField",
+                     .attributes = {{"actor", actor}, {"name", field}, {"value", value.Bool() ? "true" : "false"}}});
     for (const auto& [name, quest] : quests.Named()) {
-        XmlElement element{.name = "Quest",
-                           .attributes = {{"name", name},
-                                          {"state", TextOf(quest["State"], "unassigned")},
-                                          {"track", quest["Track"].IsBool() && quest["Track"].Bool() ? "true" : "false"}}};
+        XmlElement element{
+            .name = "Quest",
+            .attributes = {{"name", name},
+                           {"state", TextOf(quest["State"], "unassigned")},
+                           {"track", quest["Track"].IsBool() && quest["Track"].Bool() ? "true" : "false"}}};
         for (int index = 1; const Data& entry : quest["Entry"].Items()) {
-            element.children.push_back({.name = "Entry",
-                                        .attributes = {{"index", std::to_string(index++)},
-                                                       {"state", TextOf(entry["State"], "unassigned")}}});
+            element.children.push_back(
+                {.name = "Entry",
+                 .attributes = {{"index", std::to_string(index++)}, {"state", TextOf(entry["State"], "unassigned")}}});
         }
         root.children.push_back(std::move(element));
     }

@@ -23,12 +23,12 @@ struct DialogueEntry {
     static void Describe(Type<DialogueEntry>& type);
 
     int id = 0;
-    bool player = false;    ///< The hero's line: offered as an answer.
-    std::string text;       ///< What is said, or for the hero the answer's caption.
-    std::string condition;  ///< Lua; empty is true. An entry whose condition fails is not offered.
-    std::string script;     ///< Lua, run when the entry is said.
-    std::string sequence;   ///< Commands, run when the entry is said: `Speak(murmur); LockPlayer()`.
-    std::vector<int> links; ///< What may follow, in order of preference.
+    bool player = false;     ///< The hero's line: offered as an answer.
+    std::string text;        ///< What is said, or for the hero the answer's caption.
+    std::string condition;   ///< Lua; empty is true. An entry whose condition fails is not offered.
+    std::string script;      ///< Lua, run when the entry is said.
+    std::string sequence;    ///< Commands, run when the entry is said: `Speak(murmur); LockPlayer()`.
+    std::vector<int> links;  ///< What may follow, in order of preference.
 };
 
 /// A graph of entries between the actor (who speaks the lines that are not the hero's) and the hero.
@@ -95,10 +95,10 @@ public:
     std::vector<DialogueActor> actors;
     std::map<std::string, Data> variables;  ///< With their values at the start of a game.
     std::vector<DialogueConversation> conversations;
-    std::vector<DialogueQuest> quests;      ///< In the order of the quest log.
+    std::vector<DialogueQuest> quests;  ///< In the order of the quest log.
     std::vector<DialogueItem> items;
     std::map<std::string, std::vector<DialogueBark>> barks;
-    std::string emphasis = "#f0c674";       ///< The colour of `[em]...[/em]` in quest texts.
+    std::string emphasis = "#f0c674";  ///< The colour of `[em]...[/em]` in quest texts.
 
 private:
     void OnLoaded() override;

@@ -19,13 +19,13 @@
 #include "game/ui/hud/UIQuestTracker.h"
 #include "game/ui/screens/InventorySlots.h"
 #include "game/ui/screens/PlayerClassTab.h"
+#include "game/ui/screens/QuestLogWindow.h"
 #include "game/ui/screens/StatFields.h"
 #include "game/ui/screens/UIInventoryScreen.h"
-#include "game/ui/screens/QuestLogWindow.h"
 #include "game/ui/screens/UIItemContainerScreen.h"
+#include "game/ui/screens/UIItemDetails.h"
 #include "game/ui/screens/UIItemShopScreen.h"
 #include "game/ui/screens/UIItemShopSlot.h"
-#include "game/ui/screens/UIItemDetails.h"
 #include "game/ui/screens/UISkillScreen.h"
 #include "game/ui/screens/UISkillSlot.h"
 #include "game/ui/screens/UIStatsScreen.h"
@@ -45,7 +45,8 @@ void RegisterUI() {
     RegisterClasses<UIInventoryScreen, UIInventoryDropSlot, UIInventoryEquipSlot, UIInventoryItemSlot,
                     UIInventoryItemTab, UIInventoryStatField, UIItemDetails>();
     RegisterClasses<UIItemContainerScreen, UIItemContainerSlot, UIItemContainerTab>();
-    RegisterClasses<UIItemShopScreen, UIItemShopSlot, UIItemShopTab, UIQuestLog, QuestLogWindow, QuestHeader, QuestEntry>();
+    RegisterClasses<UIItemShopScreen, UIItemShopSlot, UIItemShopTab, UIQuestLog, QuestLogWindow, QuestHeader,
+                    QuestEntry>();
     RegisterClasses<UISkillScreen, UISkillSlot, UIStatsScreen, AttributeField, StatField, PlayerClassTab>();
 }
 

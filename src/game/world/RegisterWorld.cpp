@@ -36,8 +36,8 @@ void RegisterWorld() {
                     PlayerSpawner, SpawnCollection>();
     RegisterClasses<DungeonDoor, WorldMapGate, Portal, WaterVolume, PlatformDiveAnchor, PlatformMountAnchor>();
     RegisterClasses<DynamicCharacterSpawn, PersistentPosition, PersistentCollider, PersistentContainer>();
-    RegisterClasses<FetchQuestTrackingSystem, DialogueSystemUtils, ConversationBridge, BarkBridge, ConversantsFaceEachOther,
-                    LipSyncBridge, IncrementQuestVariable, RunLuaCode, UpdateQuestTracker>();
+    RegisterClasses<FetchQuestTrackingSystem, DialogueSystemUtils, ConversationBridge, BarkBridge,
+                    ConversantsFaceEachOther, LipSyncBridge, IncrementQuestVariable, RunLuaCode, UpdateQuestTracker>();
 }
 
 }

@@ -85,8 +85,12 @@ public:
 
 TEST_F(DialogueTest, NumbersFromLuaAreClampedAndTruncatedTowardZero) {
     const std::pair<double, int> cases[] = {
-        {42.9, 42}, {-3.7, -3}, {std::nan(""), 0}, {1e300, std::numeric_limits<int>::max()},
-        {-1e300, std::numeric_limits<int>::min()}, {std::numeric_limits<double>::infinity(), std::numeric_limits<int>::max()},
+        {42.9, 42},
+        {-3.7, -3},
+        {std::nan(""), 0},
+        {1e300, std::numeric_limits<int>::max()},
+        {-1e300, std::numeric_limits<int>::min()},
+        {std::numeric_limits<double>::infinity(), std::numeric_limits<int>::max()},
     };
     for (const auto& [number, expected] : cases) EXPECT_EQ(Dialogue::ToInt(number), expected) << number;
     EXPECT_EQ(Dialogue::ToInt("12"), 0) << "a text is no number";

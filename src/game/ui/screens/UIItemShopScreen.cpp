@@ -13,6 +13,7 @@
 #include "game/core/trade/ItemShop.h"
 #include "game/player/root/PlayerController.h"
 #include "game/ui/framework/UIDialogBox.h"
+#include "game/ui/screens/TradeWindowParts.h"
 #include "game/ui/screens/UIItemDetails.h"
 #include "game/ui/screens/UIItemShopSlot.h"
 #include "game/world/saving/SaveSystem.h"
@@ -24,11 +25,6 @@ constexpr const char* NOT_ENOUGH_GOLD = "You don't have enough gold to buy this 
 constexpr const char* NO_ROOM_IN_INVENTORY = "You don't have enough free space in the inventory to buy this item.";
 constexpr const char* NO_ROOM_IN_SHOP = "The shop doesn't have enough free space for you to sell this item.";
 constexpr const char* QUEST_ITEM = "The item you are trying to sell is a quest item and can't be sold.";
-
-void SetHUDActive(bool active) {
-    const PlayerController* player = PlayerController::GetInstance();
-    if (player && player->UI()) player->UI()->SetActive(active);
-}
 
 }
 
@@ -68,7 +64,7 @@ void UIItemShopScreen::Close() {
     // Whichever control closed it, a trade that wants saving is saved.
     SavePendingTrade();
     TimeManager::UnPause();
-    SetHUDActive(true);
+    TradeWindowParts::SetHUDActive(true);
     Destroy(Owner().Parent());
     Closed(*this);
 }
@@ -98,7 +94,7 @@ void UIItemShopScreen::OnEnter() {
     for (UIItemShopSlot* slot : m_slots) slot->Hide();
     if (m_itemShop) SetMode(m_mode);
     if (m_goldExchangeButton) m_goldExchangeButton->SetActive(CurrencyService::IsAvailable());
-    SetHUDActive(false);
+    TradeWindowParts::SetHUDActive(false);
     TimeManager::Pause();
 }
 
@@ -114,15 +110,8 @@ void UIItemShopScreen::SavePendingTrade() {
 }
 
 void UIItemShopScreen::CreateSlots() {
-    for (int index = 0; index < m_numberOfSlots; ++index) {
-        GameObject& slot = Instantiate(*m_itemSlotTemplate, m_itemSlotRoot);
-        slot.SetName(fmt::format("Slot {}", index + 1));
-        slot.SetActive(true);
-        m_slots.emplace_back(slot.GetComponent<UIItemShopSlot>())->Clicked.Add(this, [this](auto& clicked) {
-            Select(&clicked);
-        });
-    }
-    m_itemSlotTemplate->SetActive(false);
+    m_slots = TradeWindowParts::MakeSlots<UIItemShopSlot>(*m_itemSlotTemplate, m_itemSlotRoot, m_numberOfSlots, this,
+                                                          [this](UIItemShopSlot& clicked) { Select(&clicked); });
 }
 
 void UIItemShopScreen::SetMode(UIItemShopMode mode) {
@@ -133,20 +122,18 @@ void UIItemShopScreen::SetMode(UIItemShopMode mode) {
 }
 
 void UIItemShopScreen::TurnTo(int view) {
-    if (view < 0 || view >= m_viewCount) return;
-    m_view = view;
+    if (!m_views.Has(view)) return;
+    m_views.view = view;
     Select(nullptr);
     UpdateSlots();
 }
 
 void UIItemShopScreen::UpdateSlots() {
     std::vector<ListedItem> items;
-    if (m_itemShop) items = m_mode == UIItemShopMode::Buy ? ListStore(m_itemShop->Pages()) : ListInventory(*m_inventory);
-    m_viewCount = std::max((static_cast<int>(items.size()) + m_numberOfSlots - 1) / m_numberOfSlots, 1);
-    m_view = std::min(m_view, m_viewCount - 1);
-    m_pageText->SetText(fmt::format("{0}/{1}", m_view + 1, m_viewCount));
-
-    std::size_t next = m_view * m_slots.size();
+    if (m_itemShop)
+        items = m_mode == UIItemShopMode::Buy ? ListStore(m_itemShop->Pages()) : ListInventory(*m_inventory);
+    std::size_t next = m_views.Fit(items.size(), m_numberOfSlots);
+    m_pageText->SetText(m_views.Caption());
     for (UIItemShopSlot* slot : m_slots) {
         if (next >= items.size()) {
             slot->Hide();

@@ -3,6 +3,7 @@
 #include "game/ui/framework/MenuState.h"
 #include "game/ui/framework/UITab.h"
 #include "game/ui/screens/ItemTransfer.h"
+#include "game/ui/screens/TradeWindowParts.h"
 
 namespace Engine {
 class Button;
@@ -35,8 +36,8 @@ public:
     const ItemShop* BoundShop() const { return m_itemShop; }
     void Close();
 
-    void ShowNextItems() { TurnTo(m_view + 1); }
-    void ShowPreviousItems() { TurnTo(m_view - 1); }
+    void ShowNextItems() { TurnTo(m_views.view + 1); }
+    void ShowPreviousItems() { TurnTo(m_views.view - 1); }
     void MakeTransaction();
     void ShowGoldExchangeScreen() { m_onShowGoldExchangeScreen(); }
 
@@ -73,8 +74,7 @@ private:
     UIItemShopMode m_mode = UIItemShopMode::Buy;
     std::vector<Ref<UIItemShopSlot>> m_slots;
     Ref<UIItemShopSlot> m_selectedSlot;
-    int m_view = 0;
-    int m_viewCount = 1;
+    TradeWindowParts::ListViews m_views;
     bool m_isClosed = false;
 };
 

@@ -5,8 +5,6 @@
 
 namespace Velmorian {
 
-
-
 /// One place in the list of a shop's window: the item, how many, and the price of one.
 class UIItemShopSlot final : public Component, public IPressHandler {
 public:

@@ -169,7 +169,8 @@ private:
     void OnStart() override {
         const std::string sound = Parameter(0);
         if (sound.empty()) {
-            if (LogsWarnings()) Log::Warning("{0}: Sequencer: {1}() sound name is an empty string", LogPrefix(), CommandName());
+            if (LogsWarnings())
+                Log::Warning("{0}: Sequencer: {1}() sound name is an empty string", LogPrefix(), CommandName());
             return Stop();
         }
         if (LogsInfo()) Log::Info("{0}: Sequencer: {1}({2})", LogPrefix(), CommandName(), sound);
@@ -179,7 +180,8 @@ private:
         m_voice = Audio::PlayAt(Name(sound), subject ? subject->Position() : Vec3(0.0f), options);
         if (!m_voice) return Stop();
         if (subject)
-            if (LipSyncBridge* lips = subject->GetComponentInChildren<LipSyncBridge>()) lips->Play(m_voice, VOICE_DELAY);
+            if (LipSyncBridge* lips = subject->GetComponentInChildren<LipSyncBridge>())
+                lips->Play(m_voice, VOICE_DELAY);
     }
 
     void OnUpdate() override {
@@ -212,13 +214,15 @@ void DialogueSystemUtils::RegisterSequencerCommands() {
     Dialogue::RegisterCommand("UnlockPlayer", [] { return std::make_unique<LockCommand>(false); });
     Dialogue::RegisterCommand("IncreaseGemShopTier", [] { return std::make_unique<IncreaseGemShopTierCommand>(); });
     Dialogue::RegisterCommand("Speak", [] { return std::make_unique<VoiceCommand>(VoiceCommand::Kind::Speak); });
-    Dialogue::RegisterCommand("SpeakBark", [] { return std::make_unique<VoiceCommand>(VoiceCommand::Kind::SpeakBark); });
+    Dialogue::RegisterCommand("SpeakBark",
+                              [] { return std::make_unique<VoiceCommand>(VoiceCommand::Kind::SpeakBark); });
     Dialogue::RegisterCommand("PlaySoundWithLipSync",
                               [] { return std::make_unique<VoiceCommand>(VoiceCommand::Kind::WithLipSync); });
 }
 
 void DialogueSystemUtils::OnEnable() {
-    for (GameFunction& function : GameFunctions()) Dialogue::RegisterFunction(function.name, std::move(function.function));
+    for (GameFunction& function : GameFunctions())
+        Dialogue::RegisterFunction(function.name, std::move(function.function));
     RegisterSequencerCommands();
 
     // Whoever started it, and whatever ended it, the hero gets his control and his HUD back.

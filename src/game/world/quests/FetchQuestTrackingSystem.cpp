@@ -16,9 +16,8 @@ bool IsValidEntry(int entry) {
 
 void FetchQuestTrackingSystem::OnStart() {
     if (Inventory* inventory = GetComponent<Inventory>())
-        inventory->SlotChanged.Add(this, [this](ItemType itemType, int id, int, int) {
-            HandleInventoryChanged(itemType, id);
-        });
+        inventory->SlotChanged.Add(
+            this, [this](ItemType itemType, int id, int, int) { HandleInventoryChanged(itemType, id); });
 }
 
 Inventory* FetchQuestTrackingSystem::PlayerInventory() const {
