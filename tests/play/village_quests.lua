@@ -40,6 +40,7 @@ give("heartbloom", 1)
 -- The log shows it under way; the track button hides and shows it on the HUD.
 open_log()
 assert(shows(HERBS) and shows "Mira needs heartbloom", "the log does not show the quest")
+assert_tidy()
 click "Untrack"
 assert(not quest(HERBS).tracked and shows "Track")
 click "Track"

@@ -1,7 +1,7 @@
 -- Talking in the village: by the interact key or a finger, started by walking up or only the first time, answered by
 -- key, click or tap, and the watchman's barks.
 -- run:
--- run: --touch
+-- run: --touch --size 960x540
 
 local village = require "support/village"
 
@@ -12,6 +12,7 @@ village.talk "Mira"
 assert(not hero().controllable and not conversation().hud, "the hero walks and the HUD shows during a conversation")
 assert(conversation().speaker == "Mira the Healer", conversation().speaker)
 assert(shows "Mira the Healer" and shows "Five will do.", "the conversation screen is not up")
+assert_tidy()
 village.answer("I'll bring", not TOUCH)
 assert(quest("Herbs for the Healer").state == "active")
 village.finish()

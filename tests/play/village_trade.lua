@@ -31,6 +31,7 @@ end
 
 new_game()
 open_stall()
+assert_tidy()
 
 select "Knight's Sword"
 click "Buy"
