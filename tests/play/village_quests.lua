@@ -70,6 +70,13 @@ close_log()
 
 -- A quest may be given up from the log, which also clears the tracker.
 village.talk "Bram"
+local widest = 0
+for _ = 1, 60 do
+  widest = math.max(widest, jaw_openness "Bram")
+  wait_frames(1)
+end
+assert(widest > 0.3, "Bram's jaw does not follow his voice: " .. widest)
+wait_until(function() return jaw_openness "Bram" < 0.02 end, 3, "Bram's jaw to close after his line")
 village.answer("I'll take one", not TOUCH)
 village.finish()
 assert(conversation().tracked == SWORD)

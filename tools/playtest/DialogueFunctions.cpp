@@ -5,6 +5,7 @@
 #include "game/core/trade/GemShop.h"
 #include "game/player/root/PlayerController.h"
 #include "game/ui/hud/UIQuestTracker.h"
+#include "game/world/quests/ConversationBridge.h"
 
 namespace Velmorian {
 
@@ -46,6 +47,12 @@ void BindDialogueFunctions(Driver& driver) {
     driver.Bind("dialogue_variable", [](const Data& arguments) { return Dialogue::Variable(arguments[0].Text()); });
     driver.Bind("actor_field", [](const Data& arguments) {
         return Data(Dialogue::ActorField(arguments[0].Text(), arguments[1].Text()));
+    });
+    driver.Bind("jaw_openness", [](const Data& arguments) {
+        const GameObject* object = Scenes::FindObject(arguments[0].Text());
+        const LipSyncBridge* lips = object ? object->GetComponentInChildren<LipSyncBridge>() : nullptr;
+        if (!lips) throw std::runtime_error(arguments[0].Text() + " has no lips to move");
+        return Data(double(lips->Openness()));
     });
     driver.BindAction("destroy_object", [](const Data& arguments) {
         GameObject* object = Scenes::FindObject(arguments[0].Text());
