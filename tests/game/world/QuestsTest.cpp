@@ -1,12 +1,16 @@
 #include "engine/dialogue/Dialogue.h"
 #include "engine/object/Scenes.h"
+#include "engine/ui/Text.h"
 #include "game/core/characters/Character.h"
 #include "game/core/characters/PlayerCharacter.h"
 #include "game/core/items/IIntractableItem.h"
 #include "game/core/items/Inventory.h"
 #include "game/core/items/ItemContainer.h"
 #include "game/core/items/ItemDatabase.h"
+#include "game/core/trade/GemShop.h"
 #include "game/player/root/PlayerController.h"
+#include "game/ui/hud/UIQuestTracker.h"
+#include "game/ui/screens/QuestLogWindow.h"
 #include "game/world/quests/FetchQuestTrackingSystem.h"
 #include "support/EngineTest.h"
 
@@ -27,7 +31,10 @@ protected:
         })");
         Assets::AddSource("dialogue/quest_test", R"(return DialogueDatabase {
             quests = {
-                { name = "Herbs", state = "active", tracked = true, entries = { { text = "Pick", state = "active" }, { text = "Go", state = "active" } },
+                { name = "Three", state = "active", tracked = true, entries = {
+                    { text = "One", state = "active" }, { text = "Two", state = "success" }, { text = "[em]Three[/em]", state = "active" },
+                    { text = "Four", state = "active" } } },
+                { name = "Herbs", state = "active", tracked = true, abandonable = true, entries = { { text = "Pick", state = "active" }, { text = "Go", state = "active" } },
                   fields = { ["FetchItemType 1"] = "Usable", ["FetchItemID 1"] = 20, ["FetchItemQuantity 1"] = 3,
                              ["FetchItemType 2"] = "Quest", ["FetchItemID 2"] = 61, ["FetchItemQuantity 2"] = 1,
                              ["FetchItemType 3"] = "Equipable", ["FetchItemID 3"] = 2, ["FetchItemQuantity 3"] = 1,
@@ -52,6 +59,12 @@ protected:
     static Data Lua(std::string_view expression) {
         Dialogue::RunLua(fmt::format("Variable.Answer = {}", expression));
         return Dialogue::Variable("Answer");
+    }
+    /// The text of the descendant of that name.
+    static std::string Text(const GameObject& root, std::string_view name) {
+        for (const Engine::Text* text : root.GetComponentsInChildren<Engine::Text>(Inactive::Include))
+            if (text->Owner().GetName().find(name) != std::string::npos) return text->GetText();
+        return "(none)";
     }
     static int Bags() {
         int bags = 0;
@@ -139,6 +152,71 @@ TEST_F(QuestsTest, ARewardPaysGoldExperienceAndOneEquipableWhateverTheAmount) {
     ExpectError("Reward item for quest Odd is of invalid type");
     Lua("GiveQuestRewardToPlayer('Odd')");
     EXPECT_EQ(Pack().Gold(), gold + 30) << "the gold is paid anyway";
+}
+
+TEST_F(QuestsTest, TheTrackerListsTheEntriesUnderWayOfAQuestThatIsActiveAndTracked) {
+    UIQuestTracker& tracker = *UIQuestTracker::Instance();
+    EXPECT_TRUE(tracker.UpdateTracker("Three"));
+    EXPECT_EQ(tracker.TrackedQuest(), "Three");
+    EXPECT_EQ(Text(tracker.Owner(), "Entries"), "One\n<color=#f0c674>Three</color>\nFour");
+
+    Dialogue::SetQuestState("Three", "success");
+    EXPECT_FALSE(tracker.UpdateTracker("Three"));
+    EXPECT_FALSE(tracker.TrackedQuest());
+    EXPECT_FALSE(tracker.Owner().IsActive()) << "a quest no longer under way leaves the HUD";
+
+    Dialogue::SetQuestTracking("Herbs", false);
+    Dialogue::SetQuestState("Three", "active");
+    EXPECT_FALSE(tracker.UpdateTracker("Herbs")) << "an untracked quest blanks the tracker, whatever else is tracked";
+    tracker.UpdateTracker();
+    EXPECT_EQ(tracker.TrackedQuest(), "Three");
+}
+
+TEST_F(QuestsTest, TheQuestLogShowsNoRewardOfAKindItCannotPayAndAbandoningTheTrackedQuestClearsTheTracker) {
+    QuestLogWindow& log = *Player().UI()->GetComponentsInChildren<QuestLogWindow>(Inactive::Include).at(0);
+    log.Open();
+    ASSERT_EQ(log.Quests().size(), 3u);
+    ExpectError("Reward item for quest Odd is of invalid type");
+    log.SelectQuest("Odd");
+    for (const Engine::Text* text : log.Owner().GetComponentsInChildren<Engine::Text>(Inactive::Include))
+        if (text->Owner().GetName() == "Reward Name") {
+            EXPECT_FALSE(text->Owner().IsActive()) << "no item is shown";
+        }
+
+    UIQuestTracker& tracker = *UIQuestTracker::Instance();
+    ASSERT_TRUE(tracker.UpdateTracker("Herbs"));
+    log.SelectQuest("Herbs");
+    log.AbandonSelectedQuest();
+    EXPECT_FALSE(tracker.TrackedQuest());
+    EXPECT_EQ(Dialogue::QuestState("Herbs"), "abandoned");
+    EXPECT_FALSE(Dialogue::IsQuestTrackingEnabled("Herbs"));
+    EXPECT_EQ(log.Quests().size(), 2u);
+    log.Close();
+}
+
+TEST_F(QuestsTest, TheGamesCommandsLockTheHeroOpenTheGemShopsTiersAndRefuseAVoiceWithoutASound) {
+    Dialogue::SetLogLevel(DialogueLogLevel::Info);
+    Dialogue::PlaySequence("LockPlayer()", nullptr, nullptr);
+    EXPECT_FALSE(Player().IsControllable() || Player().UI()->IsActive());
+    Dialogue::PlaySequence("UnlockPlayer()", nullptr, nullptr);
+    EXPECT_TRUE(Player().IsControllable() && Player().UI()->IsActive());
+
+    const int tier = Player().GemItemShop()->CurrentTier();
+    Dialogue::PlaySequence("IncreaseGemShopTier()", nullptr, nullptr);
+    EXPECT_EQ(Player().GemItemShop()->CurrentTier(), tier + 1);
+    EXPECT_TRUE(WasLogged("Dialogue System: Sequencer: IncreaseGemShopTier()"));
+
+    for (const char* command : {"Speak", "SpeakBark", "PlaySoundWithLipSync"}) {
+        const int id = Dialogue::PlaySequence(fmt::format("{}()", command), &Player().Owner(), nullptr);
+        EXPECT_FALSE(Dialogue::IsSequencePlaying(id)) << command << " ends at once";
+        EXPECT_TRUE(WasLogged(fmt::format("Dialogue System: Sequencer: {}() sound name is an empty string", command)));
+    }
+    const int id = Dialogue::PlaySequence("SpeakBark(voice_low)", &Player().Owner(), nullptr);
+    EXPECT_TRUE(Dialogue::IsSequencePlaying(id)) << "a line runs until it has been heard";
+    RunFor(2.5f);
+    EXPECT_FALSE(Dialogue::IsSequencePlaying(id));
+    EXPECT_TRUE(WasLogged("SpeakBark() speaker has no BarkBridge component"));
+    Dialogue::SetLogLevel(DialogueLogLevel::Warning);
 }
 
 TEST_F(QuestsTest, ASpeakerWhoDiesMidSentenceEndsTheConversationAndTheHeroHasHisHUDBack) {
