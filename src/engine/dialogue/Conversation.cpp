@@ -28,10 +28,12 @@ bool IsPresent(const Ref<GameObject>& object) {
     return object && object->IsActive();
 }
 
-void Say(DialogueState::Conversation& running, const DialogueEntry& entry, GameObject* speaker, GameObject* listener) {
-    Dialogue::StopSequence(running.sequence);
+/// The entry's script may end the conversation, or start another: its sequence plays either way.
+void Say(const DialogueEntry& entry, GameObject* speaker, GameObject* listener) {
+    if (State().conversation) Dialogue::StopSequence(State().conversation->sequence);
     Dialogue::RunLua(entry.script);
-    running.sequence = Dialogue::PlaySequence(entry.sequence, speaker, listener);
+    const int sequence = Dialogue::PlaySequence(entry.sequence, speaker, listener);
+    if (State().conversation) State().conversation->sequence = sequence;
 }
 
 /// Shows the actor's line, or ends when there is none.
@@ -42,7 +44,7 @@ void ShowLine(const DialogueEntry* entry) {
         return;
     }
     running.entry = entry;
-    Say(running, *entry, running.actor.Get(), running.conversant.Get());
+    Say(*entry, running.actor.Get(), running.conversant.Get());
     if (!State().conversation || running.ending) return;
 
     running.answers.clear();
@@ -134,7 +136,7 @@ void Choose(int answer) {
     if (!running || running->ending || answer < 0 || answer >= static_cast<int>(running->answers.size())) return;
     const DialogueEntry& chosen = *running->answers[answer];
     running->answers.clear();
-    Say(*running, chosen, running->conversant.Get(), running->actor.Get());
+    Say(chosen, running->conversant.Get(), running->actor.Get());
     if (State().conversation && !State().conversation->ending) ShowLine(NextLine(chosen));
 }
 
