@@ -46,6 +46,14 @@ wait_frames(2)
 assert(carried "health_potion" == potions + 1 and hero().gold == gold - 30, "a potion costs 20 times 1.5")
 assert(shows "x7", "the stack did not shrink in place")
 
+-- The last of a stock leaves the list.
+gold = hero().gold
+select "Militia Sword"
+click "Buy"
+wait_frames(2)
+assert(carried "short_sword" >= 1 and hero().gold == gold - 82, "the sword was not sold for 55 times 1.5")
+assert(not pcall(select, "Militia Sword"), "a sold-out item is still listed")
+
 click "Sell"
 give("sealed_letter", 1)
 click "Buy"
@@ -61,11 +69,11 @@ click "Sell"
 wait_frames(2)
 assert(hero().gold == gold + 10, "a potion sells for 20 times a half")
 
--- The stall has room for twenty stacks, six of them hers.
-give("copper_ring", 15)
+-- The stall has room for twenty stacks, five of them hers by now.
+give("copper_ring", 16)
 click "Buy"
 click "Sell"
-for _ = 1, 14 do
+for _ = 1, 15 do
   select "Copper Ring"
   click "Sell"
   wait_frames(1)
