@@ -89,3 +89,20 @@ wait_frames(2)
 assert(quest(SWORD).state == "abandoned" and not shows "Bring it to Bram", "abandoning")
 close_log()
 assert(conversation().tracked == nil, "the tracker still shows an abandoned quest")
+
+-- The reeve's letter, a quest item, is fetched too, and sends the hero on to the gate of the High Pass.
+village.approach("Oswin", 3)
+wait_until(function() return conversation().talking end, 2, "the reeve's welcome")
+village.answer("I will", not TOUCH)
+village.finish()
+take("wolf_fang", 100000)
+local tonics = carried "tonic_of_might"
+give("sealed_letter", 1)
+wait_frames(2)
+assert(quest("The Reeve's Letter").entries[1] == "success", "the letter does not count for its quest")
+village.talk "Oswin"
+village.answer("I found it", not TOUCH)
+village.finish()
+assert(quest("The Reeve's Letter").state == "success" and carried "sealed_letter" == 0, "the letter was not handed over")
+assert(carried "tonic_of_might" == tonics + 1, "the reeve's reward")
+assert(quest("Beyond the High Pass").state == "active" and shows "gate of the High Pass", "the way on is not shown")
