@@ -18,6 +18,8 @@
 #include "game/ui/hud/UIInterface.h"
 #include "game/ui/hud/UIQuestTracker.h"
 #include "game/ui/screens/InventorySlots.h"
+#include "game/ui/screens/MapPicture.h"
+#include "game/ui/screens/MapSceneMarker.h"
 #include "game/ui/screens/PlayerClassTab.h"
 #include "game/ui/screens/QuestLogWindow.h"
 #include "game/ui/screens/StatFields.h"
@@ -29,13 +31,14 @@
 #include "game/ui/screens/UISkillScreen.h"
 #include "game/ui/screens/UISkillSlot.h"
 #include "game/ui/screens/UIStatsScreen.h"
+#include "game/ui/screens/UIWorldMapScreen.h"
 
 namespace Velmorian {
 
 void RegisterUI() {
     RegisterClasses<MenuState, MenuStateMachine, UIDialogBox, UILoadingDialogBox, UIQuantityPopup>();
-    RegisterClasses<AutoHideScrollbar, GraphicIgnoreRaycast, IncrementScrollViewPosition, KeyLabel, PlaySoundOnClick,
-                    ShowForDevice, UIScrollingText, UISetPositionAction>();
+    RegisterClasses<AutoHideScrollbar, GraphicIgnoreRaycast, HideWhenEmpty, IncrementScrollViewPosition, KeyLabel,
+                    PlaySoundOnClick, ShowForDevice, SliderStepName, UIScrollingText, UISetPositionAction>();
     RegisterClasses<LTFadeIn, LTFadeOut, LTMoveBy, LTMoveByUI, LTRotateBy, LTScaleBy>();
 
     RegisterClasses<UIInterface, AimReticle, BuffIcon, NotificationPopup, UIBreathMeter, UIQuestTracker,
@@ -48,6 +51,8 @@ void RegisterUI() {
     RegisterClasses<UIItemShopScreen, UIItemShopSlot, UIItemShopTab, UIQuestLog, QuestLogWindow, QuestHeader,
                     QuestEntry>();
     RegisterClasses<UISkillScreen, UISkillSlot, UIStatsScreen, AttributeField, StatField, PlayerClassTab>();
+    RegisterClasses<UIWorldMapScreen, UIFastTravelPoint, MapPicture, WorldMapMarker, StandardMapMarker,
+                    StreamingMapMarker>();
 }
 
 }

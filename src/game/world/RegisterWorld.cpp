@@ -20,6 +20,7 @@
 #include "game/world/saving/SaveSystem.h"
 #include "game/world/saving/SceneDataCollector.h"
 #include "game/world/saving/UniqueIDRegistry.h"
+#include "game/world/scenes/FastTravel.h"
 #include "game/world/scenes/PlayerSpawner.h"
 #include "game/world/scenes/SceneLoadTriggers.h"
 #include "game/world/scenes/SceneLoader.h"
@@ -36,6 +37,8 @@ void RegisterWorld() {
                     PlayerSpawner, SpawnCollection>();
     RegisterClasses<DungeonDoor, WorldMapGate, Portal, WaterVolume, PlatformDiveAnchor, PlatformMountAnchor>();
     RegisterClasses<DynamicCharacterSpawn, PersistentPosition, PersistentCollider, PersistentContainer>();
+    RegisterClasses<FastTravelDatabaseAsset, FastTravelDatabase, FastTravelTrigger, DisableFastTravelInArea,
+                    DisableFastTravelInScene>();
     RegisterClasses<FetchQuestTrackingSystem, DialogueSystemUtils, ConversationBridge, BarkBridge,
                     ConversantsFaceEachOther, LipSyncBridge, IncrementQuestVariable, RunLuaCode, UpdateQuestTracker>();
 }
