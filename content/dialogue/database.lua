@@ -182,7 +182,7 @@ return DialogueDatabase {
       title = "Hal", actor = "Hal",
       entries = {
         line(0, "", { 1 }),
-        line(1, "Halt! Oh, it's you. Mind the bandits on the north road.", { 2 }, {
+        line(1, "Halt! None go through this gate without the key of the High Pass.", { 2 }, {
           sequence = "LockPlayer(); Speak(voice_low)", script = 'Variable["TimesHailed"] = Variable["TimesHailed"] + 1',
         }),
         line(2, "Off you go, then.", {}, { sequence = "UnlockPlayer(); Delay(0.5)" }),

@@ -1,6 +1,5 @@
--- The village's people who talk: quest-givers, the trader, the gem cutter and the watchman, who also
--- calls out to whoever asks. They stand on the
--- square's north side, clear of the roads that lead past it, and of the hero's shadows as he comes down from the hill.
+-- The people who talk: on the north side of the village square, clear of the roads that lead past it, the quest-givers,
+-- the trader and the gem cutter; and at the gate of the High Pass the watchman, who also calls out to whoever asks.
 
 local at, land = require "lib/valley/places", require("lib/valley/scenery").land
 local toward = require("lib/scenery/landscape").toward
@@ -26,8 +25,12 @@ end
 return object "Townsfolk" {
   person { name = "Mira", title = "Mira the Healer", conversation = "Mira", heading = 80, distance = 9, looks = { gender = "female", suit = "linen", hair = "long", tone = 2 } },
   person { name = "Bram", title = "Bram the Smith", conversation = "Bram", heading = 345, distance = 10, looks = { suit = "leather", beard = "full", tone = 3, body = "strong" } },
-  person { name = "Oswin", title = "Reeve Oswin", conversation = "Oswin", mode = "AutoTriggerFirstTime", reach = 5, heading = 285, distance = 15, looks = { suit = "sage", beard = "goatee", hair_color = 6 } },
+  person { name = "Oswin", title = "Reeve Oswin", conversation = "Oswin", mode = "AutoTriggerFirstTime", reach = 3, heading = 322, distance = 14.5, looks = { suit = "sage", beard = "goatee", hair_color = 6 } },
   person { name = "Tilda", title = "Tilda the Trader", conversation = "Tilda", extra = STALL, heading = 300, distance = 8.5, looks = { gender = "female", suit = "hunter", tone = 4 } },
   person { name = "Corwen", title = "Corwen the Gem Cutter", conversation = "Corwen", heading = 30, distance = 9.5, looks = { suit = "adept", tone = 5 } },
-  person { name = "Hal", title = "Hal the Watchman", conversation = "Hal", bark = "Hal", mode = "OnTrigger", reach = 3.5, heading = 300, distance = 24, looks = { suit = "iron" } },
+  -- The watchman keeps the gate of the High Pass, out of the way of the village's roads.
+  townsfolk {
+    name = "Hal", title = "Hal the Watchman", conversation = "Hal", bark = "Hal", mode = "OnTrigger", reach = 3,
+    position = land.position(toward(at.gate, 125, 8), 0.02), yaw = 125 + 180 + 40, looks = { suit = "iron" },
+  },
 }
