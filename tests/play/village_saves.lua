@@ -1,5 +1,5 @@
--- What conversations know travels in saves: quests, variables and the townsfolk's flags survive a save, a restart and a
--- load; an older save takes them back; a new game starts them afresh.
+-- What conversations know travels in saves: quests, variables, the townsfolk's flags and Tilda's stock survive a save, a
+-- restart and a load; an older save takes them back; a new game starts them afresh.
 local village, world = require "support/village", require "support/world"
 local HERBS = "Herbs for the Healer"
 
@@ -19,6 +19,26 @@ local function save_as(name)
   wait_until(function() return hero().controllable end, 2, "the game to go on")
 end
 
+--- Opens Tilda's stall and gives whether its potions show as a stack of this many.
+local function stall_shows(count, buy)
+  village.talk "Tilda"
+  village.answer("Show me", true)
+  village.finish(true)
+  wait_until(function() return can_click "Sell" end, 2, "the stall's window")
+  if buy then
+    for slot = 1, 20 do
+      click("Slot " .. slot)
+      if shows "Health Potion" then break end
+    end
+    click "Buy"
+    wait_frames(2)
+  end
+  local shown = shows("x" .. count)
+  click "Close"
+  wait_until(function() return hero().controllable end, 2, "the stall to close")
+  return shown
+end
+
 local function load_save(name)
   if scene() == "Main_Menu" then click "Load Game" else world.pause(); click "Load Game" end
   world.select_save(name)
@@ -36,6 +56,7 @@ if STAGE == "restarted" then
   village.talk "Mira"
   assert(conversation().line:find "Thank you again", "Mira forgot the herbs: " .. conversation().line)
   village.finish()
+  assert(stall_shows(7), "the stall forgot what was bought from it")
 
   load_save "Earlier"
   assert(quest(HERBS).state == "active" and quest(HERBS).tracked and dialogue_variable("HerbsBrought") == 0, "the older save")
@@ -43,6 +64,7 @@ if STAGE == "restarted" then
   give("heartbloom", 5)
   wait_frames(2)
   assert(quest(HERBS).entries[1] == "success", "the fetch tracker did not come back with the save")
+  assert(stall_shows(8), "the older save's stall lacks what was bought later")
 
   world.pause()
   double_click "Quit to Menu"
@@ -71,5 +93,7 @@ give("heartbloom", 5)
 village.talk "Mira"
 village.answer("Here they are", true)
 village.finish()
+grant_gold(100)
+assert(stall_shows(7, true), "the potion was not bought")
 save_as "Later"
 run_again "restarted"
