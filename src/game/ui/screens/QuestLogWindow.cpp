@@ -91,8 +91,9 @@ void QuestLogWindow::OnTrackSelectedQuest() {
     const QuestLogEntry* selected = SelectedQuest();
     if (!selected) return;
     const std::string title = selected->title;
-    for (const QuestLogEntry& quest : Quests())
-        if (quest.title != title && quest.tracked) Dialogue::SetQuestTracking(quest.title, false);
+    // One quest is tracked at a time, whichever view shows it.
+    for (const std::string& quest : Dialogue::QuestNames())
+        if (quest != title && Dialogue::IsQuestTrackingEnabled(quest)) Dialogue::SetQuestTracking(quest, false);
     ToggleTrackSelectedQuest();
     if (UIQuestTracker* tracker = UIQuestTracker::Instance()) tracker->UpdateTracker(title);
 }
