@@ -100,7 +100,7 @@ bool StartConversation(std::string_view title, GameObject& actor, GameObject& co
     const DialogueConversation* conversation = State().Database().FindConversation(title);
     const DialogueEntry* start = conversation ? FindEntry(*conversation, 0) : nullptr;
     if (!start) {
-        Log::Warning("Dialogue System: there is no conversation '{}'", title);
+        Log::Warning("Dialogue: there is no conversation '{}'", title);
         return false;
     }
 

@@ -91,7 +91,7 @@ Data DialogueState::Read(std::initializer_list<Data> path) {
     try {
         return Lua().Call("__Dialogue_Get", Path(path));
     } catch (const ScriptError& error) {
-        Log::Error("Dialogue System: {}", error.what());
+        Log::Error("Dialogue: {}", error.what());
         return {};
     }
 }
@@ -100,7 +100,7 @@ void DialogueState::Call(const char* function, std::initializer_list<Data> argum
     try {
         Lua().Call(function, Path(arguments));
     } catch (const ScriptError& error) {
-        Log::Error("Dialogue System: {}", error.what());
+        Log::Error("Dialogue: {}", error.what());
     }
 }
 
@@ -143,7 +143,7 @@ bool IsTrue(std::string_view condition) {
         const Data result = DialogueState::Get().Lua().Evaluate(condition, "condition");
         return !result.IsNil() && !(result.IsBool() && !result.Bool());
     } catch (const ScriptError& error) {
-        Log::Error("Dialogue System: the condition '{}' failed: {}", condition, error.what());
+        Log::Error("Dialogue: the condition '{}' failed: {}", condition, error.what());
         return false;
     }
 }
@@ -153,7 +153,7 @@ void RunLua(std::string_view code) {
     try {
         DialogueState::Get().Lua().Run(code, "dialogue script");
     } catch (const ScriptError& error) {
-        Log::Error("Dialogue System: a script failed: {}", error.what());
+        Log::Error("Dialogue: a script failed: {}", error.what());
     }
 }
 

@@ -78,7 +78,7 @@ void Finish(SequencerCommand& command) {
     try {
         command.OnEnd();
     } catch (const std::exception& error) {
-        Log::Error("{}: Sequencer: a command failed at its end: {}", "Dialogue System", error.what());
+        Log::Error("{}: Sequencer: a command failed at its end: {}", "Dialogue", error.what());
     }
 }
 
@@ -104,7 +104,7 @@ GameObject* SequencerCommand::Subject(std::size_t index, std::string_view fallba
 }
 
 const char* SequencerCommand::LogPrefix() {
-    return "Dialogue System";
+    return "Dialogue";
 }
 
 bool SequencerCommand::LogsInfo() {
@@ -127,7 +127,7 @@ void DialogueState::UpdateSequences() {
                 try {
                     command.OnUpdate();
                 } catch (const std::exception& error) {
-                    Log::Error("Dialogue System: Sequencer: a command failed: {}", error.what());
+                    Log::Error("Dialogue: Sequencer: a command failed: {}", error.what());
                     Finish(command);
                     found->second.commands[i] = nullptr;
                 }
@@ -168,7 +168,7 @@ int PlaySequence(std::string_view sequence, GameObject* speaker, GameObject* lis
             command = found->second();
         if (!command) {
             if (LogLevel() != DialogueLogLevel::Error)
-                Log::Warning("Dialogue System: Sequencer: there is no command '{}'", parsed.name);
+                Log::Warning("Dialogue: Sequencer: there is no command '{}'", parsed.name);
             continue;
         }
 
@@ -176,7 +176,7 @@ int PlaySequence(std::string_view sequence, GameObject* speaker, GameObject* lis
         try {
             command->OnStart();
         } catch (const std::exception& error) {
-            Log::Error("Dialogue System: Sequencer: {} failed: {}", parsed.name, error.what());
+            Log::Error("Dialogue: Sequencer: {} failed: {}", parsed.name, error.what());
             command->OnEnd();
             continue;
         }

@@ -37,7 +37,7 @@ protected:
     GameObject* Speaker() const { return m_speaker; }
     GameObject* Listener() const { return m_listener; }
 
-    /// "Dialogue System", before every line of the log that the dialogue layer writes.
+    /// "Dialogue", before every line of the log that the dialogue layer writes.
     static const char* LogPrefix();
     static bool LogsInfo();
     static bool LogsWarnings();

@@ -204,12 +204,12 @@ TEST_F(QuestsTest, TheGamesCommandsLockTheHeroOpenTheGemShopsTiersAndRefuseAVoic
     const int tier = Player().GemItemShop()->CurrentTier();
     Dialogue::PlaySequence("IncreaseGemShopTier()", nullptr, nullptr);
     EXPECT_EQ(Player().GemItemShop()->CurrentTier(), tier + 1);
-    EXPECT_TRUE(WasLogged("Dialogue System: Sequencer: IncreaseGemShopTier()"));
+    EXPECT_TRUE(WasLogged("Dialogue: Sequencer: IncreaseGemShopTier()"));
 
     for (const char* command : {"Speak", "SpeakBark", "PlaySoundWithLipSync"}) {
         const int id = Dialogue::PlaySequence(fmt::format("{}()", command), &Player().Owner(), nullptr);
         EXPECT_FALSE(Dialogue::IsSequencePlaying(id)) << command << " ends at once";
-        EXPECT_TRUE(WasLogged(fmt::format("Dialogue System: Sequencer: {}() sound name is an empty string", command)));
+        EXPECT_TRUE(WasLogged(fmt::format("Dialogue: Sequencer: {}() sound name is an empty string", command)));
     }
     const int id = Dialogue::PlaySequence("SpeakBark(voice_low)", &Player().Owner(), nullptr);
     EXPECT_TRUE(Dialogue::IsSequencePlaying(id)) << "a line runs until it has been heard";
