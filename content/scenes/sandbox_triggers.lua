@@ -12,6 +12,8 @@ return scene "Sandbox_Triggers" {
     stage.marker("Blue Post", { 0, -1, 0 }, P.sky)),
   stage.zone("Healing Plant", { 4, 1, 6 }, { 2, 2, 2 }, HealingPlant { onHarvest = call("Harvested", "SetActive", true) },
     stage.marker("Green Post", { 0, -1, 0 }, P.grass), object "Harvested" { active = false }),
+  stage.zone("Pickup", { 8, 1, 6 }, { 2, 2, 2 }, GameObjectPickup { onHarvest = call("Taken", "SetActive", true) },
+    stage.marker("Flame Post", { 0, -1, 0 }, P.flame), object "Taken" { active = false }),
   stage.zone("Lamp Zone", { 0, 1, 12 }, { 3, 2, 3 }, ActivateGameObject { prefabObject = ref "Lamp" },
     object "Lamp" { active = false, stage.marker("Lamp Post", { 0, -1, 0 }, P.flame) }),
   stage.zone("Collision Logger", { 0, 1, -6 }, { 2, 2, 2 }, TriggerCollisionTest {}),
