@@ -1,4 +1,5 @@
 #include "game/core/characters/Character.h"
+#include "game/devtools/sandbox/SandboxRigs.h"
 #include "game/devtools/sandbox/SandboxScripts.h"
 #include "support/EngineTest.h"
 
@@ -35,6 +36,20 @@ TEST_F(SandboxTest, ATrainingDummyFallsAndStandsUpWhereItStoodWithFullHealth) {
     EXPECT_EQ(character.Health(), 80);
     EXPECT_EQ(dummy.Tag(), Name("Enemy"));
     EXPECT_EQ(dummy.Position(), Vec3(2, 0, 3));
+}
+
+TEST_F(SandboxTest, SimulatedButtonsFireOnceWhileTheStickKeepsItsValue) {
+    GameObject& thumb = Spawn(R"(return object "Thumb" {
+        SimulateInput { MoveInput = { 0.5, -1 }, Jump = true, UseSkill = true, SkillID = 3 },
+    })");
+    Tick();
+    const auto& input = *thumb.GetComponent<SimulateInput>();
+    EXPECT_FALSE(input.Jump);
+    EXPECT_FALSE(input.UseSkill);
+    EXPECT_EQ(input.MoveInput, Vec2(0.5f, -1.0f));
+    EXPECT_EQ(SimulateInput::Raw(0.5f), 1.0f);
+    EXPECT_EQ(SimulateInput::Raw(-0.2f), -1.0f);
+    EXPECT_EQ(SimulateInput::Raw(0.0f), 0.0f);
 }
 
 }

@@ -99,7 +99,8 @@ void UISaveGameTest::RefreshProfiles() {
     SaveGameManager* manager = SaveSystem::GetSaveGameManager();
     if (!manager || !m_profileDropdown) return;
     std::vector<std::string> titles;
-    for (int i = 0; i < manager->CharacterProfileCount(); ++i) titles.push_back(manager->GetCharacterProfile(i)->Title());
+    for (int i = 0; i < manager->CharacterProfileCount(); ++i)
+        titles.push_back(manager->GetCharacterProfile(i)->Title());
     m_profileDropdown->SetOptions(std::move(titles));
     m_profileDropdown->SetValue(0);
 }
