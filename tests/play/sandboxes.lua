@@ -37,7 +37,10 @@ assert(#objects("ActivateGameObject") == 1)
 teleport(8, 6)
 wait_until(function() return shows "Take" end, 3, "the prompt of the pickup")
 press "Interact"
-wait_until(function() return #objects("GameObjectPickup") == 1 and not shows "Take" end, 3, "the pickup to be taken")
+wait_until(function() return not shows "Take" end, 3, "the pickup to be taken")
+teleport(12, 6)
+wait(0.5)
+assert(not shows "Take", "a pickup whose condition fails offers itself")
 back()
 
 open("03-Logging scripts", "Sandbox_Logging")

@@ -2,13 +2,16 @@
 
 #include "engine/animation/AimIK.h"
 #include "engine/animation/IKSolver.h"
+#include "engine/dialogue/Dialogue.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/characters/Character.h"
+#include "game/player/root/PlayerController.h"
 #include "game/player/touch/MobileInputAdapter.h"
+#include "game/ui/hud/UIInterface.h"
 #include "game/ui/menus/UISaveGameEntry.h"
 #include "game/world/saving/CharacterProfile.h"
 #include "game/world/saving/SaveGame.h"
@@ -60,6 +63,17 @@ void SimulateInput::OnUpdate() {
 
 void GameObjectPickup::Describe(Type<GameObjectPickup>& type) {
     type.Field("onHarvest", &GameObjectPickup::m_onHarvest);
+    type.Field("condition", &GameObjectPickup::m_condition);
+}
+
+bool GameObjectPickup::IsUsable() const {
+    return !m_taken && Dialogue::IsTrue(m_condition);
+}
+
+UIInterface* GameObjectPickup::Hud() const {
+    PlayerController* player = PlayerController::GetInstance();
+    GameObject* root = player ? player->UI() : nullptr;
+    return root ? root->GetComponentInChildren<UIInterface>() : nullptr;
 }
 
 void GameObjectPickup::Interact() {

@@ -37,7 +37,7 @@ private:
     void OnUpdate() override;
 };
 
-/// Something to pick up with the interact button, once.
+/// Something to pick up with the interact button, once, while its condition holds.
 class GameObjectPickup final : public SandboxInteraction {
 public:
     static void Describe(Type<GameObjectPickup>& type);
@@ -46,9 +46,13 @@ public:
 
 private:
     std::string_view Prompt() const override { return "Take"; }
-    bool IsUsable() const override { return !m_taken; }
+    bool IsUsable() const override;
+    /// The one under the hero's own UI.
+    UIInterface* Hud() const override;
 
     WiredEvent<> m_onHarvest;
+    /// A condition of the conversations' state, in Lua; empty holds always.
+    std::string m_condition;
     bool m_taken = false;
 };
 
