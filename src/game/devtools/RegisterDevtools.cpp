@@ -19,7 +19,7 @@ void RegisterDevtools() {
     RegisterClasses<AIRespawnTest, AISelectionTest>();
     RegisterClasses<AssignExperienceToPlayer, HealingPlant, ActivateGameObject, DisableRenderer, TriggerCollisionTest,
                     RepeatButtonTest, UpdateOrderTest, PersistentEnemyDeath, PortalStone, ResetTestOnEscape>();
-    RegisterClasses<SimulateInput, GameObjectPickup, UISaveGameTest, SavableComponentTest, HumanoidRootMotionTest,
+    RegisterClasses<AIMoveToClick, SimulateInput, GameObjectPickup, UISaveGameTest, SavableComponentTest, HumanoidRootMotionTest,
                     WaterPlatformClimbTest, DisableRootMotionTest, RangerForeArmIK, SeaLevelDebugGizmo, panelscript>();
 }
 

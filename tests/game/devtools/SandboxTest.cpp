@@ -1,3 +1,6 @@
+#include "engine/ai/AIRig.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "game/core/characters/Character.h"
 #include "game/devtools/sandbox/SandboxRigs.h"
 #include "game/devtools/sandbox/SandboxScripts.h"
@@ -50,6 +53,43 @@ TEST_F(SandboxTest, SimulatedButtonsFireOnceWhileTheStickKeepsItsValue) {
     EXPECT_EQ(SimulateInput::Raw(0.5f), 1.0f);
     EXPECT_EQ(SimulateInput::Raw(-0.2f), -1.0f);
     EXPECT_EQ(SimulateInput::Raw(0.0f), 0.0f);
+}
+
+TEST_F(SandboxTest, HoldingTheMouseOverTheGroundSendsTheAgentThereAndMarksThePoint) {
+    Engine::Screen::SetWindowSize({960, 720});
+    GameObject& stage = Spawn(R"(return object "Stage" {
+        object "Eye" { position = { 2, 6, 3 }, rotation = { 90, 0, 0 }, Camera {} },
+        object "Ground" { layer = "Ground", position = { 0, -0.5, 0 }, BoxCollider { size = { 40, 1, 40 } } },
+        object "Agent" { AIRig {} },
+        object "Marker" {},
+        object "Clicker" {
+            AIMoveToClick { mainCamera = ref "Eye", aiRig = ref "Agent", clickMarker = ref "Marker", groundMask = { "Ground" } },
+        },
+    })");
+    Tick();
+    GameObject& marker = *stage.FindDescendant("Marker");
+    const Engine::AIRig& agent = *stage.FindDescendant("Agent")->GetComponent<Engine::AIRig>();
+    EXPECT_FALSE(marker.IsActiveSelf());
+
+    // Only while the button is held.
+    Engine::Devices::MouseMoveTo({0.5f, 0.5f});
+    Tick();
+    EXPECT_FALSE(agent.Memory().Has("destination"));
+
+    Engine::Devices::Key("Mouse Left", true);
+    Tick(2);
+    ASSERT_TRUE(agent.Memory().Has("destination"));
+    const Vec3 destination = agent.Memory().Get("destination").AsVector();
+    EXPECT_NEAR(destination.x, 2.0f, 0.01f);
+    EXPECT_NEAR(destination.y, 0.0f, 0.01f);
+    EXPECT_NEAR(destination.z, 3.0f, 0.01f);
+    EXPECT_TRUE(marker.IsActiveSelf());
+
+    // Pointing past the ground hides the marker.
+    stage.FindDescendant("Eye")->SetRotation(Quat(Vec3(-0.5f, 0.0f, 0.0f)));
+    Tick(2);
+    EXPECT_FALSE(marker.IsActiveSelf());
+    Engine::Devices::Key("Mouse Left", false);
 }
 
 }

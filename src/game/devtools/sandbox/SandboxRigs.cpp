@@ -1,9 +1,13 @@
 #include "game/devtools/sandbox/SandboxRigs.h"
 
+#include "engine/ai/AIRig.h"
 #include "engine/animation/AimIK.h"
 #include "engine/animation/IKSolver.h"
 #include "engine/dialogue/Dialogue.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -59,6 +63,27 @@ void SimulateInput::OnUpdate() {
     if (Take(Dodge)) MobileInputAdapter::Dodge();
     if (Take(ToggleWeapon)) MobileInputAdapter::SheatheWeapon();
     if (Take(UseSkill)) MobileInputAdapter::UseSkill(SkillID);
+}
+
+void AIMoveToClick::Describe(Type<AIMoveToClick>& type) {
+    type.Field("mainCamera", &AIMoveToClick::m_mainCamera);
+    type.Field("aiRig", &AIMoveToClick::m_aiRig);
+    type.Field("clickMarker", &AIMoveToClick::m_clickMarker);
+    type.Field("groundMask", &AIMoveToClick::m_groundMask);
+}
+
+void AIMoveToClick::OnStart() {
+    if (m_clickMarker) m_clickMarker->SetActive(false);
+}
+
+void AIMoveToClick::OnUpdate() {
+    if (!Input::KeyHeld("Mouse Left") || !m_mainCamera) return;
+    const auto hit =
+        Physics::Raycast(m_mainCamera->ScreenPointToRay(Input::MousePosition()), Engine::INFINITE, m_groundMask);
+    if (m_clickMarker) m_clickMarker->SetActive(hit.has_value());
+    if (!hit) return;
+    if (m_clickMarker) m_clickMarker->SetPosition(hit->point);
+    if (m_aiRig) m_aiRig->Memory().Set("destination", hit->point);
 }
 
 void GameObjectPickup::Describe(Type<GameObjectPickup>& type) {

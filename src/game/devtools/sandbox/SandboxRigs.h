@@ -5,7 +5,9 @@
 #include "game/devtools/sandbox/SandboxScripts.h"
 
 namespace Engine {
+class AIRig;
 class AimIK;
+class Camera;
 class IKSolver;
 class Dropdown;
 class InputField;
@@ -35,6 +37,21 @@ public:
 
 private:
     void OnUpdate() override;
+};
+
+/// Sends an agent where the left mouse button holds the pointer on the ground, for its behaviour tree to walk to.
+class AIMoveToClick final : public Component {
+public:
+    static void Describe(Type<AIMoveToClick>& type);
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    Ref<Camera> m_mainCamera;
+    Ref<AIRig> m_aiRig;
+    Ref<GameObject> m_clickMarker;
+    LayerMask m_groundMask;
 };
 
 /// Something to pick up with the interact button, once, while its condition holds.
