@@ -19,8 +19,9 @@ void RegisterDevtools() {
     RegisterClasses<AIRespawnTest, AISelectionTest>();
     RegisterClasses<AssignExperienceToPlayer, HealingPlant, ActivateGameObject, DisableRenderer, TriggerCollisionTest,
                     RepeatButtonTest, UpdateOrderTest, PersistentEnemyDeath, PortalStone, ResetTestOnEscape>();
-    RegisterClasses<AIMoveToClick, SimulateInput, GameObjectPickup, UISaveGameTest, SavableComponentTest, HumanoidRootMotionTest,
-                    WaterPlatformClimbTest, DisableRootMotionTest, RangerForeArmIK, SeaLevelDebugGizmo, panelscript>();
+    RegisterClasses<AIMoveToClick, SimulateInput, GameObjectPickup, UISaveGameTest, SavableComponentTest,
+                    HumanoidRootMotionTest, WaterPlatformClimbTest, DisableRootMotionTest, RangerForeArmIK,
+                    SeaLevelDebugGizmo, panelscript>();
 }
 
 }
