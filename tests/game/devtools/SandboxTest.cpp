@@ -1,4 +1,5 @@
 #include "engine/ai/AIRig.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "game/core/characters/Character.h"
@@ -90,6 +91,18 @@ TEST_F(SandboxTest, HoldingTheMouseOverTheGroundSendsTheAgentThereAndMarksThePoi
     Tick(2);
     EXPECT_FALSE(marker.IsActiveSelf());
     Engine::Devices::Key("Mouse Left", false);
+}
+
+TEST_F(SandboxTest, TheRootMotionStaysOffOnAnAnimatorThatArrivesLate) {
+    GameObject& walker = Spawn(R"(return object "Walker" { DisableRootMotionTest {}, object "Body" {} })");
+    Tick();
+    auto& animator = walker.FindDescendant("Body")->AddComponent<Engine::Animator>();
+    ASSERT_TRUE(animator.ApplyRootMotion());
+    Tick();
+    EXPECT_FALSE(animator.ApplyRootMotion());
+    animator.SetApplyRootMotion(true);
+    Tick();
+    EXPECT_FALSE(animator.ApplyRootMotion());
 }
 
 }
