@@ -21,6 +21,7 @@ local TESTS = {
   { "Motion", "Sandbox_Motion" },
   { "Wardrobe", "Sandbox_Wardrobe" },
   { "Workshop", "Sandbox_Workshop" },
+  { "Click to move", "Sandbox_Click_To_Move" },
 }
 
 return scene "test_select_screen" {

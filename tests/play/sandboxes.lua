@@ -93,7 +93,7 @@ back()
 -- The rest only have to open and let Escape bring the list back.
 local others = {
   "09-Root motion", "10-Arena", "11-Combat", "12-Controls and widgets", "13-Doors, gates and portals", "14-Item icons",
-  "15-Items", "16-Motion", "17-Wardrobe", "18-Workshop",
+  "15-Items", "16-Motion", "17-Wardrobe", "18-Workshop", "19-Click to move",
 }
 -- The list is taller than the screen: wheel down over it until the button shows.
 local function shown(label)
@@ -120,5 +120,19 @@ for _, label in ipairs(others) do
   wait_for_scene()
   wait(0.3)
   assert(scene() ~= "test_select_screen", label .. " did not open")
+  if label == "09-Root motion" then
+    -- The walkers' own scripts carry them forward by their clips' steps.
+    wait_until(function()
+      return objects("HumanoidRootMotionTest")[1].z > 0.5 and objects("WaterPlatformClimbTest")[1].z > 0.5
+    end, 5, "the walkers to walk")
+  end
+  if label == "19-Click to move" then
+    -- Held on the lawn to the right of the middle, the button sends the wolf there.
+    mouse_to(0.7, 0.4)
+    key_down "Mouse Left"
+    wait(0.2)
+    key_up "Mouse Left"
+    wait_until(function() return objects("AIRig")[1].x > 1.5 end, 5, "the wolf to walk to the marker")
+  end
   back()
 end
