@@ -22,6 +22,7 @@ local TESTS = {
   { "Wardrobe", "Sandbox_Wardrobe" },
   { "Workshop", "Sandbox_Workshop" },
   { "Click to move", "Sandbox_Click_To_Move" },
+  { "Half resolution", "Sandbox_Half_Resolution" },
 }
 
 return scene "test_select_screen" {

@@ -93,7 +93,7 @@ back()
 -- The rest only have to open and let Escape bring the list back.
 local others = {
   "09-Root motion", "10-Arena", "11-Combat", "12-Controls and widgets", "13-Doors, gates and portals", "14-Item icons",
-  "15-Items", "16-Motion", "17-Wardrobe", "18-Workshop", "19-Click to move",
+  "15-Items", "16-Motion", "17-Wardrobe", "18-Workshop", "19-Click to move", "20-Half resolution",
 }
 -- The list is taller than the screen: wheel down over it until the button shows.
 local function shown(label)
