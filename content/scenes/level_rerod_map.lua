@@ -8,8 +8,10 @@ local maps = require "lib/maps"
 
 -- Each waystone saves the game, and reaching it opens it to travel from the map. A traveller arrives on its road side.
 local WAYSTONES = {
-  -- At the way into the square, so that a new game is saved in its first steps, whichever way the hero turns.
-  { id = 1, name = "Village Waystone", place = { -23, -73 }, radius = 8, arrival = "Village Road", side = 180 },
+  -- Just up the lane from where a new game begins, where every way out of the village still runs together, so that
+  -- the hero is saved in the first steps whether he turns to the square, the fields or the lake. A traveller arrives
+  -- down the lane, where a new game begins.
+  { id = 1, name = "Village Waystone", place = { -16, -88 }, radius = 8, arrival = "Village Road", side = 210 },
   { id = 2, name = "Crossroads Waystone", place = { -19, 26 }, arrival = "Crossroads", side = 160 },
   { id = 3, name = "Barrow Waystone", place = { 45.5, 106 }, arrival = "Barrow Road", side = 220 },
 }
