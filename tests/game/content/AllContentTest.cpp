@@ -91,6 +91,18 @@ TEST_F(GameTest, EveryComponentIsUsedBySomeSceneOrTemplate) {
     }
 }
 
+TEST_F(GameTest, EverySceneOpensByTheNameThatItDeclares) {
+    int scenes = 0;
+    for (const std::string& path : Assets::List("scenes")) {
+        const std::optional<Reader> source = AssetLibrary::Get().Find(path);
+        if (!source || source->Raw().ClassName() != "scene") continue;
+        ++scenes;
+        const std::string name = source->Raw()["name"].Text();
+        EXPECT_TRUE(Scenes::Exists(name)) << path << " declares the scene " << name;
+    }
+    EXPECT_GT(scenes, 10);
+}
+
 TEST_F(GameTest, EverySoundGroupThatContentNamesExists) {
     // A scene may bring groups of its own, which it adds while it is loaded.
     std::set<std::string, std::less<>> ofScenes;
