@@ -60,7 +60,8 @@ void SceneSet::RunSwaps() {
         load->progress += (1.0f - load->progress) / static_cast<float>(framesLeft);
         if (framesLeft > 1) continue;
 
-        Guarded(nullptr, [&] { Swap(*load); });
+        load->failed = !Guarded(nullptr, [&] { Swap(*load); });
+        if (load->failed) Log::Error("The scene \"{}\" could not be loaded", load->name);
         load->isDone = true;
     }
     std::erase_if(m_requests, [](const Request& request) { return request.load->isDone; });
@@ -118,6 +119,16 @@ std::shared_ptr<const SceneLoad> Scenes::LoadAsync(std::string_view name, LoadMo
 
 void Scenes::Unload(const GameObject& member) {
     if (member.IsAlive() && !member.IsTemplate()) SceneSet::Get().RequestUnload(*member.GetScene());
+}
+
+void Scenes::ShiftOrigin(Vec3 offset, std::span<GameObject* const> objects) {
+    for (GameObject* object : objects)
+        if (object && object->IsAlive()) object->SetPosition(object->Position() + offset);
+    SceneSet::Get().OriginShifted(offset);
+}
+
+Event<Vec3>& Scenes::OriginShifted() {
+    return SceneSet::Get().OriginShifted;
 }
 
 const std::string& Scenes::ActiveName() {

@@ -60,6 +60,30 @@ Vec3 Terrain::NormalAt(Vec3 point) const {
     return FaceAt(point).direction;
 }
 
+void Terrain::Stitch(Terrain* left, Terrain* top, Terrain* right, Terrain* bottom) {
+    const int resolution = Resolution();
+    // Each edge as the samples of this terrain and of the neighbour that meet there, from the first to the last.
+    const auto join = [&](Terrain* other, int mine, int theirs, int step) {
+        if (!other || other == this || other->Resolution() != resolution || other->m_cellSize != m_cellSize) return;
+        bool changed = false;
+        for (int i = 0; i < resolution; ++i) {
+            float& here = m_heights[size_t(mine + i * step)];
+            float& there = other->m_heights[size_t(theirs + i * step)];
+            if (here == there) continue;
+            here = there = (here + there) / 2.0f;
+            changed = true;
+        }
+        if (!changed) return;
+        ++m_revision;
+        ++other->m_revision;
+    };
+    const int last = resolution - 1;
+    join(left, 0, last, resolution);
+    join(right, last, 0, resolution);
+    join(bottom, 0, last * resolution, 1);
+    join(top, last * resolution, 0, 1);
+}
+
 void Terrain::OnEnable() {
     if (Resolution() < 2 || size_t(Resolution() * Resolution()) != m_heights.size() || m_cellSize <= 0.0f) {
         Log::Error(this, "A terrain needs a square of at least four heights, and a cell size above zero.");

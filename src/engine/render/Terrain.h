@@ -33,6 +33,12 @@ public:
     float HeightAt(Vec3 point) const;
     Vec3 NormalAt(Vec3 point) const;
 
+    /// Makes the samples along each shared edge equal to the neighbour's, the mean of both where they differ, so that
+    /// no seam shows. Left is towards -X, top towards +Z; none, or one of another size or cell, is left alone.
+    void Stitch(Terrain* left, Terrain* top, Terrain* right, Terrain* bottom);
+    /// Changes whenever the heights do.
+    int Revision() const { return m_revision; }
+
     const TerrainLook& Look() const { return m_look; }
     /// Its colour multiplies the ground's.
     Material* CustomMaterial() const { return m_customMaterial; }
@@ -48,6 +54,7 @@ private:
     float m_cellSize = 2.0f;
     TerrainLook m_look;
     Ref<Material> m_customMaterial;
+    int m_revision = 0;
 };
 
 }

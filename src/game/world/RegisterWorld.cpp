@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "game/world/objects/Door.h"
+#include "game/world/objects/EnvironmentScripts.h"
 #include "game/world/objects/PlatformDiveAnchor.h"
 #include "game/world/objects/PlatformMountAnchor.h"
 #include "game/world/objects/Portal.h"
@@ -20,6 +21,12 @@
 #include "game/world/scenes/SceneLoader.h"
 #include "game/world/scenes/SceneManager.h"
 #include "game/world/scenes/SpawnCollection.h"
+#include "game/world/scenes/ColliderStreamer.h"
+#include "game/world/scenes/SceneSplitManager.h"
+#include "game/world/scenes/StreamingLoadingScreen.h"
+#include "game/world/scenes/StreamingPlayerSpawner.h"
+#include "game/world/scenes/TerrainNeighbours.h"
+#include "game/world/scenes/WorldMover.h"
 
 namespace Velmorian {
 
@@ -31,6 +38,11 @@ void RegisterWorld() {
                     PlayerSpawner, SpawnCollection>();
     RegisterClasses<DungeonDoor, WorldMapGate, Portal, WaterVolume, PlatformDiveAnchor, PlatformMountAnchor>();
     RegisterClasses<FetchQuestTrackingSystem>();
+    RegisterClasses<ChangeFogVisibility, Skyboxchangefog, MoveInRelativeDirection, FOceanController,
+                    TerrainSectorMaterialEnforcer, CameraPan>();
+    RegisterClasses<SceneCollection, Streamer, SceneSplitManager, StreamingEventHandler, ColliderStreamerManager,
+                    ColliderStreamer, ColliderScene, TerrainNeighbours, StreamingLoadingScreen, WorldMover, ObjectToMove,
+                    StreamingPlayerSpawner>();
 }
 
 }

@@ -33,7 +33,7 @@ void WorldPass::Draw(const Camera& camera, const GpuTarget& target) {
 
 void WorldPass::DrawLand(const View& view, float visibility) {
     const auto uploaded = [&](const Terrain& terrain) -> GpuTerrain& {
-        return m_terrains.Get(terrain, 0, [&] { return GpuTerrain(m_device, terrain); });
+        return m_terrains.Get(terrain, terrain.Revision(), [&] { return GpuTerrain(m_device, terrain); });
     };
     m_device.SetSurface(Surface::Solid);
     m_device.Use(SURFACE_SHADER, "FADES_NEAR");
