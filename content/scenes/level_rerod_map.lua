@@ -14,6 +14,7 @@ return scene "Level_Rerod_Map" {
     spawns = {
       Start = { position = land.position(at.start, 0.05), yaw = 8 },
       Barrow = { position = land.position(toward(at.barrow, 180, 8), 0.05), yaw = 190 },
+      Pass = { position = land.position({ -47, 150 }, 0.05), yaw = 190 },
     },
   },
   valley.objects,
@@ -25,6 +26,7 @@ return scene "Level_Rerod_Map" {
   waystone("Crossroads Waystone", { -19, 26 }),
   waystone("Barrow Waystone", { 45.5, 106 }),
   travel.portal { name = "Barrow Portal", position = land.position(at.barrow, 0.1), yaw = 180, scene = "Level_Barrow", spawn = "Entrance" },
+  travel.portal { name = "High Pass Portal", position = land.position({ -56, 166 }, 0.1), yaw = 20, scene = "Level_Highlands", spawn = "Pass" },
   doors.gate {
     id = "pass_gate", position = land.position(toward(at.gate, 180, 1.6)), key = items.get("pass_key").fields.worldMapKeyID,
     tip = "The High Pass is closed to all who do not carry its key.",
