@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "game/world/objects/Door.h"
+#include "game/world/objects/DynamicCharacterSpawn.h"
 #include "game/world/objects/EnvironmentScripts.h"
 #include "game/world/objects/PlatformDiveAnchor.h"
 #include "game/world/objects/PlatformMountAnchor.h"
@@ -9,6 +10,7 @@
 #include "game/world/quests/FetchQuestTrackingSystem.h"
 #include "game/world/saving/Checkpoint.h"
 #include "game/world/saving/LoadProfilePrefsOnStart.h"
+#include "game/world/saving/PersistentComponents.h"
 #include "game/world/saving/PlayerDataCollector.h"
 #include "game/world/saving/RuntimeDataCollector.h"
 #include "game/world/saving/RuntimeObjectManager.h"
@@ -16,13 +18,13 @@
 #include "game/world/saving/SaveSystem.h"
 #include "game/world/saving/SceneDataCollector.h"
 #include "game/world/saving/UniqueIDRegistry.h"
+#include "game/world/scenes/ColliderStreamer.h"
 #include "game/world/scenes/PlayerSpawner.h"
 #include "game/world/scenes/SceneLoadTriggers.h"
 #include "game/world/scenes/SceneLoader.h"
 #include "game/world/scenes/SceneManager.h"
-#include "game/world/scenes/SpawnCollection.h"
-#include "game/world/scenes/ColliderStreamer.h"
 #include "game/world/scenes/SceneSplitManager.h"
+#include "game/world/scenes/SpawnCollection.h"
 #include "game/world/scenes/StreamingLoadingScreen.h"
 #include "game/world/scenes/StreamingPlayerSpawner.h"
 #include "game/world/scenes/TerrainNeighbours.h"
@@ -37,6 +39,7 @@ void RegisterWorld() {
     RegisterClasses<SceneManager, SceneLoader, SceneLoaderTips, SceneAutoLoaderHook, LoadSceneAction, LoadSceneOnStart,
                     PlayerSpawner, SpawnCollection>();
     RegisterClasses<DungeonDoor, WorldMapGate, Portal, WaterVolume, PlatformDiveAnchor, PlatformMountAnchor>();
+    RegisterClasses<DynamicCharacterSpawn, PersistentPosition, PersistentCollider, PersistentContainer>();
     RegisterClasses<FetchQuestTrackingSystem>();
     RegisterClasses<ChangeFogVisibility, Skyboxchangefog, MoveInRelativeDirection, FOceanController,
                     TerrainSectorMaterialEnforcer, CameraPan>();

@@ -1,4 +1,4 @@
-#include "game/core/support/ResourceCollection.h"
+#include "game/core/resources/ResourceCollection.h"
 
 #include <algorithm>
 
