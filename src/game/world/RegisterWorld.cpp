@@ -44,8 +44,8 @@ void RegisterWorld() {
     RegisterClasses<ChangeFogVisibility, Skyboxchangefog, MoveInRelativeDirection, FOceanController,
                     TerrainSectorMaterialEnforcer, CameraPan>();
     RegisterClasses<SceneCollection, Streamer, SceneSplitManager, StreamingEventHandler, ColliderStreamerManager,
-                    ColliderStreamer, ColliderScene, TerrainNeighbours, StreamingLoadingScreen, WorldMover, ObjectToMove,
-                    StreamingPlayerSpawner>();
+                    ColliderStreamer, ColliderScene, TerrainNeighbours, StreamingLoadingScreen, WorldMover,
+                    ObjectToMove, StreamingPlayerSpawner>();
 }
 
 }

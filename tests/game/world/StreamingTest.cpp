@@ -20,7 +20,8 @@ protected:
             const std::string name = fmt::format("Row_x{}", x);
             Assets::AddSource("scenes/" + ToLower(name),
                               fmt::format(R"(return scene "{0}" {{ object "{0}" {{ position = {{ {1}, 0, 0 }},
-                                  SceneSplitManager {{ sceneName = "{0}" }} }} }})", name, float(x) * TILE));
+                                  SceneSplitManager {{ sceneName = "{0}" }} }} }})",
+                                          name, float(x) * TILE));
         }
     }
 
@@ -33,7 +34,8 @@ protected:
                 Streamer {{ sceneCollection = ref "Grid", player = ref "Hero", looping = {1}, loadingRange = {{ {2}, 0, 0 }},
                     deloadingRange = {{ {2}, 0, 0 }}, destroyTileDelay = 0.5, sceneLoadWaitFrames = 0 }} }},
             object "Mover" {{ WorldMover {{ streamerMajor = ref "Streamer", tileRange = {{ 2, 2, 2 }} }} }},
-        }})", TILE, looping, range));
+        }})",
+                                     TILE, looping, range));
     }
 
     GameObject& Hero() const { return *m_world->Find("Hero"); }

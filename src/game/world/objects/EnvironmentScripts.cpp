@@ -95,7 +95,8 @@ void TerrainSectorMaterialEnforcer::EnsureMaterial() {
 
 void TerrainSectorMaterialEnforcer::UpdateMaterialParameters() {
     if (m_materialInstance)
-        m_materialInstance->SetVector("_Sector", {m_sectorPosition.x, m_sectorPosition.y, m_sectorCount.x, m_sectorCount.y});
+        m_materialInstance->SetVector("_Sector",
+                                      {m_sectorPosition.x, m_sectorPosition.y, m_sectorCount.x, m_sectorCount.y});
 }
 
 void TerrainSectorMaterialEnforcer::DestroyMaterial() {

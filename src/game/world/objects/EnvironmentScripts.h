@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/Common.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Terrain.h"
+#include "game/Common.h"
 
 namespace Velmorian {
 

@@ -17,7 +17,8 @@ void SceneSplitManager::Describe(Type<SceneSplitManager>& type) {
 
 void SceneSplitManager::OnCreate() {
     for (GameObject* object : Scenes::FindAllWithTag(Streamer::TAG))
-        if (auto* streamer = object->GetComponent<Streamer>(); streamer && streamer->RegisterSplitScene(m_sceneName, Owner()))
+        if (auto* streamer = object->GetComponent<Streamer>();
+            streamer && streamer->RegisterSplitScene(m_sceneName, Owner()))
             return;
 }
 

@@ -60,8 +60,7 @@ void Streamer::OnDestroy() {
 
 Routine Streamer::CheckPositionAsync() {
     while (true) {
-        if (m_spawnedPlayer && !m_player && m_playerTag != Name())
-            m_player = Scenes::FindWithTag(m_playerTag);
+        if (m_spawnedPlayer && !m_player && m_playerTag != Name()) m_player = Scenes::FindWithTag(m_playerTag);
         if (m_streamerActive && m_player)
             CheckPositionTiles();
         else if (!m_loadedScenes.empty() || !m_running.empty())
@@ -118,8 +117,8 @@ void Streamer::RequestTile(TileKey tile) {
     if (found == m_scenesArray.end() || found->second.loaded) return;
     SceneSplit& split = found->second;
     split.deloadLimit = deloadLimit;
-    split.limitMove = m_sceneCollection->TileSize() * Vec3(float(deloadLimit[0]), float(deloadLimit[1]),
-                                                            float(deloadLimit[2]));
+    split.limitMove =
+        m_sceneCollection->TileSize() * Vec3(float(deloadLimit[0]), float(deloadLimit[1]), float(deloadLimit[2]));
     split.loaded = true;
     m_scenesToLoad.push_back(&split);
     m_loadedScenes.push_back(&split);
@@ -164,8 +163,9 @@ void Streamer::FinishLoads() {
 bool Streamer::RegisterSplitScene(std::string_view sceneName, GameObject& sceneGo) {
     if (!m_sceneCollection) return false;
     const std::string name = SceneCollection::WithoutExtension(sceneName);
-    if (std::ranges::none_of(m_sceneCollection->Names(),
-                             [&](const std::string& listed) { return SceneCollection::WithoutExtension(listed) == name; }))
+    if (std::ranges::none_of(m_sceneCollection->Names(), [&](const std::string& listed) {
+            return SceneCollection::WithoutExtension(listed) == name;
+        }))
         return false;
     const auto found = m_scenesArray.find(SceneCollection::KeyOfName(name, m_sceneCollection->Prefix()));
     if (found != m_scenesArray.end()) {

@@ -12,7 +12,7 @@ class WorldMover;
 /// One tile of a streamer's grid.
 struct SceneSplit {
     TileKey key{0, 0, 0};
-    std::string sceneName;  ///< without the extension
+    std::string sceneName;    ///< without the extension
     Ref<GameObject> sceneGo;  ///< the tile's root while it is loaded
     bool loaded = false;      ///< requested or loaded
     /// In a looping grid, how far a repeated tile stands from its own place, in metres and in tiles.

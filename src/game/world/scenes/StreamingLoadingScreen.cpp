@@ -30,8 +30,7 @@ void StreamingLoadingScreen::OnUpdate() {
         return;
     }
     float progress = 0.0f;
-    for (const Ref<Streamer>& streamer : m_streamers)
-        progress += streamer ? streamer->LoadingProgress() : 1.0f;
+    for (const Ref<Streamer>& streamer : m_streamers) progress += streamer ? streamer->LoadingProgress() : 1.0f;
     progress /= float(m_streamers.size());
     if (m_loadingBarImage) m_loadingBarImage->SetFillAmount(progress);
     if (progress >= 1.0f && !m_isTurningOff) StartRoutine(TurnOffAsync());

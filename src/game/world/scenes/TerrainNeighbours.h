@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Common.h"
 #include "engine/render/Terrain.h"
+#include "game/Common.h"
 
 #include <map>
 
