@@ -60,8 +60,8 @@ void SceneSet::RunSwaps() {
         load->progress += (1.0f - load->progress) / static_cast<float>(framesLeft);
         if (framesLeft > 1) continue;
 
+        // The fault in the file has been logged; whoever waits hears that nothing came.
         load->failed = !Guarded(nullptr, [&] { Swap(*load); });
-        if (load->failed) Log::Error("The scene \"{}\" could not be loaded", load->name);
         load->isDone = true;
     }
     std::erase_if(m_requests, [](const Request& request) { return request.load->isDone; });
