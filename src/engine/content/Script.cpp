@@ -246,4 +246,13 @@ Data Script::CallForConstant(const char* function, std::string_view argument) {
     return ToData(m_lua, lua_gettop(m_lua), m_constants);
 }
 
+Data Script::CallForCopy(const char* function, std::string_view argument) {
+    const StackGuard guard(m_lua);
+    lua_getglobal(m_lua, function);
+    Push(m_lua, argument);
+    Call(1, 1);
+    TableCache copied;
+    return ToData(m_lua, lua_gettop(m_lua), copied);
+}
+
 }

@@ -52,6 +52,8 @@ public:
     /// Calls a global function whose results are never changed nor freed, so that one Lua table is one Data table
     /// across all such calls. Throws ScriptError.
     Data CallForConstant(const char* function, std::string_view argument);
+    /// The same for results that may change or be freed: each call converts them anew.
+    Data CallForCopy(const char* function, std::string_view argument);
 
     std::size_t MemoryInUse() const { return m_memory.used; }
 

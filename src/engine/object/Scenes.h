@@ -44,7 +44,8 @@ namespace Scenes {
 bool Exists(std::string_view name);
 /// Swaps at the end of this frame. Logs an error for an unknown name.
 void Load(std::string_view name, LoadMode mode = LoadMode::Single);
-/// Takes a few frames, so that a loading screen shows. None for an unknown name.
+/// Takes a few frames, so that a loading screen shows; an additive one more, while its file runs on the content
+/// reader's thread, so that only building the objects costs the frame. None for an unknown name.
 std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name, LoadMode mode = LoadMode::Single);
 /// Unloads the additive scene that owns the object, at the end of this frame.
 void Unload(const GameObject& member);
