@@ -1,7 +1,7 @@
 -- The ground of the highlands: rolling hills, a river valley, a mountain for the dragon and walls at the world's rim.
 -- One height function serves every tile, so that neighbours agree along their seams.
 
-local landscape, at = require "lib/scenery/landscape", require "lib/world/places"
+local P, landscape, at = require "lib/palette", require "lib/scenery/landscape", require "lib/world/places"
 local ramp, sqrt, min, abs = landscape.ramp, math.sqrt, math.min, math.abs
 
 local hills, swell, ripple = landscape.noise(11, 260), landscape.noise(12, 90), landscape.noise(13, 18)
@@ -43,4 +43,13 @@ local ROADS = {
   { at.hunting, { 700, 2250 }, at.dragon },
 }
 
-return { height = height, roads = ROADS, from_river = from_river }
+local WATER_LEVEL = 3.2
+
+return {
+  height = height, roads = ROADS, from_river = from_river, WATER_LEVEL = WATER_LEVEL,
+  --- The colours of the ground, near and far.
+  look = {
+    grass = P.grass, dryGrass = P.meadow, sand = P.sand, rock = P.mix(P.rock, P.slate, 0.25), snow = P.shade(P.snow, 0.94),
+    sandBelow = WATER_LEVEL + 0.6, rockAbove = 45, snowAbove = 95,
+  },
+}

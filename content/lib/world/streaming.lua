@@ -2,7 +2,10 @@
 -- outer ring that loops, the floating origin, the seams' stitcher, interiors, the streaming spawner and its loading
 -- screen. Give it to lib/game_scene as `streamed`:
 --
---   streamed = require "lib/world/streaming" { prefix = "Highlands", tiles = { -3, 2, 0, 5 }, size = 500, ring = {...} }
+--   streamed = require "lib/world/streaming" {
+--     prefix = "Highlands", tiles = { -3, 2, 0, 5 }, size = 500,      -- the near tiles: Highlands_x-3_z0 and so on
+--     ring = { prefix = "Far", tiles = { -3, 2, 0, 5 }, size = 500 },  -- their far forms, shown beyond the near ones
+--   }
 
 local P, ui = require "lib/palette", require "lib/ui"
 
@@ -35,8 +38,9 @@ return function(spec)
       spec.ring and grid("Ring", spec.ring, spec.ring.tiles) or nil,
       object "Major Streamer" {
         tag = "SceneStreamer",
-        Streamer { sceneCollection = ref "../Grid", streamerActive = false, loadingRange = { 1, 0, 1 }, deloadingRange = { 2, 0, 2 },
-          terrainNeighbours = ref "../Seams" },
+        -- With a ring, the far form takes over two tiles out.
+        Streamer { sceneCollection = ref "../Grid", streamerActive = false, loadingRange = { 1, 0, 1 },
+          deloadingRange = spec.ring and { 1, 0, 1 } or { 2, 0, 2 }, terrainNeighbours = ref "../Seams" },
       },
       spec.ring and object "Minor Streamer" {
         tag = "SceneStreamer",
@@ -47,11 +51,13 @@ return function(spec)
       object "Mover" { WorldMover { streamerMajor = ref "../Major Streamer", streamerMinors = spec.ring and { ref "../Minor Streamer" } or {}, tileRange = { 2, 0, 2 } } },
       object "Interiors" { tag = "ColliderStreamerManager", ColliderStreamerManager {} },
       with(loading, { StreamingLoadingScreen {
-        loadingBarImage = ref "Progress/Fill", turnOffDelay = 0.5, streamers = { ref "../Major Streamer" },
+        loadingBarImage = ref "Progress/Fill", turnOffDelay = 0.5,
+        streamers = { ref "../Major Streamer", spec.ring and ref "../Minor Streamer" or nil },
       } }),
       object "Player Spawner"(with(pose, { StreamingPlayerSpawner {
         playerPrefab = "characters/player", spawnCollection = ref "Spawn Points", spawnLocation = spawn, loadingScreen = ref "../Streaming Loading Screen",
         colliderStreamerManager = ref "../Interiors", majorStreamer = ref "../Major Streamer",
+        minorStreamers = { spec.ring and ref "../Minor Streamer" or nil },
       } })),
     }
   end

@@ -8,7 +8,7 @@ local landscape, nature, masonry = require "lib/scenery/landscape", require "lib
 local at, world = require "lib/world/places", require "lib/world/land"
 
 local HALF, CELL = at.TILE / 2, 5
-local WATER_LEVEL = 3.2
+local WATER_LEVEL = world.WATER_LEVEL
 
 --- What marks each place from afar, and what the signposts on the way there call it.
 local PLACES = {
@@ -64,7 +64,7 @@ return function(tx, tz)
       local title = "The High Pass"
       for _, place in ipairs(PLACES) do if place.at == to then title = place.title end end
       local heading = landscape.heading(from, road[2])
-      things[#things + 1] = land.place(signpost(title), landscape.toward(here(from), heading, 14), heading + 90, 2)
+      things[#things + 1] = land.place(signpost(title), landscape.toward(here(from), heading, 14), heading, 2)
     end
   end
 
@@ -91,15 +91,19 @@ return function(tx, tz)
       position = { cx, 0, cz },
       SceneSplitManager { sceneName = name },
       StreamingDataCollector { id = name },
-      land.terrain {
-        grass = P.grass, dryGrass = P.meadow, sand = P.sand, rock = P.mix(P.rock, P.slate, 0.25), snow = P.shade(P.snow, 0.94),
-        sandBelow = WATER_LEVEL + 0.6, rockAbove = 45, snowAbove = 95,
-      },
+      FOceanController { ocean = ref "River" },
+      with(land.terrain(world.look), {
+        TerrainSectorMaterialEnforcer {
+          materialTemplate = "materials/highland_ground", sectorCount = { at.EAST - at.WEST + 1, at.NORTH - at.SOUTH + 1 },
+          sectorPosition = { tx - at.WEST, tz - at.SOUTH },
+        },
+      }),
+      -- Switched on by the ocean controller when the tile arrives; its surface shows only where the land is lower.
       object "River" {
-        position = { 0, WATER_LEVEL, 0 },
-        object "Surface" { OceanGrid { size = { at.TILE, at.TILE }, shallow = P.water, deep = P.deep } },
+        active = false, position = { 0, WATER_LEVEL, 0 }, Ocean {},
+        object "Surface" { active = false, OceanGrid { size = { at.TILE, at.TILE }, shallow = P.water, deep = P.deep } },
       },
-      object "Things" { things },
+      object "Things" { StreamingEventHandler {}, things },
     },
   }
 end

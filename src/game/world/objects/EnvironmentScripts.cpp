@@ -138,7 +138,11 @@ void CameraPan::PlayCameraPan() {
         if (GameObject* ui = player->UI()) ui->SetActive(false);
         player->GetCamera().SetActive(false);
     }
-    if (m_camera) m_camera->SetActive(true);
+    if (m_camera) {
+        // Each pan starts where the camera was made, whatever moved it the last time.
+        m_camera->SetLocalPose({});
+        m_camera->SetActive(true);
+    }
     if (m_animator && m_panTrigger != Name()) m_animator->SetTrigger(m_panTrigger);
     m_isPanning = true;
     StartRoutine(EndInTimeAsync());
