@@ -66,7 +66,7 @@ void Terrain::Stitch(Terrain* left, Terrain* top, Terrain* right, Terrain* botto
     const auto join = [&](Terrain* other, int mine, int theirs, int step) {
         if (!other || other == this || other->Resolution() != resolution || other->m_cellSize != m_cellSize) return;
         bool changed = false;
-        for (int i = 0; i < resolution; ++i) {
+        for (int i = 1; i + 1 < resolution; ++i) {
             float& here = m_heights[size_t(mine + i * step)];
             float& there = other->m_heights[size_t(theirs + i * step)];
             if (here == there) continue;
@@ -82,6 +82,31 @@ void Terrain::Stitch(Terrain* left, Terrain* top, Terrain* right, Terrain* botto
     join(right, last, 0, resolution);
     join(bottom, 0, last * resolution, 1);
     join(top, last * resolution, 0, 1);
+}
+
+void Terrain::JoinCorners(std::array<Terrain*, 4> around) {
+    const auto first = std::ranges::find_if(around, [](const Terrain* terrain) { return terrain != nullptr; });
+    if (first == around.end()) return;
+    const int resolution = (*first)->Resolution(), last = resolution - 1;
+    const float cellSize = (*first)->m_cellSize;
+    // Each one's corner at the point: the far corner of the first, the near one of the last.
+    const std::array<int, 4> corners{last * resolution + last, last * resolution, last, 0};
+    std::array<float*, 4> meeting{};
+    float sum = 0.0f;
+    int count = 0;
+    for (size_t i = 0; i < around.size(); ++i) {
+        Terrain* terrain = around[i];
+        if (!terrain || terrain->Resolution() != resolution || terrain->m_cellSize != cellSize) continue;
+        meeting[i] = &terrain->m_heights[size_t(corners[i])];
+        sum += *meeting[i];
+        ++count;
+    }
+    const float mean = sum / float(count);
+    for (size_t i = 0; i < around.size(); ++i) {
+        if (!meeting[i] || *meeting[i] == mean) continue;
+        *meeting[i] = mean;
+        ++around[i]->m_revision;
+    }
 }
 
 void Terrain::OnEnable() {

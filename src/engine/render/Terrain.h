@@ -33,9 +33,12 @@ public:
     float HeightAt(Vec3 point) const;
     Vec3 NormalAt(Vec3 point) const;
 
-    /// Makes the samples along each shared edge equal to the neighbour's, the mean of both where they differ, so that
-    /// no seam shows. Left is towards -X, top towards +Z; none, or one of another size or cell, is left alone.
+    /// Makes the samples along each shared edge, corners aside, the mean of both, so that no seam shows. Left is
+    /// towards -X, top towards +Z; none, or one of another resolution or cell, is left alone.
     void Stitch(Terrain* left, Terrain* top, Terrain* right, Terrain* bottom);
+    /// Makes the corners that meet at one point the mean of them all. The terrains lie around the point in rows, from
+    /// the one towards -X and -Z to the one towards +X and +Z; any may be none.
+    static void JoinCorners(std::array<Terrain*, 4> around);
     /// Changes whenever the heights do.
     int Revision() const { return m_revision; }
 

@@ -1,9 +1,14 @@
 #include "game/world/saving/PlayerRecords.h"
+#include "game/world/saving/RuntimeObjectManager.h"
+#include "game/world/scenes/ColliderStreamer.h"
 #include "game/world/scenes/SceneCollection.h"
 #include "game/world/scenes/Streamer.h"
+#include "game/world/scenes/TerrainNeighbours.h"
 #include "game/world/scenes/WorldMover.h"
 
 #include "engine/base/Text.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Terrain.h"
 #include "support/EngineTest.h"
 
 using namespace Velmorian;
@@ -20,7 +25,7 @@ protected:
             const std::string name = fmt::format("Row_x{}", x);
             Assets::AddSource("scenes/" + ToLower(name),
                               fmt::format(R"(return scene "{0}" {{ object "{0}" {{ position = {{ {1}, 0, 0 }},
-                                  SceneSplitManager {{ sceneName = "{0}" }} }} }})",
+                                  SceneSplitManager {{ sceneName = "{0}" }}, StreamingDataCollector {{ id = "{0}" }} }} }})",
                                           name, float(x) * TILE));
         }
     }
@@ -34,6 +39,8 @@ protected:
                 Streamer {{ sceneCollection = ref "Grid", player = ref "Hero", looping = {1}, loadingRange = {{ {2}, 0, 0 }},
                     deloadingRange = {{ {2}, 0, 0 }}, destroyTileDelay = 0.5, sceneLoadWaitFrames = 0 }} }},
             object "Mover" {{ WorldMover {{ streamerMajor = ref "Streamer", tileRange = {{ 2, 2, 2 }} }} }},
+            object "Objects" {{ RuntimeObjectManager {{ majorStreamer = ref "Streamer" }} }},
+            object "Interiors" {{ tag = "ColliderStreamerManager", ColliderStreamerManager {{ player = ref "Hero" }} }},
         }})",
                                      TILE, looping, range));
     }
@@ -129,6 +136,67 @@ TEST_F(StreamingTest, ASpawnPointFarOutShiftsTheWorldBeforeThePlayerComes) {
     EXPECT_EQ(mover.MoveSpawnPosition({2.5f * TILE, 1.0f, 0.0f}), Vec3(2.5f * TILE, 1.0f, 0.0f));
     EXPECT_EQ(mover.MoveSpawnPosition({5.5f * TILE, 1.0f, 0.0f}), Vec3(0.5f * TILE, 1.0f, 0.0f));
     EXPECT_EQ(TheStreamer().CurrentMove(), Vec3(-5.0f * TILE, 0.0f, 0.0f));
+}
+
+TEST_F(StreamingTest, AnObjectMadeInTheWorldIsKeptByTheTileWhereItLies) {
+    World(false);
+    RunFor(1.0f);
+    const GameObject& bag = Load(R"(return object "Bag" {})");
+    RuntimeObjectManager& objects = *m_world->Find("Objects")->GetComponent<RuntimeObjectManager>();
+
+    GameObject& onTile = objects.InstantiateRuntimeObject(bag, {0.5f * TILE, 0.0f, 0.0f}, Quat());
+    ASSERT_TRUE(onTile.Parent());
+    EXPECT_EQ(onTile.Parent()->GetName(), "Row_x0");
+    EXPECT_FLOAT_EQ(onTile.Position().x, 0.5f * TILE);
+
+    GameObject& farOut = objects.InstantiateRuntimeObject(bag, {-1.5f * TILE, 0.0f, 0.0f}, Quat());
+    EXPECT_FALSE(farOut.Parent()) << "its tile is not loaded";
+}
+
+TEST_F(StreamingTest, AnInteriorLoadsWhileThePlayerIsInsideAndMovesWithTheWorld) {
+    Assets::AddSource("scenes/hut", R"(return scene "Hut" { object "Hut" { ColliderScene { sceneName = "Hut" } } })");
+    World(false, 2.0f);
+    ExpectError("Row_x2");
+    Hero().AddComponent<SphereCollider>();
+    const Ref<GameObject> door = &Spawn(R"(return object "Door" { position = { 150, 0, 0 },
+        BoxCollider { size = { 10, 10, 10 }, trigger = true }, ColliderStreamer { sceneName = "Hut", unloadTimer = 1 } })");
+    RunFor(1.0f);
+
+    Hero().SetPosition({150.0f, 0.0f, 0.0f});
+    RunFor(1.0f);
+    const Ref<GameObject> hut = Scenes::FindObject("Hut");
+    ASSERT_TRUE(hut);
+    EXPECT_EQ(hut->Position(), door->Position());
+
+    WorldMover::GetInstance()->MoveWorld({3, 0, 0});
+    EXPECT_EQ(hut->Position(), door->Position()) << "both moved with the world";
+    EXPECT_FLOAT_EQ(door->Position().x, 150.0f - 3.0f * TILE);
+
+    Hero().SetPosition(door->Position() + Vec3(50.0f, 0.0f, 0.0f));
+    RunFor(0.5f);
+    EXPECT_TRUE(hut) << "not before its timer";
+    RunFor(1.0f);
+    EXPECT_FALSE(hut);
+}
+
+TEST_F(StreamingTest, NeighbouringTerrainsMeetAlongTheirSeams) {
+    // Three samples a side, two metres across; the eastern one is a step higher, and the northern one lower.
+    GameObject& lands = Spawn(R"(return object "Lands" {
+        object "West" { Terrain { heights = { 0, 0, 0, 0, 0, 0, 0, 0, 0 } } },
+        object "East" { position = { 4, 0, 0 }, Terrain { heights = { 2, 2, 2, 2, 2, 2, 2, 2, 2 } } },
+        object "North" { position = { 0, 0, 4 }, Terrain { heights = { -1, -1, -1, -1, -1, -1, -1, -1, -1 } } },
+        object "Seams" { TerrainNeighbours {} },
+    })");
+    lands.Find("Seams")->GetComponent<TerrainNeighbours>()->SetNeighbours();
+    const auto heights = [&](std::string_view name) {
+        const auto samples = lands.Find(name)->GetComponent<Terrain>()->Heights();
+        return std::vector<float>(samples.begin(), samples.end());
+    };
+    // Where all three meet, the corner is the mean of three.
+    const auto third = testing::FloatEq(1.0f / 3.0f);
+    EXPECT_THAT(heights("West"), testing::ElementsAre(0, 0, 1, 0, 0, 1, -0.5f, -0.5f, third));
+    EXPECT_THAT(heights("East"), testing::ElementsAre(1, 2, 2, 1, 2, 2, third, 2, 2));
+    EXPECT_THAT(heights("North"), testing::ElementsAre(-0.5f, -0.5f, third, -1, -1, -1, -1, -1, -1));
 }
 
 }

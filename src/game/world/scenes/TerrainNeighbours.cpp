@@ -35,8 +35,16 @@ void TerrainNeighbours::SetNeighbours() {
         const auto found = m_terrainDict.find({x, z});
         return found == m_terrainDict.end() ? nullptr : found->second.Get();
     };
-    for (const auto& [x, z] : keys)
-        if (Terrain* terrain = at(x, z)) terrain->Stitch(at(x - 1, z), at(x, z + 1), at(x + 1, z), at(x, z - 1));
+    for (const auto& [x, z] : keys) {
+        Terrain* terrain = at(x, z);
+        if (!terrain) continue;
+        terrain->Stitch(at(x - 1, z), at(x, z + 1), at(x + 1, z), at(x, z - 1));
+        // Each corner is shared with the diagonal neighbour too.
+        for (const int cornerX : {x, x + 1})
+            for (const int cornerZ : {z, z + 1})
+                Terrain::JoinCorners({at(cornerX - 1, cornerZ - 1), at(cornerX, cornerZ - 1), at(cornerX - 1, cornerZ),
+                                      at(cornerX, cornerZ)});
+    }
 }
 
 }
