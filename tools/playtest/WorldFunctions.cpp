@@ -14,6 +14,7 @@
 #include "game/world/saving/SaveState.h"
 #include "game/world/saving/SaveSystem.h"
 #include "game/world/scenes/SceneManager.h"
+#include "game/world/scenes/WorldMover.h"
 
 #include <chrono>
 
@@ -137,6 +138,13 @@ void BindWorldFunctions(Driver& driver) {
     driver.Bind("time_saves", [](const Data&) { return TimeSaves(); });
     driver.BindAction("move_save", [](const Data& arguments) { MoveSave(arguments[0].Text(), arguments[1].Text()); });
     driver.Bind("setting", [](const Data& arguments) { return Setting(arguments[0].Text()); });
+    // The floating origin's offset in a streamed world: a true position is the shifted one minus it.
+    driver.Bind("world_offset", [](const Data&) -> Data {
+        const WorldMover* mover = WorldMover::GetInstance();
+        if (!mover) return {};
+        const Vec3 move = mover->CurrentMove();
+        return Data::FromFields({{"x", move.x}, {"y", move.y}, {"z", move.z}});
+    });
 
     // For a script to compare notes with its next stage.
     driver.BindAction("remember",

@@ -48,7 +48,7 @@ return function(spec)
           loadingRange = { 2, 0, 2 }, loadingRangeMin = { 1, 0, 1 }, deloadingRange = { 2, 0, 2 } },
       } or nil,
       object "Seams" { TerrainNeighbours { worldMover = ref "../Mover" } },
-      object "Mover" { WorldMover { streamerMajor = ref "../Major Streamer", streamerMinors = spec.ring and { ref "../Minor Streamer" } or {}, tileRange = { 2, 0, 2 } } },
+      object "Mover" { WorldMover { streamerMajor = ref "../Major Streamer", streamerMinors = spec.ring and { ref "../Minor Streamer" } or {}, tileRange = { 1, 0, 1 } } },
       object "Interiors" { tag = "ColliderStreamerManager", ColliderStreamerManager {} },
       with(loading, { StreamingLoadingScreen {
         loadingBarImage = ref "Progress/Fill", turnOffDelay = 0.5,

@@ -74,4 +74,14 @@ void WorkingMemory::Grow() {
         m_slots[SlotOf(m_hashes[index])] = static_cast<Index>(index);
 }
 
+std::vector<Name>& WorkingMemory::PositionKeys() {
+    static std::vector<Name> keys;
+    return keys;
+}
+
+void WorkingMemory::FollowShift(Vec3 offset) {
+    for (const Name key : PositionKeys())
+        if (Has(key) && Get(key).Is<Vec3>()) Set(key, Get(key).AsVector() + offset);
+}
+
 }

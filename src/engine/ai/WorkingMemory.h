@@ -81,6 +81,11 @@ public:
     /// The list under the key, to be refilled in place; an empty one replaces any other value.
     AspectList& EditAspects(Name key);
 
+    /// The keys under which a vector is a place in the world, as the game names them; other vectors are directions.
+    static std::vector<Name>& PositionKeys();
+    /// Moves the places kept under PositionKeys() along with an origin shift.
+    void FollowShift(Vec3 offset);
+
 private:
     using Index = std::uint16_t;
     static constexpr Index FREE = 0xffff;
