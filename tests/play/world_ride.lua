@@ -6,12 +6,6 @@ local world = require "support/world"
 -- The roads' turns, in true positions, as lib/world/places has them.
 local OUT = { { 40, 300 }, { 120, 560 }, { 200, 860 }, { 260, 1180 }, { 420, 1500 }, { 520, 1900 }, { 700, 2250 } }
 
---- Where the hero truly is: his shifted place less the world's offset.
-local function truly(thing)
-  local offset = world_offset()
-  return { x = thing.x - offset.x, y = thing.y, z = thing.z - offset.z }
-end
-
 local shifts, last_offset = 0, nil
 local function watch()
   local offset = world_offset()
@@ -50,32 +44,13 @@ if can_click "Yes" then click "Yes" end
 click "Close"
 local bag = truly(assert(objects("LootBag")[1], "the bag"))
 
-use "SummonHorse"
-wait_until(function() return horse() and horse().state == "Idle" end, 15, "the horse")
-local yaw = math.rad(horse().yaw)
-teleport(horse().x + 1.4 * math.cos(yaw), horse().z - 1.4 * math.sin(yaw))
-wait(0.3)
-use "Interact"
-wait_until(function() return hero().state == "HorseRiding" and horse().state == "Exploration" end, 4, "the hero in the saddle")
-
---- Rides to a true place, turning by the keys, at a gallop.
-local function ride_to(place)
-  for _ = 1, 120 * FPS do
-    local from = truly(horse())
-    if distance_between(from, { x = place[1], z = place[2] }) < 12 then return end
-    local turn = angle_between(horse().yaw, heading(from, { x = place[1], z = place[2] }))
-    move(math.abs(turn) > 6 and (turn > 0 and 1 or -1) or 0, 1)
-    wait_frames(3)
-    watch()
-    assert(distance_between(hero(), horse()) < 1.5, "the hero stays in the saddle")
-  end
-  error(("the horse did not reach %d, %d"):format(place[1], place[2]))
+local function riding()
+  watch()
+  assert(distance_between(hero(), horse()) < 1.5, "the hero stays in the saddle")
 end
 
-move(0, 1)
-use "HorseSpeedToggle"
-use "HorseSpeedToggle"
-for _, place in ipairs(OUT) do ride_to(place) end
+ride_off()
+for _, place in ipairs(OUT) do ride_to(place[1], place[2], riding) end
 assert(shifts >= 2, "the origin shifted on the way out: " .. shifts)
 
 -- Far out: a save, which the next stage loads in a new process.
@@ -92,13 +67,9 @@ remember("z", tostring(here.z))
 remember("offset", tostring(world_offset().z))
 wait_frames(2)
 
-teleport(horse().x + 1.4 * math.cos(math.rad(horse().yaw)), horse().z - 1.4 * math.sin(math.rad(horse().yaw)))
-wait(0.3)
-use "Interact"
-wait_until(function() return hero().state == "HorseRiding" and horse().state == "Exploration" end, 4, "the hero in the saddle")
-move(0, 1)
-for i = #OUT - 1, 1, -1 do ride_to(OUT[i]) end
-ride_to { -10, 80 }
+ride_off()
+for i = #OUT - 1, 1, -1 do ride_to(OUT[i][1], OUT[i][2], riding) end
+ride_to(-10, 80, riding)
 assert(shifts >= 4, "the origin shifted on the way back too: " .. shifts)
 local found = truly(assert(objects("LootBag")[1], "the bag is still there"))
 assert(distance_between(found, bag) < 0.05, ("the bag is at %.2f, %.2f, not %.2f, %.2f"):format(found.x, found.z, bag.x, bag.z))

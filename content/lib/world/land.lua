@@ -50,6 +50,6 @@ return {
   --- The colours of the ground, near and far.
   look = {
     grass = P.grass, dryGrass = P.meadow, sand = P.sand, rock = P.mix(P.rock, P.slate, 0.25), snow = P.shade(P.snow, 0.94),
-    sandBelow = WATER_LEVEL + 0.6, rockAbove = 45, snowAbove = 95,
+    sandBelow = WATER_LEVEL + 0.6, rockAbove = 45, snowAbove = 95, pathTexelsPerMetre = 1,
   },
 }

@@ -17,7 +17,12 @@ public:
     static std::span<Terrain* const> All();
 
     /// Samples along each side: one more than there are cells.
-    int Resolution() const { return int(std::lround(std::sqrt(double(m_heights.size())))); }
+    int Resolution() const {
+        // Asked for by every sample that is looked up, so worked out only when the heights have changed in number.
+        if (size_t(m_resolution) * size_t(m_resolution) != m_heights.size())
+            m_resolution = int(std::lround(std::sqrt(double(m_heights.size()))));
+        return m_resolution;
+    }
     float CellSize() const { return m_cellSize; }
     /// Above the object, row by row: the sample (x, z) is at z * Resolution() + x.
     std::span<const float> Heights() const { return m_heights; }
@@ -58,6 +63,7 @@ private:
     TerrainLook m_look;
     Ref<Material> m_customMaterial;
     int m_revision = 0;
+    mutable int m_resolution = 0;
 };
 
 }
