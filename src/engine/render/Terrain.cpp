@@ -18,9 +18,14 @@ std::span<Terrain* const> Terrain::All() {
 
 Bounds Terrain::WorldBounds() const {
     if (m_heights.empty()) return {};
-    const auto [lowest, highest] = std::ranges::minmax(m_heights);
-    const float side = float(Resolution() - 1) * m_cellSize;
-    return {Owner().Position() + Vec3(0.0f, lowest, 0.0f), Owner().Position() + Vec3(side, highest, side)};
+    // Asked for each frame by the water and the culling; the heights change far more rarely.
+    if (m_boundsRevision != m_revision) {
+        const auto [lowest, highest] = std::ranges::minmax(m_heights);
+        const float side = float(Resolution() - 1) * m_cellSize;
+        m_localBounds = {Vec3(0.0f, lowest, 0.0f), Vec3(side, highest, side)};
+        m_boundsRevision = m_revision;
+    }
+    return {Owner().Position() + m_localBounds.min, Owner().Position() + m_localBounds.max};
 }
 
 Vec3 Terrain::LocalPoint(int x, int z) const {
@@ -114,6 +119,7 @@ void Terrain::OnEnable() {
         Log::Error(this, "A terrain needs a square of at least four heights, and a cell size above zero.");
         m_heights.assign(4, 0.0f);
         m_cellSize = 1.0f;
+        ++m_revision;
     }
     RenderWorld::Get().terrains.Add(this);
 }

@@ -64,6 +64,8 @@ private:
     Ref<Material> m_customMaterial;
     int m_revision = 0;
     mutable int m_resolution = 0;
+    mutable Bounds m_localBounds;
+    mutable int m_boundsRevision = -1;
 };
 
 }
