@@ -1,5 +1,6 @@
 -- Builders for shots: a holder whose pool fires copies of one projectile along +Z.
 
+local args = require "lib/args"
 local P, S, p = require "lib/palette", require "lib/shapes", require "lib/particles"
 local wire = require "lib/wire"
 
@@ -37,7 +38,9 @@ function projectiles.arrow_look(element, emitter, options)
       S.cone { position = { 0, 0, 0.68 }, rotation = { 90, 0, 0 }, radius = 0.03, height = 0.12, sides = 4, color = P.steel },
       vane(0), vane(120), vane(240),
     } },
-    projectiles.streak(streak.color or element and accent or P.white, streak.width or element and 0.16 or 0.05, streak.seconds),
+    -- A plain arrow's streak is what shows it in flight: wide and long enough to follow to a mark twenty metres off.
+    projectiles.streak(streak.color or element and accent or P.flame, streak.width or element and 0.16 or 0.1,
+      streak.seconds or not element and 0.24 or nil),
   }
   if element then
     look[3] = ParticleSystem { effect = p.effect { p.halo(element, { offset = { 0, 0, 0.7 }, size = streak.halo or 0.7 }), emitter } }
@@ -57,6 +60,7 @@ end
 --- A shot that deals the shooter's weapon damage to the first thing it meets.
 --- `spec`: mover (its class name), speed, look, hit (the effect on a fighter), miss, and further parts in `extra`.
 function projectiles.flying(name, spec)
+  args.check(spec, "projectiles.flying", "mover speed hit miss fired look extra")
   local mover = spec.mover or "ArrowController"
   return holder(name, {
     SphereCollider { radius = 0.18, center = { 0, 0, 0.2 }, trigger = true },
@@ -99,6 +103,7 @@ end
 --- A flying shot that only tells its skill what it meets.
 --- `spec`: speed, look, radius, direction, and `driver`, the class name and fields of a further pooled part.
 function projectiles.skill_shot(name, spec)
+  args.check(spec, "projectiles.skill_shot", "driver radius speed direction look")
   local driver = spec.driver and spec.driver.class
   return holder(name, {
     SphereCollider { radius = spec.radius or 0.2, trigger = true },
@@ -116,6 +121,7 @@ end
 
 --- An instant shot, which its skill sets off.
 function projectiles.skill_bullet(name, spec)
+  args.check(spec, "projectiles.skill_bullet", "radius penetrate muzzle")
   return holder(name, {
     SkillBulletController {
       collisionMask = STOPPED_BY, range = 60, collisionRadius = spec.radius or 0.2, raycastOffset = 0.3,
@@ -129,6 +135,7 @@ end
 
 --- A shot that falls straight down. `class` names the one of its `parts` that strikes.
 function projectiles.falling(name, spec)
+  args.check(spec, "projectiles.falling", "speed lifespan fired class parts")
   return holder(name, {
     ProjectileController { direction = { 0, -1, 0 }, speed = spec.speed },
     lifespan = spec.lifespan,

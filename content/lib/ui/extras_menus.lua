@@ -66,7 +66,7 @@ return {
     },
     window("UICreditsMenu", "Credits", {
       width = 720, height = 550,
-      ui.list "Scroll" { bare = true, fade = 40, ui.text "Names" { fontSize = 24, align = "Top", rich = true } },
+      ui.list "Scroll" { bare = true, fade = 40, padding = { bottom = 46 }, ui.text "Names" { fontSize = 24, align = "Top", rich = true } },
     }),
   },
 }

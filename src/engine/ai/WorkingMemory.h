@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <variant>
@@ -81,6 +82,11 @@ public:
     /// The list under the key, to be refilled in place; an empty one replaces any other value.
     AspectList& EditAspects(Name key);
 
+    /// The keys that something reads, against which authored memory is checked: the game declares those that its code
+    /// reads, and an expression, once parsed, those that it names. They last for the run.
+    static void DeclareKeys(std::span<const Name> keys);
+    static void DeclareKeys(std::initializer_list<Name> keys) { DeclareKeys(std::span(keys.begin(), keys.end())); }
+    static bool IsDeclared(Name key);
     /// The keys under which a vector is a place in the world, as the game names them; other vectors are directions.
     static std::vector<Name>& PositionKeys();
     /// Moves the places kept under PositionKeys() along with an origin shift.

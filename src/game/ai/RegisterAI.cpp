@@ -9,6 +9,7 @@
 #include "game/ai/creatures/ToggleCreatureHeadIKOnState.h"
 #include "game/ai/frame/AIAvatarBridge.h"
 #include "game/ai/frame/AICombatController.h"
+#include "game/ai/frame/AINames.h"
 #include "game/ai/frame/AttackHarness.h"
 #include "game/ai/frame/CharacterFormation.h"
 #include "game/ai/frame/RuntimeAvatarAnimator.h"
@@ -27,6 +28,7 @@
 namespace Velmorian {
 
 void RegisterAI() {
+    WorkingMemory::DeclareKeys(AI_KEYS);
     // The places that the trees and modules keep, which must follow the floating origin of a streamed world.
     WorkingMemory::PositionKeys() = {AIKey::START_POSITION, AIKey::WANDER_ANCHOR, AIKey::OPPONENT_FRONT,
                                      AIKey::FLANKING_SLOT_POSITION, AIKey::LAST_KNOWN_OPPONENT_POSITION};

@@ -19,6 +19,7 @@
 #include "game/world/saving/SceneDataCollector.h"
 #include "game/world/saving/UniqueIDRegistry.h"
 #include "game/world/scenes/ColliderStreamer.h"
+#include "game/world/scenes/FastTravel.h"
 #include "game/world/scenes/PlayerSpawner.h"
 #include "game/world/scenes/SceneLoadTriggers.h"
 #include "game/world/scenes/SceneLoader.h"
@@ -46,6 +47,8 @@ void RegisterWorld() {
     RegisterClasses<SceneCollection, Streamer, SceneSplitManager, StreamingEventHandler, ColliderStreamerManager,
                     ColliderStreamer, ColliderScene, TerrainNeighbours, StreamingLoadingScreen, WorldMover,
                     ObjectToMove, StreamingPlayerSpawner>();
+    RegisterClasses<FastTravelDatabaseAsset, FastTravelDatabase, FastTravelTrigger, DisableFastTravelInArea,
+                    DisableFastTravelInScene>();
 }
 
 }

@@ -3,7 +3,11 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "game/player/root/PlayerController.h"
+#include "game/ui/framework/MenuStateMachine.h"
 #include "game/ui/framework/UIDialogBox.h"
+#include "game/ui/menus/UISubMenu.h"
+#include "game/ui/screens/GameScreen.h"
+#include "game/ui/screens/UIItemContainerScreen.h"
 #include "game/world/saving/SaveGameManager.h"
 #include "game/world/saving/SaveSystem.h"
 #include "game/world/scenes/SceneManager.h"
@@ -34,9 +38,20 @@ void UIPauseMenuHome::Describe(Type<UIPauseMenuHome>& type) {
     type.Message("ShowAccountScreen", &UIPauseMenuHome::ShowAccountScreen);
 }
 
+// Escape takes one step back: it closes what is open, and only from play does it open the menu.
 void UIPauseMenuHome::OnUpdate() {
     if (!Input::Pressed("PauseMenu") || SceneManager::IsChangingScene()) return;
-    Toggle();
+    MenuState* top = m_menuStateMachine->TopState();
+    if (top == this)
+        Close();
+    else if (OverPlay())
+        Open();
+    else if (auto* screen = dynamic_cast<GameScreen*>(top))
+        screen->Close();
+    else if (auto* container = dynamic_cast<UIItemContainerScreen*>(top))
+        container->Close();
+    else if (auto* menu = dynamic_cast<UISubMenu*>(top))
+        menu->GoBack();
 }
 
 void UIPauseMenuHome::OnEnter() {

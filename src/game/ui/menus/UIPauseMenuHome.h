@@ -24,7 +24,7 @@ private:
     WiredEvent<> m_onShowLoadGameScreen;
 };
 
-/// Opens and closes on the "PauseMenu" input.
+/// Opens from play on the "PauseMenu" input, which also closes it and steps back out of what is open above play.
 class UIPauseMenuHome final : public UIStoppedGameMenu {
 public:
     static void Describe(Type<UIPauseMenuHome>& type);

@@ -11,6 +11,7 @@
 #include "game/world/saving/SaveGameManager.h"
 #include "game/world/saving/SaveSnapshotCamera.h"
 #include "game/world/saving/SaveState.h"
+#include "game/world/scenes/FastTravel.h"
 #include "game/world/scenes/SaveGameLoader.h"
 #include "game/world/scenes/SceneManager.h"
 #include "game/world/scenes/StreamingPlayerSpawner.h"
@@ -151,6 +152,7 @@ SaveState SaveSystem::CollectForSave() {
     for (ISaveDataCollector* collector : m_dataCollectors) collector->Collect(state, SavePass::Active);
     const auto& unlocked = m_currentSession->fastTravelSaveData;
     state.fastTravelSaveData = unlocked ? unlocked : std::make_shared<FastTravelSaveData>();
+    FastTravelDatabase::Save(state);
     state.dialogueSystemData = EncodeUtf16(Dialogue::SaveData());
     return state;
 }
@@ -200,6 +202,7 @@ void SaveSystem::OnLoadSession(const Velmorian::SaveGame& saveGame) {
     if (!loaded) return;
     *m_currentSession = std::move(*loaded);
     TimeManager::ResetTimePlayed(saveGame.TimePlayed());
+    FastTravelDatabase::Load(*m_currentSession);
     if (const Bytes dialogue = std::exchange(m_currentSession->dialogueSystemData, {}); !dialogue.empty())
         Dialogue::ApplySaveData(DecodeUtf16(dialogue));
 }
