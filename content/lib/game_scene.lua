@@ -25,7 +25,7 @@ local function spawnPoints(spawns)
 end
 
 return function(spec)
-  args.check(spec, "game_scene", "id spawns spawn testing")
+  args.check(spec, "game_scene", "id spawns spawn testing streamed")
   local spawns, spawn = spec.spawns or { Start = { position = { 0, 0, 0 } } }, spec.spawn or "Start"
   return {
     object "Scene State" {

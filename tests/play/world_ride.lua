@@ -43,6 +43,8 @@ drag("Slot 1", "Drop")
 if can_click "Yes" then click "Yes" end
 click "Close"
 local bag = truly(assert(objects("LootBag")[1], "the bag"))
+-- Away from the bag, whose offer to be searched would come before the horse's.
+teleport(hero().x + 8, hero().z + 15)
 
 local function riding()
   watch()

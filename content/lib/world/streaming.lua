@@ -7,7 +7,7 @@
 --     ring = { prefix = "Far", tiles = { -3, 2, 0, 5 }, size = 500 },  -- their far forms, shown beyond the near ones
 --   }
 
-local P, ui = require "lib/palette", require "lib/ui"
+local P, ui, args = require "lib/palette", require "lib/ui", require "lib/args"
 
 local function names(prefix, tiles)
   local list = {}
@@ -18,6 +18,7 @@ local function names(prefix, tiles)
 end
 
 local function grid(name, spec, tiles)
+  args.check(spec, "a grid of lib/world/streaming", "prefix tiles size ring")
   return object(name) { SceneCollection {
     prefixScene = spec.prefix, names = names(spec.prefix, tiles), split = { true, false, true }, size = { spec.size, 0, spec.size },
     lowest = { tiles[1], 0, tiles[3] }, highest = { tiles[2], 0, tiles[4] },

@@ -137,11 +137,14 @@ end
 function ride_off()
   use "SummonHorse"
   wait_until(function() return horse() and horse().state == "Idle" end, 15, "the horse")
-  local yaw = math.rad(horse().yaw)
-  teleport(horse().x + 1.4 * math.cos(yaw), horse().z - 1.4 * math.sin(yaw))
-  wait(0.3)
+  wait_until(function()
+    local yaw = math.rad(horse().yaw)
+    teleport(horse().x + 1.4 * math.cos(yaw), horse().z - 1.4 * math.sin(yaw))
+    wait(0.3)
+    return shows "Mount"
+  end, 5, "the offer to mount")
   use "Interact"
-  wait_until(function() return hero().state == "HorseRiding" and horse().state == "Exploration" end, 4, "the saddle")
+  wait_until(function() return hero().state == "HorseRiding" and horse().state == "Exploration" end, 8, "the saddle")
   move(0, 1)
   use "HorseSpeedToggle"
   use "HorseSpeedToggle"
