@@ -3,8 +3,12 @@
 -- belong. A save made far out in the world comes back as it was after a restart.
 local world = require "support/world"
 
--- The roads' turns, in true positions, as lib/world/places has them.
-local OUT = { { 40, 300 }, { 120, 560 }, { 200, 860 }, { 260, 1180 }, { 420, 1500 }, { 520, 1900 }, { 700, 2250 } }
+-- By the roads from the pass to the market town, the hunting grounds and the beast's lair, then over the hills to the
+-- north, in true positions.
+local OUT = {
+  { 40, 300 }, { 120, 540 }, { 210, 780 }, { 260, 1020 }, { 390, 1250 }, { 470, 1480 }, { 300, 1700 }, { 160, 1880 },
+  { 60, 2300 }, { 0, 2650 },
+}
 
 local shifts, last_offset = 0, nil
 local function watch()

@@ -2,7 +2,10 @@
 -- and the origin shifting. Nothing is drawn on the way, so the rasteriser's memory is not counted; then one more lap
 -- draws a frame every second.
 
-local ROUTE = { { 40, 300 }, { 120, 560 }, { 200, 860 }, { 260, 1180 }, { 420, 1500 }, { 520, 1900 }, { 700, 2250 } }
+local ROUTE = {
+  { 40, 300 }, { 120, 540 }, { 210, 780 }, { 260, 1020 }, { 390, 1250 }, { 470, 1480 }, { 300, 1700 }, { 160, 1880 },
+  { 60, 2300 }, { 0, 2650 },
+}
 
 new_game()
 load_scene "Level_Highlands"

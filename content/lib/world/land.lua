@@ -5,6 +5,7 @@ local P, landscape, at = require "lib/palette", require "lib/scenery/landscape",
 local ramp, sqrt, min, abs = landscape.ramp, math.sqrt, math.min, math.abs
 
 local hills, swell, ripple = landscape.noise(11, 260), landscape.noise(12, 90), landscape.noise(13, 18)
+local crags = landscape.noise(14, 55)
 
 local function distance(place, x, z)
   return sqrt((x - place[1]) ^ 2 + (z - place[2]) ^ 2)
@@ -27,7 +28,11 @@ local south, north = at.SOUTH * at.TILE, (at.NORTH + 1) * at.TILE
 
 local function height(x, z)
   local ground = 14 + 16 * hills(x, z) + 5 * swell(x, z) + 0.6 * ripple(x, z)
-  ground = ground + 130 * ramp(420, 40, distance(at.dragon, x, z)) + 20 * ramp(260, 90, distance(at.fort, x, z))
+  -- The dragon's mountain is ridged, and its top a shelf for the lair.
+  local ridge = 1 - abs(crags(x, z))
+  local from_top = distance(at.dragon, x, z)
+  ground = ground + 140 * ramp(430, 30, from_top) * (0.7 + 0.45 * ridge * ridge * ramp(25, 90, from_top))
+  ground = ground + 20 * ramp(260, 90, distance(at.fort, x, z))
   local river = from_river(x, z)
   ground = ground + (2 - ground) * ramp(70, 14, river)
   -- Nobody leaves: steep walls rise inside the rim, but for the pass down from the valley.
@@ -36,11 +41,11 @@ local function height(x, z)
 end
 
 local ROADS = {
-  { at.arrival, { 40, 300 }, at.ford, { 200, 860 }, at.town },
-  { at.town, { -120, 1300 }, at.forest, { -760, 1300 }, at.fort },
-  { at.town, { 420, 1500 }, at.hunting },
-  { at.hunting, { 120, 2100 }, at.beast },
-  { at.hunting, { 700, 2250 }, at.dragon },
+  { at.arrival, { 40, 300 }, at.ford, { 210, 780 }, at.town },
+  { at.town, { -10, 1100 }, at.forest, { -470, 1330 }, at.fort },
+  { at.town, { 390, 1250 }, at.hunting },
+  { at.hunting, { 300, 1700 }, at.beast },
+  { at.hunting, { 560, 1740 }, at.dragon },
 }
 
 local WATER_LEVEL = 3.2
