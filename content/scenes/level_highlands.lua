@@ -31,8 +31,8 @@ local function anchors()
   return object "Places" { marks }
 end
 
--- The pan shows the lair from the road below, drifting towards it.
-local pan_from = landscape.toward(at.dragon, 235, 330)
+-- The pan shows the lair from the road up from the hunting grounds, drifting towards it.
+local pan_from = { 555, 1720 }
 
 return scene "Level_Highlands" {
   require "lib/game_scene" {

@@ -3,11 +3,11 @@
 -- belong. A save made far out in the world comes back as it was after a restart.
 local world = require "support/world"
 
--- By the roads from the pass to the market town, the hunting grounds and the beast's lair, then over the hills to the
--- north, in true positions.
+-- By the roads from the pass to the market town, the hunting grounds, up towards the dragon's lair and to the beast's
+-- lair, then over the hills to the north, in true positions.
 local OUT = {
-  { 40, 300 }, { 120, 540 }, { 210, 780 }, { 260, 1020 }, { 390, 1250 }, { 470, 1480 }, { 300, 1700 }, { 160, 1880 },
-  { 60, 2300 }, { 0, 2650 },
+  { 40, 300 }, { 120, 540 }, { 210, 780 }, { 260, 1020 }, { 390, 1250 }, { 470, 1480 }, { 555, 1730 }, { 300, 1700 },
+  { 160, 1880 }, { 60, 2300 }, { 0, 2650 },
 }
 
 local shifts, last_offset = 0, nil
@@ -50,7 +50,10 @@ local bag = truly(assert(objects("LootBag")[1], "the bag"))
 -- Away from the bag, whose offer to be searched would come before the horse's.
 teleport(hero().x + 8, hero().z + 15)
 
+-- On the road up to the dragon's lair a view of it takes the hero's camera and control for a moment.
+local panned = false
 local function riding()
+  panned = panned or not hero().controllable
   watch()
   assert(distance_between(hero(), horse()) < 1.5, "the hero stays in the saddle")
 end
@@ -58,6 +61,7 @@ end
 ride_off()
 for _, place in ipairs(OUT) do ride_to(place[1], place[2], riding) end
 assert(shifts >= 2, "the origin shifted on the way out: " .. shifts)
+assert(panned and hero().controllable, "the view of the lair came and went")
 
 -- Far out: a save, which the next stage loads in a new process.
 move()
