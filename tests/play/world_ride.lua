@@ -58,8 +58,21 @@ local function riding()
   assert(distance_between(hero(), horse()) < 1.5, "the hero stays in the saddle")
 end
 
+--- What the views all round cost to draw, which the near tiles and the far ring must keep within the budgets.
+local function look_around()
+  for _ = 1, 4 do
+    look(90)
+    local frame, here = draw_stats(), truly(hero())
+    assert(frame.draw_calls <= 150 and frame.triangles <= 80000,
+      ("%d draw calls and %d triangles at %.0f, %.0f"):format(frame.draw_calls, frame.triangles, here.x, here.z))
+  end
+end
+
 ride_off()
-for _, place in ipairs(OUT) do ride_to(place[1], place[2], riding) end
+for _, place in ipairs(OUT) do
+  ride_to(place[1], place[2], riding)
+  look_around()
+end
 assert(shifts >= 2, "the origin shifted on the way out: " .. shifts)
 assert(panned and hero().controllable, "the view of the lair came and went")
 
