@@ -31,6 +31,7 @@ void InstallRender(Runtime& runtime) {
     runtime.On(Phase::Render, [&world] {
         for (const Camera* camera : world.cameras)
             if (camera->Target()) world.TargetDue(*camera);
+        for (const std::string& path : world.TakeCaptureRequests()) world.CaptureDue(path);
     });
 }
 
