@@ -38,6 +38,7 @@ return function(spec)
     require "lib/player/scene",
     require("lib/appliers").scene,
     object "Navigation" { NavigationMesh {} },
+    object "Dialogue" { DialogueSystemUtils {}, instance "ui/conversation" {} },
     object "Snapshot Camera" { Camera {}, UnderwaterEffect { enabled = false }, SaveSnapshotCamera { camera = ref "." } },
     spawnPoints(spawns),
     spec.streamed and spec.streamed(pose(assert(spawns[spawn], "no spawn point " .. spawn)), spawn) or

@@ -62,8 +62,9 @@ void ContentReader::Run() {
         }
         Result result;
         try {
-            result.data = sandbox.CallForCopy("load_content", m_reading);
-            sandbox.CallForCopy("forget_content", m_reading);
+            const Data path = Data::FromList({Data(m_reading)});
+            result.data = sandbox.Call("load_content", path);
+            sandbox.Call("forget_content", path);
         } catch (const std::exception& error) {
             result.error = error.what();
         }
