@@ -150,10 +150,13 @@ TEST_F(GameTest, EveryPathAndSceneThatContentNamesByTextExists) {
     int named = 0;
     VisitAllContent([&](const std::string& path, const Data&, std::string_view key, const Data& value) {
         if (!value.IsText() || value.Text().empty()) return;
-        // A patrol route and the loading bar are found by name within the scene.
+        // A patrol route and the loading bar are found by name within the scene; a streamed world's prefix begins the
+        // names of its tiles.
         const bool namesAPath =
             (key.ends_with("Path") || key.ends_with("Prefab")) && key != "patrolPath" && key != "loadingBarPath";
-        const bool namesAScene = key == "scene" || key.ends_with("Scene") || key == "sceneName" || key == "sceneToLoad";
+        const bool namesAScene =
+            (key == "scene" || key.ends_with("Scene") || key == "sceneName" || key == "sceneToLoad") &&
+            key != "prefixScene";
         if (!namesAPath && !namesAScene) return;
         ++named;
         if (namesAPath)
