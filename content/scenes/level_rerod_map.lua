@@ -27,6 +27,7 @@ local function arrivals()
   local points = {
     Start = { position = land.position(at.start, 0.05), yaw = 8 },
     Barrow = { position = land.position(toward(at.barrow, 180, 8), 0.05), yaw = 190 },
+    Pass = { position = land.position({ -47, 150 }, 0.05), yaw = 190 },
   }
   for _, stone in ipairs(WAYSTONES) do
     local beyond = (stone.radius or 6) + 2.5
@@ -49,6 +50,7 @@ return scene "Level_Rerod_Map" {
 
   map(WAYSTONES, waystone),
   travel.portal { name = "Barrow Portal", position = land.position(at.barrow, 0.1), yaw = 180, scene = "Level_Barrow", spawn = "Entrance" },
+  travel.portal { name = "High Pass Portal", position = land.position({ -56, 166 }, 0.1), yaw = 20, scene = "Level_Highlands", spawn = "Pass" },
   doors.gate {
     id = "pass_gate", position = land.position(toward(at.gate, 180, 1.6)), key = items.get("pass_key").fields.worldMapKeyID,
     tip = "The High Pass is closed to all who do not carry its key.",

@@ -61,10 +61,9 @@ void UIPauseMenuHome::OnEnter() {
 }
 
 void UIPauseMenuHome::ShowSaveGameScreen() {
-    if (SaveSystemUtils::CanGameBeSaved())
-        m_onShowSaveGameScreen();
-    else
-        m_dialogBox->Open(SaveSystem::SAVE_REFUSED_MESSAGE, UIDialogBox::ButtonLayout::OK);
+    if (SaveSystemUtils::CanGameBeSaved()) return m_onShowSaveGameScreen();
+    Log::Warning("The save menu stays shut: {}", SaveSystemUtils::WhyGameCannotBeSaved());
+    m_dialogBox->Open(SaveSystem::SAVE_REFUSED_MESSAGE, UIDialogBox::ButtonLayout::OK);
 }
 
 void UIGameOverMenu::Describe(Type<UIGameOverMenu>& type) {
