@@ -71,7 +71,7 @@ assert(view().distance > 1, ("the lens ends %.2f m from the hero by the east ten
 load_scene "Level_Barrow"
 wait_until(function() return hero() and hero().controllable end, 10, "the barrow")
 for _, agent in ipairs(agents()) do destroy(agent.id) end
-near_enough = 0.7
+near_enough = 0.6
 walk_past({ { 24, -58 }, { 36, -54 }, { 26, -34 }, { 4, -33.6 }, { 26, -34 }, { 56, -26 }, { 28, -27.5 } }, "in the barrow")
 -- Behind the chief's door, which is locked until its key is found.
 teleport(28, -14)

@@ -27,9 +27,6 @@ constexpr float AIM_TARGET_REACH = 4.0f;
 constexpr float OPAQUE_ENOUGH = 0.995f;
 /// How far the lens may rise over the hero, in degrees of pitch, where there is no room behind him.
 constexpr std::array RISE_STEPS = {15.0f, 30.0f, 45.0f, 60.0f};
-/// Where even the rise leaves no room, as under a corridor's low ceiling, the lens swings round the hero by these
-/// degrees of yaw, the smallest first, until it looks along the corridor from behind him.
-constexpr std::array SWING_STEPS = {30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f, 120.0f, -120.0f, 150.0f, -150.0f, 180.0f};
 /// Nearer than this the hero's head and shoulders fill the picture.
 constexpr float ROOM_BEHIND = 1.0f;
 
@@ -340,13 +337,12 @@ Vec3 SimpleRpgCamera::PullInBeforeScenery(Vec3 center, Vec3 pivot, float wanted,
 
     // With a tent or a wall right behind the hero, the lens would end in his head. Then it rises over him, by as little
     // as gives it room, and comes down again once there is room at its own height.
-    const auto raised = [&](float rise, float swing = 0.0f) {
-        return Euler(std::min(m_inputRotation.y + rise, std::max(maxAngle, m_inputRotation.y)),
-                     m_inputRotation.x + swing, 0.0f);
+    const auto raised = [&](float rise) {
+        return Euler(std::min(m_inputRotation.y + rise, std::max(maxAngle, m_inputRotation.y)), m_inputRotation.x,
+                     0.0f);
     };
     const float room = std::min(std::max(fadeDistance, ROOM_BEHIND), wanted);
     float rise = 0.0f;
-    float swing = 0.0f;
     if (OpenDistance(pivot, m_rotation, wanted) < room) {
         float best = 0.0f;
         for (const float step : RISE_STEPS) {
@@ -357,20 +353,9 @@ Vec3 SimpleRpgCamera::PullInBeforeScenery(Vec3 center, Vec3 pivot, float wanted,
             }
             if (open >= room) break;
         }
-        for (const float step : SWING_STEPS) {
-            if (best >= room) break;
-            const float open = OpenDistance(pivot, raised(0.0f, step), wanted);
-            if (open > best + CLEARANCE) {
-                best = open;
-                rise = 0.0f;
-                swing = step;
-            }
-        }
     }
-    const float easing = TimeManager::DeltaTime() * zoomSmoothing;
-    m_rise = Lerp(m_rise, rise, easing);
-    m_swing = Lerp(m_swing, swing, easing);
-    placed = m_rise < 0.5f && std::abs(m_swing) < 0.5f ? m_rotation : raised(m_rise, m_swing);
+    m_rise = Lerp(m_rise, rise, TimeManager::DeltaTime() * zoomSmoothing);
+    placed = m_rise < 0.5f ? m_rotation : raised(m_rise);
     distance = OpenDistance(pivot, placed, distance);
     return pivot;
 }
