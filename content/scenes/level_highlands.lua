@@ -68,9 +68,9 @@ return scene "Level_Highlands" {
   }, { ObjectToMove {} }),
   anchors(),
   maps.trigger { name = "Pass Travel", position = ground(at.arrival), radius = 8, id = TRAVEL.pass },
-  -- The map stands at its picture's north-west corner in true places; it moves with the world.
+  -- The map stands at the true place of its picture's north-west corner, and moves with the world.
   object "Map Marker" {
-    position = maps.highlands.corner(), ObjectToMove {},
+    position = maps.highlands.corner(),
     StreamingMapMarker {
       fastTravelGroup = maps.highlands.group, localMapTexture = "maps/highlands", pixelsPerMeter = maps.highlands.pixelsPerMetre,
       positionOnWorldMap = maps.valley.pixel { -46, 134 },

@@ -20,11 +20,15 @@ local function travel_to(point, scene_after)
   wait_until(function() return scene() == scene_after and hero() and hero().controllable end, 30, "the arrival at " .. point)
 end
 
---- Puts the hero at a true place of the highlands, whatever the origin's offset.
+--- Takes the hero to a true place of the highlands in short hops, letting the tiles ahead load.
 local function go_to(x, z)
-  local offset = world_offset() or { x = 0, z = 0 }
-  teleport(x + offset.x, z + offset.z)
-  wait(1)
+  local from = truly(hero())
+  local hops = math.max(1, math.ceil(distance_between(from, { x = x, z = z }) / 300))
+  for hop = 1, hops do
+    local offset = world_offset() or { x = 0, z = 0 }
+    teleport(from.x + (x - from.x) * hop / hops + offset.x, from.z + (z - from.z) * hop / hops + offset.z)
+    wait(1.5)
+  end
 end
 
 new_game()
@@ -52,20 +56,22 @@ assert(offset_after.x ~= offset_before.x or offset_after.z ~= offset_before.z, "
 open_map()
 local after = find_control "Ford"
 assert(type(before) == "table" and type(after) == "table", "the Ford is on the map")
-assert(math.abs(before.x - after.x) < 2 and math.abs(before.y - after.y) < 2,
-  ("the map moved with the origin: %.0f, %.0f then %.0f, %.0f"):format(before.x, before.y, after.x, after.y))
+assert(math.abs(before.x - after.x) < 0.005 and math.abs(before.y - after.y) < 0.005,
+  ("the map moved with the origin: %.3f, %.3f then %.3f, %.3f"):format(before.x, before.y, after.x, after.y))
 assert(shows "Greywood", "the Greywood opened on the way")
 
 -- Across scenes: down to the village's waystone from the world map, and back up to the pass from the valley.
 click "Other Map"
 wait_frames(2)
 assert(shows "World Map" and shows "High Pass", "the world map shows the pass")
+for _ = 1, 3 do click "Zoom Out" end
 travel_to("Village Waystone", "Level_Rerod_Map")
 world.clear_enemies()
 open_map()
+for _ = 1, 3 do click "Zoom Out" end
 travel_to("High Pass", "Level_Highlands")
 assert(distance_between(truly(hero()), { x = -30, z = 60 }) < 12, "the hero arrives at the pass")
 open_map()
-travel_to("Greywood", "Level_Highlands")
-assert(distance_between(truly(hero()), { x = -292, z = 1094 }) < 12, "the hero arrives at the Greywood's point")
+travel_to("Ford", "Level_Highlands")
+assert(distance_between(truly(hero()), { x = 108, z = 524 }) < 12, "the hero arrives at the Ford's point")
 assert(#warnings() == 0, "the game warned: " .. table.concat(warnings(), "; "))
