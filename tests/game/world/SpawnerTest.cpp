@@ -1,10 +1,10 @@
 #include "game/core/characters/Character.h"
 #include "game/world/objects/DynamicCharacterSpawn.h"
 #include "game/world/saving/ComponentRecords.h"
+#include "game/world/saving/PlayerRecords.h"
 #include "game/world/saving/SaveGameManager.h"
 #include "game/world/saving/SaveSystem.h"
 #include "game/world/scenes/SceneManager.h"
-#include "game/world/saving/PlayerRecords.h"
 #include "game/world/scenes/WorldMover.h"
 #include "game/world/scenes/WorldOffset.h"
 

@@ -84,7 +84,8 @@ void StreamingMapMarker::Describe(Type<StreamingMapMarker>& type) {
 Vec2 StreamingMapMarker::LocalPlayerPosition() const {
     // The marker moves with the world like everything in its scene: both places are taken true.
     const std::optional<Vec3> player = TruePlayerPosition();
-    return player ? ProjectOffset(m_positionOnLocalMap, *player - ToTruePosition(Owner().Position())) : Vec2(m_positionOnLocalMap.x, -m_positionOnLocalMap.y);
+    return player ? ProjectOffset(m_positionOnLocalMap, *player - ToTruePosition(Owner().Position()))
+                  : Vec2(m_positionOnLocalMap.x, -m_positionOnLocalMap.y);
 }
 
 }
