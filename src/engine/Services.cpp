@@ -6,7 +6,8 @@ namespace Engine {
 
 void InstallServices(Runtime& runtime) {
     for (const auto install : {InstallStorage, InstallRender, InstallPhysics, InstallAnimation, InstallAvatars,
-                               InstallEffects, InstallAudio, InstallUI, InstallAI, InstallDialogue})
+                               InstallEffects, InstallAudio, InstallUI, InstallAI, InstallDialogue,
+                               InstallGamesService})
         install(runtime);
 }
 
