@@ -24,6 +24,11 @@ constexpr std::string_view COVER_SCHEME = "snapshot-cover:";
 constexpr std::uint8_t MAGIC[4] = {'V', 'S', 'N', 'P'};
 constexpr std::uint8_t FORMAT = 1;
 
+std::uint64_t NextSerial() {
+    static std::atomic<std::uint64_t> serial = 0;
+    return ++serial;
+}
+
 std::int64_t NowMilliseconds() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -173,6 +178,7 @@ void GamesService::Job::Run() {
         status = SnapshotStatus::Failed;
     }
     done = true;
+    done.notify_all();
 }
 
 void GamesService::Job::RunWork() {
@@ -263,7 +269,7 @@ struct GamesService::Worker {
 };
 
 GamesService::GamesService(std::string accountFolder, Clock clock)
-    : m_folder(std::move(accountFolder)), m_clock(std::move(clock)), m_worker(std::make_unique<Worker>()) {
+    : m_serial(NextSerial()), m_folder(std::move(accountFolder)), m_clock(std::move(clock)), m_worker(std::make_unique<Worker>()) {
     if (!m_clock) m_clock = [] { return Time::UnscaledNow(); };
     if (m_folder.empty()) return;
     try {
@@ -379,7 +385,10 @@ void GamesService::Update() {
     const float now = m_clock();
     std::vector<std::shared_ptr<Job>> due;
     std::erase_if(m_pending, [&](const std::shared_ptr<Job>& job) {
-        if (!job->done || now < job->due) return false;
+        if (now < job->due) return false;
+        // The answer is due: a worker that is still at it is waited for, so that the latency alone decides when an
+        // answer comes, as it would from afar.
+        job->done.wait(false);
         due.push_back(job);
         return true;
     });

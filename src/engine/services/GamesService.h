@@ -45,8 +45,9 @@ struct Snapshot {
 /// name the same account folder see the same snapshots, as two devices would.
 ///
 /// It behaves like a remote service. Each request does its work on a worker thread and its answer is delivered on
-/// the main thread, by Update, to that request's own callback, once the latency has passed. A request always gets its
-/// answer, also when the connection is lost while it runs. Snapshot names are letters, digits, '-' and '_' only.
+/// the main thread, by Update, to that request's own callback, once the latency has passed (a fifth of a second
+/// unless set). A request always gets its answer, also when the connection is lost while it runs. Snapshot names
+/// are letters, digits, '-' and '_' only.
 class GamesService : public Service<GamesService> {
 public:
     using Clock = std::function<float()>;
@@ -65,6 +66,8 @@ public:
     /// Raised on every change of state, a dropped connection included.
     Event<ConnectionState> StateChanged;
 
+    /// Tells one service apart from an earlier one, for those that outlive the engine.
+    std::uint64_t Serial() const { return m_serial; }
     ConnectionState State() const { return m_state; }
     bool IsConnected() const { return m_state == ConnectionState::Connected; }
     const std::string& AccountFolder() const { return m_folder; }
@@ -110,10 +113,11 @@ private:
     void SetState(ConnectionState state);
     void Deliver(Job& job);
 
+    std::uint64_t m_serial = 0;
     std::string m_folder;
     Clock m_clock;
     ConnectionState m_state = ConnectionState::Unconfigured;
-    float m_latency = 0.0f;
+    float m_latency = 0.2f;
     Fault m_fault = Fault::None;
     ConflictResolver m_resolver;
     std::vector<std::shared_ptr<Job>> m_pending;
