@@ -33,6 +33,7 @@ Driver::Driver(DriverOptions options)
     : m_options(std::move(options)), m_logHook([this](const LogEntry& entry) { HandleLog(entry); }),
       m_runtime(std::make_unique<Runtime>(RuntimeOptions{.contentFolder = ProjectFolder() + "/content",
                                                          .dataFolder = m_options.dataFolder,
+                                                         .cloudFolder = m_options.cloudFolder,
                                                          .seed = static_cast<std::uint64_t>(m_options.seed),
                                                          .touch = m_options.touch})) {
     Screen::SetWindowSize(m_options.size);
