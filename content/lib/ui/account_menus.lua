@@ -20,7 +20,7 @@ local function account(onShowMainScreen)
     state = UIAccountMenu {
       stateMachine = ref "Menus", dialogBox = ref "UIDialogBox", loadingBox = ref "UILoadingDialogBox",
       googlePlayServiceStatus = ref "Status", googlePlayServiceButton = ref "Connect", autoConnectToggle = ref "Sign In at Start",
-      syncSavesButton = ref "Sync Saves", onShowMainScreen = onShowMainScreen or false, onShowSyncScreen = ui.push(SYNC),
+      syncSavesButton = ref "Sync Saves", onShowMainScreen = onShowMainScreen, onShowSyncScreen = ui.push(SYNC),
       onGoBack = ui.pop(),
     },
     ui.popup {
