@@ -43,6 +43,7 @@ Driver::Driver(DriverOptions options)
     m_script.Set("FPS", m_options.framesPerSecond);
     m_script.Set("SEED", m_options.seed);
     m_script.Set("TOUCH", m_options.touch);
+    m_script.Set("DATA_DIR", m_options.dataFolder);
     if (!m_options.stage.empty()) m_script.Set("STAGE", m_options.stage);
     Bind("work_ms", [](const Data&) { return WorkMilliseconds(); });
 }

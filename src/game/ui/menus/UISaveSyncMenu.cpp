@@ -170,6 +170,7 @@ void UISaveSyncMenu::CreateEntries() {
 
 void UISaveSyncMenu::AddEntry(std::shared_ptr<ISaveGame> save, bool isCloudSave, GameObject& root) {
     UISaveGameEntry& entry = m_entryPool->GetObject();
+    entry.Owner().SetName(isCloudSave ? "Cloud Save" : "Device Save");
     entry.Owner().SetParent(&root, Keep::LocalPose);
     entry.Owner().SetAsLastSibling();
     entry.SetSaveGame(std::move(save));
