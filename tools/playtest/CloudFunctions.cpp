@@ -18,6 +18,10 @@ void BindCloudFunctions(Driver& driver) {
                                  {"latency", double(service.Latency())}});
     });
     driver.Bind("gems", [](const Data&) { return CurrencyService::Gems(); });
+    // As a purchase on the platform's store would; the store itself is not the game's.
+    driver.BindAction("grant_gems", [](const Data& arguments) {
+        CurrencyService::SetGems(CurrencyService::Gems() + arguments[0].Int());
+    });
     driver.Bind("cloud_flag", [](const Data& arguments) {
         const ICloudStorage* store = SaveSystem::CloudStorage();
         return store && store->GetBool(arguments[0].Text(), false);

@@ -1,4 +1,4 @@
--- The interface's own glyphs. All but the coin are white, and take the colour of the image that shows them.
+-- The interface's own glyphs. All but the coin and the gem are white, and take the colour of the image that shows them.
 
 local P, F = require "lib/palette", require "lib/figures"
 
@@ -116,6 +116,12 @@ local icons = {
     F.circle { center = { 32, 32 }, radius = 28, color = P.flame, bottomColor = P.autumn },
     F.circle { center = { 32, 32 }, radius = 21, stroke = 3, color = P.alpha(P.wood, 0.7) },
     F.star { center = { 32, 32 }, radius = 14, inner = 5.5, tips = 4, color = P.alpha(P.wood, 0.8) },
+  },
+  -- A cut stone, crown over pavilion, in the colours of the gems the shop takes.
+  gem = glyph {
+    F.polygon { points = points { 14, 40, 22, 52, 42, 52, 50, 40 }, color = P.deep },
+    F.polygon { points = points { 14, 40, 50, 40, 32, 8 }, color = P.ice },
+    F.polygon { points = points { 24, 40, 40, 40, 32, 14 }, color = P.alpha(P.white, 0.35) },
   },
 }
 

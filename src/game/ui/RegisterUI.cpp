@@ -21,6 +21,7 @@
 #include "game/ui/screens/PlayerClassTab.h"
 #include "game/ui/screens/StatFields.h"
 #include "game/ui/screens/UIInventoryScreen.h"
+#include "game/ui/screens/UIGemShopScreen.h"
 #include "game/ui/screens/UIItemContainerScreen.h"
 #include "game/ui/screens/UIItemDetails.h"
 #include "game/ui/screens/UISkillScreen.h"
@@ -42,6 +43,7 @@ void RegisterUI() {
     RegisterClasses<UIInventoryScreen, UIInventoryDropSlot, UIInventoryEquipSlot, UIInventoryItemSlot,
                     UIInventoryItemTab, UIInventoryStatField, UIItemDetails>();
     RegisterClasses<UIItemContainerScreen, UIItemContainerSlot, UIItemContainerTab>();
+    RegisterClasses<UIGemShopScreen, UIGemShopSlot, UIGoldExchangeScreen>();
     RegisterClasses<UISkillScreen, UISkillSlot, UIStatsScreen, AttributeField, StatField, PlayerClassTab>();
     RegisterClasses<UIWorldMapScreen, UIFastTravelPoint, MapPicture, WorldMapMarker, StandardMapMarker,
                     StreamingMapMarker>();
