@@ -34,6 +34,7 @@ local TEXT_HEIGHT, TEXT_FADE = 150, 36
 
 return scene "Intro" {
   instance "boot/services" {},
+  instance "boot/console" {},
   front.stage,
   map(SLIDES, function(each) return slide(table.unpack(each)) end),
   ui.menus {

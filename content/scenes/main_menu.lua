@@ -48,6 +48,6 @@ return scene "Main_Menu" {
   view,
   ui.menus {
     start = HOME, home, require("lib/ui/save_menus").load, require "lib/ui/options_menu", extras,
-    require "lib/ui/account_menus"(ui.push(HOME)), ui.loadingBox(), ui.dialogBox(),
+    require "lib/ui/account_menus"(ui.push(HOME)), ui.dialogBox(), ui.loadingBox(),
   },
 }

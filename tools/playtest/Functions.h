@@ -44,6 +44,8 @@ void BindPoseFunctions(Driver& driver);
 
 void BindCloudFunctions(Driver& driver);
 
+void BindDialogueFunctions(Driver& driver);
+
 inline void BindAllFunctions(Driver& driver) {
     BindSessionFunctions(driver);
     BindInputFunctions(driver);
@@ -58,6 +60,7 @@ inline void BindAllFunctions(Driver& driver) {
     BindBelongingsFunctions(driver);
     BindPoseFunctions(driver);
     BindCloudFunctions(driver);
+    BindDialogueFunctions(driver);
 }
 
 }

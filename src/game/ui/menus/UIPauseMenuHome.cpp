@@ -17,6 +17,7 @@ namespace Velmorian {
 void UIStoppedGameMenu::Describe(Type<UIStoppedGameMenu>& type) {
     type.Base<PausingMenuState>();
     type.Field("mainMenuScene", &UIStoppedGameMenu::m_mainMenuScene);
+    type.Field("dialogBox", &UIStoppedGameMenu::m_dialogBox);
     type.Field("onShowLoadGameScreen", &UIStoppedGameMenu::m_onShowLoadGameScreen);
     type.Message("ShowLoadGameScreen", &UIStoppedGameMenu::ShowLoadGameScreen);
     type.Message("Quit", &UIStoppedGameMenu::Quit);
@@ -28,7 +29,6 @@ void UIStoppedGameMenu::Quit() {
 
 void UIPauseMenuHome::Describe(Type<UIPauseMenuHome>& type) {
     type.Base<UIStoppedGameMenu>();
-    type.Field("dialogBox", &UIPauseMenuHome::m_dialogBox);
     type.Field("saveGameButton", &UIPauseMenuHome::m_saveGameButton);
     type.Field("onShowSaveGameScreen", &UIPauseMenuHome::m_onShowSaveGameScreen);
     type.Field("onShowAccountScreen", &UIPauseMenuHome::m_onShowAccountScreen);
@@ -64,7 +64,7 @@ void UIPauseMenuHome::ShowSaveGameScreen() {
     if (SaveSystemUtils::CanGameBeSaved())
         m_onShowSaveGameScreen();
     else
-        m_dialogBox->Open("Can't save the game right now!", UIDialogBox::ButtonLayout::OK);
+        m_dialogBox->Open(SaveSystem::SAVE_REFUSED_MESSAGE, UIDialogBox::ButtonLayout::OK);
 }
 
 void UIGameOverMenu::Describe(Type<UIGameOverMenu>& type) {
@@ -95,7 +95,8 @@ void UIGameOverMenu::OnShow() {
 }
 
 void UIGameOverMenu::LoadLastSaveGame() {
-    SaveSystem::LoadLastSaveGame();
+    if (!SaveSystem::LoadLastSaveGame())
+        m_dialogBox->Open(SaveSystem::LOAD_FAILED_MESSAGE, UIDialogBox::ButtonLayout::OK);
 }
 
 }
