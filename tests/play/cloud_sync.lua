@@ -102,6 +102,19 @@ if STAGE == "tablet" then
   click "Sync Saves"
   settle()
   assert(#entries "device" == 2 and #entries "cloud" == 2, "the drop lost a save: " .. #entries "device" .. " and " .. #entries "cloud")
+
+  -- A drop while the question is open: accepting it deletes nothing, and the message still comes.
+  pick("cloud", 1)
+  click "Delete"
+  cloud_drop()
+  click "Yes"
+  answer "You have been disconnected from the cloud save service!"
+  click "Close"
+  click "Connect"
+  settle()
+  click "Sync Saves"
+  settle()
+  assert(#entries "cloud" == 2, "a delete went on after the connection was lost")
   click "Close"
   click "Back"
 

@@ -26,9 +26,12 @@ void BindCloudFunctions(Driver& driver) {
         const ICloudStorage* store = SaveSystem::CloudStorage();
         return store && store->GetBool(arguments[0].Text(), false);
     });
-    driver.BindAction("cloud_latency", [](const Data& arguments) { GamesService::Get().SetLatency(arguments[0].Float()); });
+    driver.BindAction("cloud_latency",
+                      [](const Data& arguments) { GamesService::Get().SetLatency(arguments[0].Float()); });
     driver.BindAction("cloud_fail_next", [](const Data&) { GamesService::Get().FailNextRequest(); });
     driver.BindAction("cloud_drop_next", [](const Data&) { GamesService::Get().DropDuringNextRequest(); });
+    // The connection is lost now, as the platform would lose it.
+    driver.BindAction("cloud_drop", [](const Data&) { GamesService::Get().SignOut(); });
     driver.BindAction("cloud_conflict_next", [](const Data&) { GamesService::Get().ConflictOnNextCommit(); });
 }
 

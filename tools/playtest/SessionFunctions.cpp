@@ -33,14 +33,14 @@ int LiveObjectCount() {
 /// Runs the same script on the same data folder in a new process, as a player who quits and comes back; or on
 /// another data folder, as the same player on a second device, who shares the account.
 void RunAgain(const DriverOptions& options, const std::string& stage, const std::string& dataFolder) {
-    std::vector<std::string> words = {"/proc/self/exe", options.script,
-                                      "--stage",        stage,
-                                      "--data-dir",     dataFolder.empty() ? options.dataFolder : dataFolder,
-                                      "--cloud-dir",    options.cloudFolder.empty() ? options.dataFolder + "/Cloud"
-                                                                                    : options.cloudFolder,
-                                      "--seed",         std::to_string(options.seed),
-                                      "--fps",          std::to_string(options.framesPerSecond),
-                                      "--size",         fmt::format("{}x{}", options.size.x, options.size.y)};
+    std::vector<std::string> words = {
+        "/proc/self/exe", options.script,
+        "--stage",        stage,
+        "--data-dir",     dataFolder.empty() ? options.dataFolder : dataFolder,
+        "--cloud-dir",    options.cloudFolder.empty() ? options.dataFolder + "/Cloud" : options.cloudFolder,
+        "--seed",         std::to_string(options.seed),
+        "--fps",          std::to_string(options.framesPerSecond),
+        "--size",         fmt::format("{}x{}", options.size.x, options.size.y)};
     if (options.touch) words.push_back("--touch");
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());

@@ -121,21 +121,21 @@ std::optional<StoredSnapshot> ReadStored(const std::string& folder, const std::s
 
 const char* NameOf(ConnectionState state) {
     switch (state) {
-        case ConnectionState::Unconfigured: return "Unconfigured";
-        case ConnectionState::Disconnected: return "Disconnected";
-        case ConnectionState::Connecting: return "Connecting";
-        case ConnectionState::Connected: return "Connected";
+    case ConnectionState::Unconfigured: return "Unconfigured";
+    case ConnectionState::Disconnected: return "Disconnected";
+    case ConnectionState::Connecting: return "Connecting";
+    case ConnectionState::Connected: return "Connected";
     }
     return "?";
 }
 
 const char* NameOf(SignInResult result) {
     switch (result) {
-        case SignInResult::Success: return "SUCCESS";
-        case SignInResult::NetworkError: return "NETWORK_ERROR";
-        case SignInResult::SignInRequired: return "SIGN_IN_REQUIRED";
-        case SignInResult::Canceled: return "CANCELED";
-        case SignInResult::InternalError: return "INTERNAL_ERROR";
+    case SignInResult::Success: return "SUCCESS";
+    case SignInResult::NetworkError: return "NETWORK_ERROR";
+    case SignInResult::SignInRequired: return "SIGN_IN_REQUIRED";
+    case SignInResult::Canceled: return "CANCELED";
+    case SignInResult::InternalError: return "INTERNAL_ERROR";
     }
     return "?";
 }
@@ -187,55 +187,55 @@ void GamesService::Job::RunWork() {
     if (!connected || fault == Fault::Fail || fault == Fault::Drop) return;
     const std::string& name = snapshot.info.name;
     switch (kind) {
-        case JobKind::Commit:
-            if (fault == Fault::Conflict) {
-                // Left for the main thread, which asks the game which version to keep.
-                if (auto existing = ReadStored(folder, name)) stored = existing->info;
-                if (stored) return;
-            }
-            snapshot.info.modifiedTime = NowMilliseconds();
-            CreateFolder(folder);
-            WriteFile(PathOf(folder, name), Encode(snapshot));
+    case JobKind::Commit:
+        if (fault == Fault::Conflict) {
+            // Left for the main thread, which asks the game which version to keep.
+            if (auto existing = ReadStored(folder, name)) stored = existing->info;
+            if (stored) return;
+        }
+        snapshot.info.modifiedTime = NowMilliseconds();
+        CreateFolder(folder);
+        WriteFile(PathOf(folder, name), Encode(snapshot));
+        status = SnapshotStatus::Success;
+        return;
+    case JobKind::Open:
+        if (auto existing = ReadStored(folder, name)) {
+            snapshot = std::move(*existing);
             status = SnapshotStatus::Success;
-            return;
-        case JobKind::Open:
-            if (auto existing = ReadStored(folder, name)) {
-                snapshot = std::move(*existing);
-                status = SnapshotStatus::Success;
-            } else {
-                status = SnapshotStatus::NotFound;
+        } else {
+            status = SnapshotStatus::NotFound;
+        }
+        return;
+    case JobKind::List:
+        for (const std::string& path : ListFiles(folder, EXTENSION)) {
+            std::string file = path.substr(path.rfind('/') + 1);
+            file.resize(file.size() - EXTENSION.size());
+            if (!IsValidName(file)) continue;
+            try {
+                list.push_back(Decode(file, ReadFile(path)).info);
+            } catch (const std::exception& error) {
+                Log::Warning("Skipped the unreadable snapshot {}: {}", file, error.what());
             }
+        }
+        status = SnapshotStatus::Success;
+        return;
+    case JobKind::Delete:
+        if (!FileExists(PathOf(folder, name))) {
+            status = SnapshotStatus::NotFound;
             return;
-        case JobKind::List:
-            for (const std::string& path : ListFiles(folder, EXTENSION)) {
-                std::string file = path.substr(path.rfind('/') + 1);
-                file.resize(file.size() - EXTENSION.size());
-                if (!IsValidName(file)) continue;
-                try {
-                    list.push_back(Decode(file, ReadFile(path)).info);
-                } catch (const std::exception& error) {
-                    Log::Warning("Skipped the unreadable snapshot {}: {}", file, error.what());
-                }
-            }
+        }
+        RemoveFile(PathOf(folder, name));
+        status = SnapshotStatus::Success;
+        return;
+    case JobKind::Cover:
+        if (auto existing = ReadStored(folder, name)) {
+            bytes = std::move(existing->cover);
             status = SnapshotStatus::Success;
-            return;
-        case JobKind::Delete:
-            if (!FileExists(PathOf(folder, name))) {
-                status = SnapshotStatus::NotFound;
-                return;
-            }
-            RemoveFile(PathOf(folder, name));
-            status = SnapshotStatus::Success;
-            return;
-        case JobKind::Cover:
-            if (auto existing = ReadStored(folder, name)) {
-                bytes = std::move(existing->cover);
-                status = SnapshotStatus::Success;
-            } else {
-                status = SnapshotStatus::NotFound;
-            }
-            return;
-        case JobKind::SignIn: return;
+        } else {
+            status = SnapshotStatus::NotFound;
+        }
+        return;
+    case JobKind::SignIn: return;
     }
 }
 
@@ -269,7 +269,8 @@ struct GamesService::Worker {
 };
 
 GamesService::GamesService(std::string accountFolder, Clock clock)
-    : m_serial(NextSerial()), m_folder(std::move(accountFolder)), m_clock(std::move(clock)), m_worker(std::make_unique<Worker>()) {
+    : m_serial(NextSerial()), m_folder(std::move(accountFolder)), m_clock(std::move(clock)),
+      m_worker(std::make_unique<Worker>()) {
     if (!m_clock) m_clock = [] { return Time::UnscaledNow(); };
     if (m_folder.empty()) return;
     try {
@@ -424,20 +425,21 @@ void GamesService::Deliver(Job& job) {
         }
     }
     switch (job.kind) {
-        case JobKind::Commit:
-        case JobKind::Delete:
-            if (job.statusDone) job.statusDone(job.status);
-            return;
-        case JobKind::Open:
-            if (job.openDone) job.openDone(job.status, Snapshot{std::move(job.snapshot.info), std::move(job.snapshot.data)});
-            return;
-        case JobKind::List:
-            if (job.listDone) job.listDone(job.status, std::move(job.list));
-            return;
-        case JobKind::Cover:
-            if (job.coverDone) job.coverDone(job.status, std::move(job.bytes));
-            return;
-        case JobKind::SignIn: return;
+    case JobKind::Commit:
+    case JobKind::Delete:
+        if (job.statusDone) job.statusDone(job.status);
+        return;
+    case JobKind::Open:
+        if (job.openDone)
+            job.openDone(job.status, Snapshot{std::move(job.snapshot.info), std::move(job.snapshot.data)});
+        return;
+    case JobKind::List:
+        if (job.listDone) job.listDone(job.status, std::move(job.list));
+        return;
+    case JobKind::Cover:
+        if (job.coverDone) job.coverDone(job.status, std::move(job.bytes));
+        return;
+    case JobKind::SignIn: return;
     }
 }
 

@@ -1,5 +1,5 @@
-#include "engine/platform/Folders.h"
 #include "engine/services/GamesService.h"
+#include "engine/platform/Folders.h"
 #include "engine/storage/Files.h"
 
 #include <gmock/gmock.h>

@@ -15,6 +15,8 @@ namespace {
 
 using Layout = UIDialogBox::ButtonLayout;
 
+constexpr std::string_view DISCONNECTED = "You have been disconnected from the cloud save service!";
+
 SaveGameManager& LocalSaves() {
     return *SaveSystem::GetSaveGameManager();
 }
@@ -124,8 +126,8 @@ Routine UISaveSyncMenu::FetchAsync() {
     co_await NextFrame();
     if (!IsConnected() || !Cloud()) {
         CreateEntries();
-        const auto answer = m_dialogBox->Open(
-            "Save sync is not available! You are not connected to a Google account.", Layout::OK);
+        const auto answer =
+            m_dialogBox->Open("Save sync is not available! You are not connected to a Google account.", Layout::OK);
         co_await answer;
         co_return;
     }
@@ -146,10 +148,10 @@ Routine UISaveSyncMenu::Transfer(Routine work, bool rescanLocal) {
     if (rescanLocal) LocalSaves().ScanForSaveGames();
     m_loadingDialogBox->Close();
     m_isBusy = false;
-    if (std::exchange(m_disconnectedWhileBusy, false)) {
+    if (m_disconnectedWhileBusy) {
         // The lists were emptied by the disconnection and stay so until the screen is entered again.
-        const auto answer = m_dialogBox->Open("You have been disconnected from the cloud save service!", Layout::OK);
-        co_await answer;
+        Routine message = ShowHeldDisconnection();
+        co_await std::move(message);
         co_return;
     }
     ClearEntries();
@@ -164,7 +166,8 @@ void UISaveSyncMenu::CreateEntries() {
         AddEntry(LocalSaves().GetSaveGame(i), false, *m_localSaveEntryRoot);
     if (CloudSaveGameManager* cloud = Cloud(); cloud && IsConnected())
         for (int i = 0; i < cloud->SaveGameCount(); ++i)
-            if (!IsKeyValueSnapshot(*cloud->GetSaveGame(i))) AddEntry(cloud->GetSaveGame(i), true, *m_cloudSaveEntryRoot);
+            if (!IsKeyValueSnapshot(*cloud->GetSaveGame(i)))
+                AddEntry(cloud->GetSaveGame(i), true, *m_cloudSaveEntryRoot);
     Select(nullptr);
 }
 
@@ -224,12 +227,15 @@ void UISaveSyncMenu::HandleCloudServiceDisconnected() {
     ClearEntries();
     if (CloudSaveGameManager* cloud = Cloud()) cloud->Unload();
     UpdateButtons();
-    // A running transfer's busy box would close over the message: the transfer shows it once its box is gone.
-    if (m_isBusy) {
-        m_disconnectedWhileBusy = true;
-        return;
-    }
-    (void)m_dialogBox->Open("You have been disconnected from the cloud save service!", Layout::OK);
+    // A running transfer's busy box would close over the message, and an open question holds the box: the routine
+    // shows it once its box or its question is gone.
+    if (m_isBusy || !m_dialogBox->Open(DISCONNECTED, Layout::OK)) m_disconnectedWhileBusy = true;
+}
+
+Routine UISaveSyncMenu::ShowHeldDisconnection() {
+    if (!std::exchange(m_disconnectedWhileBusy, false)) co_return;
+    const auto answer = m_dialogBox->Open(DISCONNECTED, Layout::OK);
+    co_await answer;
 }
 
 void UISaveSyncMenu::UploadSave() {
@@ -262,7 +268,11 @@ Routine UISaveSyncMenu::UploadAsync(std::shared_ptr<SaveGame> save) {
         if (!answer || !answer->Value()) co_return;
     }
     // The question may have outlived the connection, and with it the lists.
-    if (!IsConnected() || !m_selectedEntry || SelectedLocal() != save) co_return;
+    if (!IsConnected() || !m_selectedEntry || SelectedLocal() != save) {
+        Routine message = ShowHeldDisconnection();
+        co_await std::move(message);
+        co_return;
+    }
 
     auto work = [](UISaveSyncMenu* self, std::shared_ptr<SaveGame> save) -> Routine {
         auto copy = self->Cloud()->GetSaveGame(save->UniqueID());
@@ -338,7 +348,11 @@ Routine UISaveSyncMenu::DownloadAsync(std::shared_ptr<CloudSaveGame> copy) {
         co_await answer;
         if (!answer || !answer->Value()) co_return;
     }
-    if (!IsConnected() || !m_selectedEntry || SelectedCloud() != copy) co_return;
+    if (!IsConnected() || !m_selectedEntry || SelectedCloud() != copy) {
+        Routine message = ShowHeldDisconnection();
+        co_await std::move(message);
+        co_return;
+    }
 
     auto work = [](UISaveSyncMenu* self, std::shared_ptr<CloudSaveGame> copy) -> Routine {
         const auto task = self->Cloud()->LoadSaveGame(copy);
@@ -383,7 +397,11 @@ Routine UISaveSyncMenu::DeleteAsync(std::shared_ptr<ISaveGame> save, bool isClou
         m_dialogBox->Open("Are you sure you want to delete the selected save game?", Layout::AcceptAndDecline);
     co_await answer;
     if (!answer || !answer->Value()) co_return;
-    if (!m_selectedEntry || m_selectedEntry->GetSaveGame() != save) co_return;
+    if (!m_selectedEntry || m_selectedEntry->GetSaveGame() != save) {
+        Routine message = ShowHeldDisconnection();
+        co_await std::move(message);
+        co_return;
+    }
     if (!isCloudSave) {
         LocalSaves().DeleteSaveGame(std::dynamic_pointer_cast<SaveGame>(save));
         ClearEntries();

@@ -56,6 +56,8 @@ private:
     Routine DownloadAsync(std::shared_ptr<CloudSaveGame> copy);
     Routine DownloadAllAsync();
     Routine DeleteAsync(std::shared_ptr<ISaveGame> save, bool isCloudSave);
+    /// The disconnection's message, when it had to wait for a busy box or a question.
+    Routine ShowHeldDisconnection();
 
     Ref<UIDialogBox> m_dialogBox;
     Ref<UILoadingDialogBox> m_loadingDialogBox;
@@ -73,7 +75,7 @@ private:
     Ref<UISaveGameEntry> m_selectedEntry;
     bool m_isSelectedCloud = false;
     bool m_isBusy = false;                 ///< a transfer or the fetch is under way
-    bool m_disconnectedWhileBusy = false;  ///< its message waits for the busy box to close
+    bool m_disconnectedWhileBusy = false;  ///< its message waits for the busy box or the question to close
     std::string m_pendingError;
 };
 

@@ -121,7 +121,8 @@ void UIGemShopScreen::OnDestroy() {
 }
 
 void UIGemShopScreen::OnUpdate() {
-    if (!Input::Pressed("GemShop") || !PlayerController::Exists() || !PlayerController::GetInstance()->IsFullyInitialized())
+    if (!Input::Pressed("GemShop") || !PlayerController::Exists() ||
+        !PlayerController::GetInstance()->IsFullyInitialized())
         return;
     if (m_menuStateMachine->TopState() == this)
         Close();

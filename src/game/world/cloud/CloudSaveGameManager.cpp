@@ -163,8 +163,8 @@ CloudSaveGameManager::BoolTask CloudSaveGameManager::Load() {
     return task;
 }
 
-void CloudSaveGameManager::FetchCovers(std::vector<SnapshotInfo> infos, std::size_t next,
-                                       std::vector<SaveGamePtr> list, BoolTask task) {
+void CloudSaveGameManager::FetchCovers(std::vector<SnapshotInfo> infos, std::size_t next, std::vector<SaveGamePtr> list,
+                                       BoolTask task) {
     if (next == infos.size() || !Service()) {
         m_saveGames = std::move(list);
         m_isLoaded = true;

@@ -79,8 +79,7 @@ public:
 private:
     template <class Task>
     std::shared_ptr<Task> Begin();
-    void FetchCovers(std::vector<SnapshotInfo> infos, std::size_t next, std::vector<SaveGamePtr> list,
-                     BoolTask task);
+    void FetchCovers(std::vector<SnapshotInfo> infos, std::size_t next, std::vector<SaveGamePtr> list, BoolTask task);
 
     std::vector<SaveGamePtr> m_saveGames;
     bool m_isLoaded = false;
