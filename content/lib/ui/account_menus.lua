@@ -31,7 +31,8 @@ local function account(onShowMainScreen)
       ui.button { text = "Connect", primary = true },
       ui.toggle { text = "Sign In at Start" },
       ui.button { text = "Sync Saves", onClick = call(ACCOUNT, "ShowSyncScreen") },
-      ui.button { text = "Back", onClick = call(ACCOUNT, "GoBack"), shortcut = "Escape" },
+      -- Named as every screen's way out is.
+      ui.button "Close" { text = "Back", onClick = call(ACCOUNT, "GoBack"), shortcut = "Escape" },
     },
   }
 end

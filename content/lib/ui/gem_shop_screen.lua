@@ -82,7 +82,7 @@ return {
       ui.rule {},
       ui.row { height = 44, spacing = 16, align = "Center", balance("Your Gold", icons.coin), balance("Your Gems", icons.gem) },
       exchangeRows,
-      ui.button { text = "Back", onClick = call(EXCHANGE, "GoBack"), shortcut = "Escape" },
+      ui.button "Close" { text = "Back", onClick = call(EXCHANGE, "GoBack"), shortcut = "Escape" },
     },
   },
 }
