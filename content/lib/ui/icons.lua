@@ -123,9 +123,9 @@ local icons = {
   },
   -- A cut stone, crown over pavilion, in the colours of the gems the shop takes.
   gem = glyph {
-    F.polygon { points = points { 14, 40, 22, 52, 42, 52, 50, 40 }, color = P.deep },
-    F.polygon { points = points { 14, 40, 50, 40, 32, 8 }, color = P.ice },
-    F.polygon { points = points { 24, 40, 40, 40, 32, 14 }, color = P.alpha(P.white, 0.35) },
+    F.polygon { points = points { 8, 42, 20, 56, 44, 56, 56, 42 }, color = P.haze },
+    F.polygon { points = points { 8, 42, 56, 42, 32, 6 }, color = P.ice },
+    F.polygon { points = points { 22, 42, 42, 42, 32, 16 }, color = P.alpha(P.white, 0.45) },
   },
 }
 
