@@ -12,6 +12,12 @@ return {
   hunting = { 470, 1480 },
   beast = { 160, 1880 },
   dragon = { 620, 2000 },
+  -- Each place's travel point lies a little south-west of its middle; the ids are those of data/fast_travel.
+  travel = {
+    pass = 6, offset = { -12, -16 },
+    ids = { Ford = 7, Greywood = 8, Aldmere = 9, ["Bandit Fort"] = 10, ["Hunting Grounds"] = 11, ["Beast's Lair"] = 12, ["Dragon's Lair"] = 13 },
+    at = function(place) return { place[1] - 12, place[2] - 16 } end,
+  },
   -- The river comes down from the north-west and leaves at the south-east.
   river = { { -1400, 2700 }, { -900, 2250 }, { -420, 1500 }, { -40, 1000 }, { 160, 560 }, { 620, 260 }, { 1400, 120 } },
 }
