@@ -48,7 +48,6 @@ for _, name in ipairs(FOLK) do
 end
 assert(#witnesses > 0, "nobody who saw the blow runs")
 for _, name in ipairs(witnesses) do assert(running[name].isPanicked, name .. " runs but does not panic") end
-screenshot "build/village_panic.png"
 
 wait(3)
 local me = hero()
