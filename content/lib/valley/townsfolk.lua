@@ -31,7 +31,6 @@ return object "Townsfolk" {
   -- Those who go about their day on the south side of the square, and run when a fight breaks out.
   person { name = "Ada", title = "Ada", heading = 200, distance = 7, voice = "high", mind = { canWander = true, wanderRadius = 5 }, looks = { gender = "female", suit = "linen", hair = "tail", tone = 3, hair_color = 2 } },
   person { name = "Gib", title = "Gib the Carter", heading = 165, distance = 9, mind = { canWander = true, wanderRadius = 6 }, looks = { suit = "leather", beard = "goatee", tone = 1, body = "lean" } },
-  person { name = "Nell", title = "Nell", heading = 230, distance = 10, voice = "high", turn = 30, mind = {}, looks = { gender = "female", suit = "hunter", hair = "long", tone = 5, hair_color = 4 } },
   person { name = "Pip", title = "Pip", heading = 185, distance = 5.5, scale = 0.62, voice = "child", mind = { canWander = true, wanderRadius = 4, walkSpeed = 1, runSpeed = 3.4 }, looks = { suit = "linen", tone = 2, hair_color = 3 } },
   -- The watchman keeps the gate of the High Pass, out of the way of the village's roads.
   townsfolk {

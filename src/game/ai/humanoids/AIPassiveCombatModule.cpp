@@ -1,5 +1,9 @@
 #include "game/ai/humanoids/AIPassiveCombatModule.h"
 
+#include <algorithm>
+
+#include "engine/ai/AIRig.h"
+#include "engine/ai/Sensor.h"
 #include "engine/ai/WorkingMemory.h"
 #include "game/ai/frame/AINames.h"
 #include "game/combat/hits/CharacterHitbox.h"
@@ -9,6 +13,12 @@
 #include "game/core/time/TimeManager.h"
 
 namespace Velmorian {
+
+namespace {
+
+constexpr Name SIGHT = "VisualSensor";
+
+}
 
 bool AIPassiveCombatModule::IsFleeing() const {
     return Memory().GetBool(AIKey::IS_FLEEING);
@@ -55,9 +65,23 @@ void AIPassiveCombatModule::OnHit(Character* attacker) {
 }
 
 void AIPassiveCombatModule::OnWitnessAttack(Character* attacker) {
-    if (!attacker) return;
-    for (const DetectedAspect& aspect : Memory().GetAspects(AIKey::DETECTED_CHARACTERS))
-        if (aspect.form == &attacker->Owner()) return OnHit(attacker);
+    if (attacker && Sees(attacker->Owner())) OnHit(attacker);
+}
+
+bool AIPassiveCombatModule::Sees(const GameObject& object) {
+    // The hero's character may live on an object below the root that is seen. What the tree last detected may be
+    // a moment old, so the eyes look again.
+    const auto isAmong = [&](std::span<const DetectedAspect> aspects) {
+        return std::ranges::any_of(aspects, [&](const DetectedAspect& aspect) {
+            return aspect.form && object.IsDescendantOf(*aspect.form);
+        });
+    };
+    if (isAmong(Memory().GetAspects(AIKey::DETECTED_CHARACTERS))) return true;
+    const Sensor* eyes = Rig().FindSensor(SIGHT);
+    if (!eyes) return false;
+    m_sighted.clear();
+    eyes->Sense(m_sighted);
+    return isAmong(m_sighted);
 }
 
 bool AIPassiveCombatModule::Accepts(const Character& detected) const {

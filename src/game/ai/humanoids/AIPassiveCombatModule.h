@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ai/WorkingMemory.h"
 #include "game/ai/frame/EngagementModule.h"
 
 namespace Velmorian {
@@ -17,7 +18,7 @@ public:
 
     /// An enemy or a neutral who hits it becomes its pursuer, in place of any other. The dead take no new opponent.
     void OnHit(Character* attacker) override;
-    /// As a hit, when the attacker is among the characters it sees.
+    /// As a hit, when it sees the attacker, by what it last detected or by its "VisualSensor" now.
     void OnWitnessAttack(Character* attacker);
     /// Keeps the enemies in view, and neutrals too while it flees or panics; fills an empty pursuer from them.
     void OnValidateOpponents() override;
@@ -33,7 +34,10 @@ protected:
     bool Accepts(const Character& detected) const override;
 
 private:
+    bool Sees(const GameObject& object);
+
     float m_panickEndTime = 0.0f;
+    AspectList m_sighted;
 };
 
 }
