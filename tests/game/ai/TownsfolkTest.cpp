@@ -43,8 +43,8 @@ TEST_F(TownsfolkTest, ANeutralInViewCountsOnlyWhileItFleesOrPanicsAndThenOnBothS
         const char* mood;
         bool fleeing, panicked, registered;
     };
-    for (const Case& c : {Case{"calm", false, false, false}, Case{"fleeing", true, false, true},
-                          Case{"panicked", false, true, true}}) {
+    for (const Case& c :
+         {Case{"calm", false, false, false}, Case{"fleeing", true, false, true}, Case{"panicked", false, true, true}}) {
         SCOPED_TRACE(c.mood);
         m_villager.Memory().Set("isFleeing", c.fleeing);
         m_villager.Memory().Set("isPanicked", c.panicked);

@@ -58,7 +58,8 @@ void AIPassiveCombatModule::OnHit(Character* attacker) {
     // A blow that lands between death and the death message would otherwise hold its attacker in a fight with a corpse
     // that never lets go, and the hero could not leave combat.
     if (!attacker || IsDead()) return;
-    if (!RPGUtils::AreCharactersEnemies(m_character, attacker) && !RPGUtils::AreCharactersNeutral(m_character, attacker))
+    if (!RPGUtils::AreCharactersEnemies(m_character, attacker) &&
+        !RPGUtils::AreCharactersNeutral(m_character, attacker))
         return;
     OnRegisterOpponent(attacker);
     Memory().Set(AIKey::PURSUER, &attacker->Owner());
@@ -72,9 +73,8 @@ bool AIPassiveCombatModule::Sees(const GameObject& object) {
     // The hero's character may live on an object below the root that is seen. What the tree last detected may be
     // a moment old, so the eyes look again.
     const auto isAmong = [&](std::span<const DetectedAspect> aspects) {
-        return std::ranges::any_of(aspects, [&](const DetectedAspect& aspect) {
-            return aspect.form && object.IsDescendantOf(*aspect.form);
-        });
+        return std::ranges::any_of(
+            aspects, [&](const DetectedAspect& aspect) { return aspect.form && object.IsDescendantOf(*aspect.form); });
     };
     if (isAmong(Memory().GetAspects(AIKey::DETECTED_CHARACTERS))) return true;
     const Sensor* eyes = Rig().FindSensor(SIGHT);
