@@ -85,10 +85,9 @@ local BUILD = {}
 function BUILD.Town(land, spot, open, random, seed)
   local RADIUS, PAINT, ROOF = 22, { P.red, P.blue, P.green, P.teal }, { P.tile, P.straw, P.slate }
   land.paint({ spot }, 17, P.path)
-  local things = {
-    land.place("props/village/well", toward(spot, random(0, 360), 9), random(0, 360), 2.5),
-  }
-  for i, heading in ipairs(headings(random, open, 5, 24)) do
+  local well = headings(random, open, 6, 25)[1] or 0
+  local things = { land.place("props/village/well", toward(spot, well, 9), random(0, 360), 2.5) }
+  for i, heading in ipairs(headings(random, open, 7, 22)) do
     local width = random(6.5, 9.5)
     local place = toward(spot, heading, RADIUS + width * 0.2)
     land.level(place, width * 0.7, 4)
@@ -97,9 +96,9 @@ function BUILD.Town(land, spot, open, random, seed)
       roof = ROOF[math.floor(random(1, #ROOF + 0.99))], paint = PAINT[math.floor(random(1, #PAINT + 0.99))],
     }, place, heading + 180, width * 0.85)
   end
-  for i, heading in ipairs(headings(random, open, 3, 16)) do
+  for i, heading in ipairs(headings(random, open, 3, 18)) do
     local stall = i % 2 == 1 and "props/village/fruit_stall" or "props/village/cloth_stall"
-    things[#things + 1] = land.place(stall, toward(spot, heading + 30, 13), heading + 210, 2.5)
+    if apart(heading, well) > 25 then things[#things + 1] = land.place(stall, toward(spot, heading, 13), heading + 180, 2.5) end
   end
   for _, heading in ipairs(headings(random, open, 3, 12)) do
     things[#things + 1] = land.place("props/village/lamp", toward(spot, heading, 15.5), heading + 180)
@@ -107,23 +106,21 @@ function BUILD.Town(land, spot, open, random, seed)
   return things
 end
 
---- A palisade ring with its gate towards the first road, tents inside, and a watchtower by the gate.
+--- A palisade ring with its gate towards the first road, tents inside, and a watchtower by the gate. The ring is wide
+-- enough to hold the spawner and the travel point; any other road gets a gap of its own.
 function BUILD.Fort(land, spot, open, random)
-  local RADIUS = 19
-  land.paint({ spot }, 26, P.mix(P.path, P.soil, 0.45))
+  local RADIUS = 25
+  land.paint({ spot }, 30, P.mix(P.path, P.soil, 0.45))
   land.level(spot, RADIUS + 2, 6)
-  -- The gate faces the first open heading of a road; the other roads and the anchors get gaps of their own.
-  local gaps = {}
-  for i = 3, #open do gaps[#gaps + 1] = open[i] end
-  gaps[#gaps + 1], gaps[#gaps + 2] = open[1], open[2]
+  local gaps = { table.unpack(open, 3) }
   local things, run = {}, {}
   local function close()
     if #run > 1 then things[#things + 1] = fences.palisade(land, run) end
     run = {}
   end
-  for step = 0, 36 do
-    local heading = (gaps[1] + 10 + step * 10) % 360
-    if clear_of(gaps, heading, 9) then run[#run + 1] = toward(spot, heading, RADIUS) else close() end
+  for step = 0, 48 do
+    local heading = (gaps[1] + 7.5 + step * 7.5) % 360
+    if clear_of(gaps, heading, 7) then run[#run + 1] = toward(spot, heading, RADIUS) else close() end
   end
   close()
   local gate = gaps[1]
@@ -200,7 +197,8 @@ end
 -- the seam.
 local function on_tile(land, offset, half)
   local function world_height(at) return world.height(at[1] + offset[1], at[2] + offset[2]) end
-  local function on(at) return math.abs(at[1]) <= half - 1 and math.abs(at[2]) <= half - 1 end
+  -- Half-open, as the tiles share out the landmarks, so that a thing on a seam stands on just one of them.
+  local function on(at) return at[1] >= -half and at[1] < half and at[2] >= -half and at[2] < half end
   return setmetatable({
     height = function(at) return on(at) and land.height(at) or world_height(at) end,
     level = function(at, radius, blend, level) land.level(at, radius, blend, level or world_height(at)) end,
