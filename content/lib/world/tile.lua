@@ -6,6 +6,7 @@
 local P, S, prop = require "lib/palette", require "lib/shapes", require "lib/scenery/prop"
 local landscape, nature, masonry = require "lib/scenery/landscape", require "lib/scenery/nature", require "lib/scenery/masonry"
 local at, world = require "lib/world/places", require "lib/world/land"
+local settlements = require "lib/world/settlements"
 
 local HALF, CELL = at.TILE / 2, 5
 local WATER_LEVEL = world.WATER_LEVEL
@@ -41,6 +42,11 @@ local function signpost(title)
   }
 end
 
+local function holds(place, tx, tz)
+  local px, pz = at.tile_of(place)
+  return px == tx and pz == tz
+end
+
 local function inside(place, cx, cz, margin)
   return math.abs(place[1] - cx) < HALF + margin and math.abs(place[2] - cz) < HALF + margin
 end
@@ -60,7 +66,7 @@ return function(tx, tz)
     if #points > 1 then land.paint(points, 5, P.path) end
     -- A signpost where each road leaves its first place, naming the place at its end.
     local from, to = road[1], road[#road]
-    if inside(from, cx, cz, 0) then
+    if holds(from, tx, tz) then
       local title = "The High Pass"
       for _, place in ipairs(PLACES) do if place.at == to then title = place.title end end
       local heading = landscape.heading(from, road[2])
@@ -69,11 +75,16 @@ return function(tx, tz)
   end
 
   for i, place in ipairs(PLACES) do
-    if inside(place.at, cx, cz, 0) then
+    if holds(place.at, tx, tz) then
       local spot = here(place.at)
       land.reserve(spot, 24)
       things[#things + 1] = object(place.name) { position = land.position(spot), tower(i, place.tower, P.stone) }
     end
+  end
+
+  -- What stands at a place reaches some 45 metres from its middle, over the seam for a place near one.
+  for i, place in ipairs(PLACES) do
+    if inside(place.at, cx, cz, 50) then things[#things + 1] = settlements.build(place.name, land, here(place.at), place.at, i, HALF) end
   end
 
   local forest = landscape.distance({ cx, cz }, at.forest) < 600
