@@ -39,8 +39,8 @@ void StreamingLoadingScreen::OnUpdate() {
 Routine StreamingLoadingScreen::TurnOffAsync() {
     m_isTurningOff = true;
     co_await Seconds(m_turnOffDelay);
-    // The hero gets his controls back only once nothing covers the world any more, in the same frame as it goes: a map or
-    // menu opened while the screen is still up would lie under it, out of reach.
+    // The hero gets his controls back in the frame the screen goes, not before: a map or menu opened while the screen
+    // is still up would lie under it, out of reach.
     m_isTurningOff = false;
     Done();
     Owner().SetActive(false);
