@@ -30,8 +30,9 @@ end
 --- The world map pictures the valley; `area` is west, south, east and north in metres.
 maps.valley = define { group = 0, scene = "Level_Rerod_Map", area = { -160, -160, 160, 160 }, pixelsPerMetre = 3.5 }
 maps.barrow = define { group = 1, scene = "Level_Barrow", area = { -6, -74, 66, 2 }, pixelsPerMetre = 8 }
---- The highlands behind the High Pass, in the true places of their world (lib/world/places).
-maps.highlands = define { group = 2, scene = "Level_Highlands", area = { -1500, 0, 1500, 3000 }, pixelsPerMetre = 0.35 }
+--- The highlands behind the High Pass, in the true places of their world (lib/world/places), with a margin at the
+--- south so that the hero coming up the pass stands inside the picture.
+maps.highlands = define { group = 2, scene = "Level_Highlands", area = { -1600, -200, 1600, 3000 }, pixelsPerMetre = 0.35 }
 
 --- A volume that unlocks the travel point `id` when the hero walks into it.
 function maps.trigger(spec)

@@ -71,4 +71,7 @@ open_map()
 for _ = 1, 3 do click "Zoom Out" end
 travel_to("High Pass", "Level_Highlands")
 assert(distance_between(truly(hero()), { x = -30, z = 60 }) < 12, "the hero arrives at the pass")
+open_map()
+travel_to("Ford", "Level_Highlands")
+assert(distance_between(truly(hero()), { x = 108, z = 524 }) < 12, "the hero arrives at the Ford's point")
 assert(#warnings() == 0, "the game warned: " .. table.concat(warnings(), "; "))

@@ -30,15 +30,21 @@ local function tower(seed, height, color)
   })
 end
 
+-- The board is as long as its name; the name is read only on the road beside it, not through the hills from afar.
 local function signpost(title)
+  local width = math.max(1.9, 0.4 + 0.13 * #title)
+  local middle = width / 2 - 0.25
   return object "Signpost" {
     static = true,
     MeshRenderer { mesh = S.mesh {
       prop.slab({ 0.16, 2.4, 0.16 }, { 0, 0, 0 }, P.bark),
-      prop.slab({ 1.9, 0.42, 0.08 }, { 0.7, 1.8, 0.1 }, P.wood),
+      prop.slab({ width, 0.42, 0.08 }, { middle, 1.8, 0.1 }, P.wood),
     } },
     prop.post(0.12, 2.4),
-    object "Name" { position = { 0.7, 1.95, 0.16 }, rotation = { 0, 180, 0 }, TextMesh { text = title, size = 0.22, color = P.ink } },
+    object "Name" {
+      position = { middle, 1.95, 0.16 }, rotation = { 0, 180, 0 },
+      TextMesh { text = title, size = 0.22, color = P.parchment, reach = 24 },
+    },
   }
 end
 
