@@ -25,6 +25,15 @@ local function pick(side)
   wait_frames(1)
 end
 
+-- The entry listed under a side's heading: its title and time.
+local function listed(heading)
+  local all = texts()
+  for i, text in ipairs(all) do
+    if text == heading then return all[i + 1] or "" end
+  end
+  error("no heading " .. heading)
+end
+
 local function settle()
   wait_until(function() return cloud().pending == 0 and not shows "..." end, 20, "the games service to answer")
   wait_frames(2)
@@ -96,7 +105,9 @@ pick "device"
 click "Upload"
 answer "Failed to upload save game to the cloud!"
 settle()
-assert(shows "First" and shows "Second", "the failed upload renamed the account's copy: " .. table.concat(texts(), "|"))
+local device, cloud_copy = listed "On This Device", listed "In the Cloud"
+assert(device:find "Second" and not cloud_copy:find "Second", "the failed upload renamed the account's copy: " .. cloud_copy)
+assert(device ~= cloud_copy, "the failed upload stamped the account's copy as the device's")
 
 -- The copy still reads as the older one, so downloading it asks first, and No keeps the device's save.
 pick "cloud"
