@@ -31,3 +31,29 @@ build() {
 run_tests() {
     ctest --test-dir "$root/build/$1" --parallel "$(nproc)" --timeout 1500 --output-on-failure --no-tests=error "${@:2}"
 }
+
+# The cross compiler, the emulator and an arm64 build of each library of packages.txt, at the version of the native one:
+# the two builds of a library share their headers and must match.
+install_arm64_packages() {
+    command -v apt-get >/dev/null || { echo "The arm64 build needs Debian's multiarch packages." >&2; return 1; }
+    local as_root=() package version arch wanted=() missing=()
+    [ "$(id -u)" = 0 ] || as_root=(sudo)
+    dpkg --print-foreign-architectures | grep -qx arm64 || "${as_root[@]}" dpkg --add-architecture arm64
+
+    wanted=(g++-aarch64-linux-gnu qemu-user)
+    for package in $(grep -E '^lib' "$root/packages.txt"); do
+        read -r arch version < <(dpkg-query -W -f '${Architecture} ${Version}' "$package")
+        [ "$arch" = all ] || wanted+=("$package:arm64=$version")
+    done
+    for package in "${wanted[@]}"; do
+        version=
+        [[ $package != *=* ]] || version=" ${package#*=}"
+        dpkg-query -W -f '${Status} ${Version}' "${package%%=*}" 2>/dev/null | grep -q "ok installed$version" ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    echo "Installing:" "${missing[@]}" >&2
+    "${as_root[@]}" apt-get update -qq >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
