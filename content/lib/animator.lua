@@ -1,4 +1,5 @@
 -- Builders for animator controllers; docs/animation.md shows them in use.
+local args = require "lib/args"
 local A = {}
 
 -- The unnamed entries of a state or machine are sorted by what they are.
@@ -60,6 +61,7 @@ end
 -- A stance's idle, walks and runs over "MoveHorizontal" and "MoveVertical". These are a stick's deflection, full tilt
 -- being a run, or with `options.metres` a velocity. `options.damping` is as for any blend.
 function A.strafe(stance, options)
+  args.check(options, "A.strafe", "metres damping")
   options = options or {}
   local fighter, set = require "lib/motion/fighter", "clips/" .. stance .. "/"
   local children = { { 0, 0, set .. "idle" } }

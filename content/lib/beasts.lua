@@ -1,5 +1,6 @@
 -- The bodies of four-legged beasts. Each gives the SkinnedMeshRenderer for the object that holds the skeleton's bones.
 
+local args = require "lib/args"
 local P, S, skeletons = require "lib/palette", require "lib/shapes", require "lib/skeletons/quadruped"
 
 --- Modelling on one skeleton. Points are { height, forward }, as in the skeleton.
@@ -41,6 +42,7 @@ local beasts = {}
 
 --- `look` has `coat`, `mane`, `socks` and `blanket`; without it the horse is a bay.
 function beasts.horse(look)
+  args.check(look, "beasts.horse", "coat mane socks blanket")
   look = with({ coat = P.mix(P.wood, P.tile, 0.3), mane = P.mix(P.ink, P.bark, 0.4), socks = P.plaster, blanket = P.blue }, look)
   local T, coat = sculptor(skeletons.horse), look.coat
   local leg_colors = { coat, coat, coat, P.shade(coat, 0.75), look.socks, look.socks, P.iron }
@@ -88,6 +90,7 @@ end
 
 --- `look` has `coat`, `belly` and `eyes`; without it the wolf is grey.
 function beasts.wolf(look)
+  args.check(look, "beasts.wolf", "coat belly eyes")
   look = with({ coat = P.mix(P.rock, P.slate, 0.5), belly = P.mix(P.stone, P.snow, 0.4), eyes = P.flame }, look)
   local T, coat, back = sculptor(skeletons.wolf), look.coat, P.shade(look.coat, 0.68)
   local leg_colors = { coat, coat, look.belly }

@@ -3,6 +3,7 @@
 --   doors.door { id = "crypt_door", position = ..., yaw = ..., key = item id }   -- fills an opening of 2.4 by 3 m
 --   doors.gate { id = "pass_gate", position = ..., yaw = ..., key = "MapKey.Pass", tip = "..." }   -- 5 by 3.4 m
 
+local args = require "lib/args"
 local P, S, A = require "lib/palette", require "lib/shapes", require "lib/animator"
 
 local doors = {}
@@ -100,6 +101,7 @@ local function doorway(spec, look)
 end
 
 function doors.door(spec)
+  args.check(spec, "doors.door", "name position yaw id key")
   return doorway(spec, {
     name = "Door", width = 2.4, height = 3, pillar = 0.5, leaf = planks,
     door = DungeonDoor { requireKey = spec.key ~= nil, keyID = spec.key },
@@ -111,6 +113,7 @@ function doors.door(spec)
 end
 
 function doors.gate(spec)
+  args.check(spec, "doors.gate", "name position yaw id key tip")
   return doorway(spec, {
     name = "Gate", width = 5, height = 3.4, pillar = 0.9, leaf = bars,
     door = WorldMapGate { keyID = spec.key, tipMessage = spec.tip or "This gate opens only to its key." },

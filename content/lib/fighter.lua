@@ -1,11 +1,13 @@
 -- What a character needs in order to be fought. Each builder gives a list to put in an object.
 
+local args = require "lib/args"
 local fighter = {}
 
 local DISSOLVE = "materials/dissolve"
 
 --- The one collider that attacks meet: upright, or along Z when it has a `length`, with its back at `height`.
 function fighter.hitbox(spec)
+  args.check(spec, "fighter.hitbox", "height radius length")
   spec = spec or {}
   local height, radius = spec.height or 1.8, spec.radius or 0.42
   local shape = spec.length
@@ -18,6 +20,7 @@ end
 --- and the shot camera aim at, the shove for whoever lands on its head,
 --- and the corpse's dissolving (`dissolve`: "Disable", "Destroy", or false for none).
 function fighter.parts(spec)
+  args.check(spec, "fighter.parts", "height radius length hitbox dissolve")
   spec = spec or {}
   local height = spec.height or 1.8
   return {
@@ -26,7 +29,7 @@ function fighter.parts(spec)
       disolveMaterial = DISSOLVE, disolveSpeed = 0.7, destroyMode = spec.dissolve or "Disable",
     },
     PushCharacterController { pushForce = 4, forceReductionSpeed = 8, maxOffset = 0.35 },
-    spec.hitbox ~= false and fighter.hitbox(spec),
+    spec.hitbox ~= false and fighter.hitbox { height = spec.height, radius = spec.radius, length = spec.length },
     object "hit_marker" { position = { 0, 0.68 * height, 0 } },
     -- The shot camera comes as close as a metre to what it follows, so that is a point ahead of the body.
     object "camera_marker" { position = { 0, 0.8 * height, 1.6 } },

@@ -7,7 +7,10 @@
 --     testing = true,                                 -- a sandbox: a new hero gets the start kit at once
 --   }
 
+local args = require "lib/args"
+
 local function pose(point)
+  args.check(point, "a spawn point", "position yaw")
   return { position = point.position, rotation = { 0, point.yaw or 0, 0 } }
 end
 
@@ -21,6 +24,7 @@ local function spawnPoints(spawns)
 end
 
 return function(spec)
+  args.check(spec, "game_scene", "id spawns spawn testing")
   local spawns, spawn = spec.spawns or { Start = { position = { 0, 0, 0 } } }, spec.spawn or "Start"
   return {
     object "Scene State" {

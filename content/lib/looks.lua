@@ -1,5 +1,6 @@
 -- What a figure can look like: the choices of character creation, and recipes for everybody else.
 
+local args = require "lib/args"
 local P = require "lib/palette"
 
 local looks = {}
@@ -48,6 +49,7 @@ looks.female = look_set({ "kind", "level", "fine", "stern" }, { "short", "bob", 
 ---                  tone = 2, hair_color = 3, body = "lean", face = "sharp", brows = "stern", marking = "scar",
 ---                  shape = { height = 0.8 }, model = ..., controller = ... }
 function looks.recipe(figure)
+  args.check(figure, "looks.recipe", "gender tone hair_color model controller shape body face brows marking hair beard without suit")
   local gender, tone, hair_color = figure.gender or "male", looks.TONES[figure.tone or 1], looks.HAIR_COLORS[figure.hair_color or 1]
   local recipe = {
     modelTemplate = figure.model, animatorController = figure.controller,

@@ -13,6 +13,7 @@
 
 local P, S, A = require "lib/palette", require "lib/shapes", require "lib/animator"
 local items, goods = require "lib/items", require "lib/items/goods"
+local args = require "lib/args"
 
 local loot = {}
 
@@ -83,6 +84,7 @@ end
 local PLAIN, GRAND = chest_meshes(P.wood, P.iron), chest_meshes(P.shade(P.red, 0.75), P.gold)
 
 function loot.chest(spec)
+  args.check(spec, "loot.chest", "id position yaw name grand items")
   local meshes = spec.grand and GRAND or PLAIN
   return findable(spec, "Chest", 1.8, {
     loot.container(spec.items or {}),
@@ -111,6 +113,7 @@ local function display(item)
 end
 
 function loot.pickup(spec)
+  args.check(spec, "loot.pickup", "id position yaw name item count onPickedUp")
   local item = items.get(spec.item)
   return findable(spec, item.fields.displayName, 1.3, {
     PickupLoot { itemType = item.itemType, itemID = item.id, itemQuantity = spec.count, onPickedUp = spec.onPickedUp },
@@ -119,6 +122,7 @@ function loot.pickup(spec)
 end
 
 function loot.gold(spec)
+  args.check(spec, "loot.gold", "id position yaw name min max onPickedUp")
   return findable(spec, "Gold", 1.3, {
     PickupGold { minGold = spec.min, maxGold = spec.max, onPickedUp = spec.onPickedUp },
     display(items.get "gold"),
@@ -128,6 +132,7 @@ end
 local PICKED = S.mesh { goods.leaves() }
 
 function loot.plant(spec)
+  args.check(spec, "loot.plant", "id position yaw name item count onPickedUp")
   local item = items.get(spec.item or "heartbloom")
   return findable(spec, item.fields.displayName, 1.2, {
     PickupPlant {
@@ -162,6 +167,7 @@ local function random_loot(level, seed)
 end
 
 function loot.drops(spec)
+  args.check(spec, "loot.drops", "xp gold always level seed")
   local fixed = spec.always and map(items.stacks(spec.always), function(stack)
     return { itemType = stack.itemType, itemID = stack.id, quantity = stack.stackSize }
   end)

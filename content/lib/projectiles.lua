@@ -1,5 +1,6 @@
 -- Builders for shots: a holder whose pool fires copies of one projectile along +Z.
 
+local args = require "lib/args"
 local P, S, p = require "lib/palette", require "lib/shapes", require "lib/particles"
 local wire = require "lib/wire"
 
@@ -57,6 +58,7 @@ end
 --- A shot that deals the shooter's weapon damage to the first thing it meets.
 --- `spec`: mover (its class name), speed, look, hit (the effect on a fighter), miss, and further parts in `extra`.
 function projectiles.flying(name, spec)
+  args.check(spec, "projectiles.flying", "mover speed hit miss fired look extra")
   local mover = spec.mover or "ArrowController"
   return holder(name, {
     SphereCollider { radius = 0.18, center = { 0, 0, 0.2 }, trigger = true },
@@ -99,6 +101,7 @@ end
 --- A flying shot that only tells its skill what it meets.
 --- `spec`: speed, look, radius, direction, and `driver`, the class name and fields of a further pooled part.
 function projectiles.skill_shot(name, spec)
+  args.check(spec, "projectiles.skill_shot", "driver radius speed direction look")
   local driver = spec.driver and spec.driver.class
   return holder(name, {
     SphereCollider { radius = spec.radius or 0.2, trigger = true },
@@ -116,6 +119,7 @@ end
 
 --- An instant shot, which its skill sets off.
 function projectiles.skill_bullet(name, spec)
+  args.check(spec, "projectiles.skill_bullet", "radius penetrate muzzle")
   return holder(name, {
     SkillBulletController {
       collisionMask = STOPPED_BY, range = 60, collisionRadius = spec.radius or 0.2, raycastOffset = 0.3,
@@ -129,6 +133,7 @@ end
 
 --- A shot that falls straight down. `class` names the one of its `parts` that strikes.
 function projectiles.falling(name, spec)
+  args.check(spec, "projectiles.falling", "speed lifespan fired class parts")
   return holder(name, {
     ProjectileController { direction = { 0, -1, 0 }, speed = spec.speed },
     lifespan = spec.lifespan,

@@ -5,6 +5,7 @@
 --
 -- Keep spawn points out of both, or an arrival would trigger them.
 
+local args = require "lib/args"
 local P, S = require "lib/palette", require "lib/shapes"
 
 local travel = {}
@@ -45,6 +46,7 @@ local arch = S.mesh {
 }
 
 function travel.portal(spec)
+  args.check(spec, "travel.portal", "name position yaw size scene spawn bare")
   return object(spec.name or "Portal") {
     position = spec.position, rotation = { 0, spec.yaw or 0, 0 }, layer = "Interactable",
     BoxCollider { center = { 0, 1.5, 0 }, size = spec.size or { 3.2, 3, 3.6 }, trigger = true },
@@ -66,6 +68,7 @@ local waystone = S.mesh {
 }
 
 function travel.checkpoint(spec)
+  args.check(spec, "travel.checkpoint", "name position yaw cooldown radius")
   local cooldown = spec.cooldown or 60
   return object(spec.name or "Waystone") {
     position = spec.position, rotation = { 0, spec.yaw or 0, 0 },

@@ -6,6 +6,7 @@
 -- A volume's box must reach past every shore. An edge's position is the middle of a platform's rim, its yaw faces the
 -- water, and `level` is the height of the surface.
 
+local args = require "lib/args"
 local water = {}
 
 local SOLID = { "Default", "Ground" }
@@ -14,6 +15,7 @@ local SOLID = { "Default", "Ground" }
 local DRAUGHT = 1.35
 
 function water.volume(spec)
+  args.check(spec, "water.volume", "name id surface size ocean")
   return object(spec.name or "Water") {
     layer = "Water",
     UniqueID { id = assert(spec.id, "a water volume needs an id") },
@@ -22,6 +24,7 @@ function water.volume(spec)
 end
 
 function water.edge(spec)
+  args.check(spec, "water.edge", "name position yaw width level water")
   local width = spec.width or 2
   local drop = spec.position[2] - spec.level + DRAUGHT
   local reach = { drop - 0.5, drop + 0.5 }

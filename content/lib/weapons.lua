@@ -1,14 +1,19 @@
 -- Wraps an item's mesh into the template of its model. Each builder takes { name, mesh } and its measures;
 -- docs/animation.md says how the meshes must lie.
 
+local args = require "lib/args"
 local P = require "lib/palette"
 
 local weapons = {}
+
+-- What an item's model row may hold; each builder uses the measures that it needs.
+local MODEL = "name mesh build length radius"
 
 local HIT_EFFECTS = { characterHitEffectPrefab = "effects/character_hit", genericHitEffectPrefab = "effects/generic_hit" }
 
 --- `length` is from the grip to the point.
 function weapons.sword(spec)
+  args.check(spec, "weapons.sword", MODEL)
   local length = spec.length or 0.95
   local function ribbon(from, time, color)
     return TrailRenderer { from = { 0, 0, from * length }, to = { 0, 0, length }, time = time, color = color }
@@ -31,6 +36,7 @@ function weapons.sword(spec)
 end
 
 function weapons.shield(spec)
+  args.check(spec, "weapons.shield", MODEL)
   return object(spec.name) {
     layer = "Weapon",
     MeshRenderer { mesh = spec.mesh },
@@ -43,6 +49,7 @@ end
 
 --- The mesh is the stave alone, `length` from tip to tip; the string is added here.
 function weapons.bow(spec)
+  args.check(spec, "weapons.bow", MODEL)
   local half, BRACE = (spec.length or 1.3) / 2, -0.15
   local function pose(z) return { localPosition = { 0, 0, z }, localRotation = { 0, 0, 0 } } end
   return object(spec.name) {
@@ -61,7 +68,10 @@ function weapons.bow(spec)
   }
 end
 
-local function plain(spec) return object(spec.name) { MeshRenderer { mesh = spec.mesh } } end
+local function plain(spec)
+  args.check(spec, "weapons.plain", MODEL)
+  return object(spec.name) { MeshRenderer { mesh = spec.mesh } }
+end
 weapons.rifle, weapons.staff, weapons.book, weapons.quiver = plain, plain, plain, plain
 
 --- A part of the body that strikes. `id` is the argument of the clips' OnMeleeAttackBegin.

@@ -6,6 +6,7 @@
 --     memory = { attackInterval = 2 },                    -- where its mind differs from lib/ai/rigs
 --     scale = 1.1, ragdoll = true,                        -- with `ragdoll` it is flung down instead of sinking
 --   }
+local args = require "lib/args"
 local fighter, items, looks, loot = require "lib/fighter", require "lib/items", require "lib/looks", require "lib/loot"
 local humanoid, rigs = require "lib/skeletons/humanoid", require "lib/ai/rigs"
 
@@ -36,6 +37,7 @@ local function on_dead(ragdoll)
 end
 
 return function(spec)
+  args.check(spec, "bandit", "name level stats drops looks sword shield memory scale ragdoll")
   local voice = spec.looks.gender or "male"
   return object(spec.name) {
     tag = "Enemy", layer = "Enemy", scale = spec.scale,

@@ -1,11 +1,13 @@
 -- Builds a wolf from a `name`, `level`, `stats`, `drops`, `memory` and `scale` as in lib/ai/bandits, and the colours
 -- `looks` of lib/beasts.
+local args = require "lib/args"
 local beasts, fighter, loot, weapons = require "lib/beasts", require "lib/fighter", require "lib/loot", require "lib/weapons"
 local skeleton, rigs = require("lib/skeletons/quadruped").wolf, require "lib/ai/rigs"
 
 local STATS = { maxEnergy = 20, staggerChance = 15, criticalChance = 5, criticalDamage = 50 }
 
 return function(spec)
+  args.check(spec, "wolf", "name level stats drops looks memory scale")
   return object(spec.name) {
     tag = "Enemy", layer = "Enemy", scale = spec.scale,
     CharacterMover { radius = 0.5, height = 1.1, center = { 0, 0.55, 0 } },

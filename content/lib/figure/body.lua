@@ -1,6 +1,7 @@
 -- The measures of the human figure, and the solids that skin, hair and clothes are made of.
 -- Everything is modelled once, on the man; the woman's race bends the same shapes.
 
+local args = require "lib/args"
 local S, skeleton = require "lib/shapes", require "lib/skeletons/humanoid"
 
 local body = { bones = {}, blends = {}, index = {} }
@@ -167,6 +168,7 @@ end
 --- from the front to the back, and `slack` its thickness. With `hang` it falls straight below the ears; `trim` colours
 --- its lower rim, and `corners` ends it early.
 function body.shell(shell)
+  args.check(shell, "body.shell", "low high hang slack trim color vary corners")
   local low, high = shell.low, shell.high or { 2, 2, 2, 2, 2 }
   local crown = body.HEAD[#body.HEAD][1]
 

@@ -1,5 +1,6 @@
 -- The six pieces of a suit, by cut. Each takes a look of lib/figure/suits and gives its shapes, and any bare skin.
 
+local args = require "lib/args"
 local P, S, B = require "lib/palette", require "lib/shapes", require "lib/figure/body"
 
 local function dark(color) return P.shade(color, 0.72) end
@@ -227,4 +228,16 @@ function plain.boots() return { boots(0.2, P.leather, P.bark) } end
 function plain.gloves() return {}, { B.hands(0) } end
 function plain.sash() return { trunk(1.03, 1.075, 0.012, { color = P.leather }) } end
 
-return { plate = plate, leather = leather, cloth = cloth, outlaw = outlaw, plain = plain }
+local cuts = { plate = plate, leather = leather, cloth = cloth, outlaw = outlaw, plain = plain }
+
+-- A garment is built from its suit's look; see lib/figure/suits.
+for cut_name, cut in pairs(cuts) do
+  for name, build in pairs(cut) do
+    cut[name] = function(look, ...)
+      args.check(look, cut_name .. "." .. name, "cut rank main trim cloth gem")
+      return build(look, ...)
+    end
+  end
+end
+
+return cuts

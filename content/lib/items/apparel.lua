@@ -1,6 +1,7 @@
 -- Armour and jewellery as they lie on a shelf, for their icons. On the hero, armour is an avatar slot.
 -- Each takes a `look`: its cut ("plate", "leather" or "cloth") and a main and a trim colour. The front faces -Z.
 
+local args = require "lib/args"
 local P, S = require "lib/palette", require "lib/shapes"
 
 local apparel = {}
@@ -163,6 +164,14 @@ function apparel.fist()
     end),
     S.beam { from = { -0.07, -0.01, -0.03 }, to = { 0.01, 0.005, -0.07 }, radius = 0.02, sides = 5, color = P.shade(P.skin, 0.9) },
   }
+end
+
+-- A piece is built from its suit's look; see lib/figure/suits.
+for name, build in pairs(apparel) do
+  apparel[name] = function(look)
+    args.check(look, "apparel." .. name, "cut rank main trim cloth gem")
+    return build(look)
+  end
 end
 
 return apparel

@@ -1,7 +1,7 @@
 -- The meshes of everything that is held. The grip is at the origin; docs/animation.md gives each kind's axes.
 -- A `style` gives the colours: metal, trim, wood, wrap, and a glowing gem on the finer pieces.
 
-local P, S = require "lib/palette", require "lib/shapes"
+local P, S, args = require "lib/palette", require "lib/shapes", require "lib/args"
 
 local arms = {}
 
@@ -199,6 +199,19 @@ function arms.quiver(quiver)
       S.around(4, arrow),
     },
   }
+end
+
+-- The measures that each kind takes besides its `style`; `strung` asks for a bow's string.
+local SHAPES = {
+  sword = "width hilt blade length glow", bow = "length recurve", rifle = "length flare", staff = "head gem",
+  book = "cover gem", shield = "radius shape paint device", quiver = "feathers glow hide",
+}
+for name, keys in pairs(SHAPES) do
+  local build = arms[name]
+  arms[name] = function(shape)
+    args.check(shape, "arms." .. name, "style strung " .. keys)
+    return build(shape)
+  end
 end
 
 return arms

@@ -7,6 +7,7 @@
 --   neck, tail           the bend of each of their bones
 --   jaw                  degrees open
 --   LeftFront, ...       the foot's offset from standing, and how far the leg is folded (0 to 1)
+local args = require "lib/args"
 local V = require "lib/motion/vector"
 local gait = require "lib/motion/gait"
 local timeline = require "lib/motion/timeline"
@@ -68,6 +69,7 @@ end
 
 -- A clip from key poses, starting in `from` and ending in `to`: standing unless given.
 function beast:keyed(spec)
+  args.check(spec, "beast:keyed", "length loop from to keys pose")
   local line = timeline.new(spec.length, spec.loop)
   line:pose(0, V.merge(self.standing, spec.from))
   line:pose(spec.length, V.merge(self.standing, spec.to))
@@ -77,6 +79,7 @@ end
 
 -- A loop of `spec.pose(phase)`.
 function beast:cycle(spec)
+  args.check(spec, "beast:cycle", "length samples pose")
   local line = timeline.new(spec.length, true)
   line:pose(0, self.standing)
   line:sample(spec.samples or 12, spec.pose)
@@ -120,6 +123,7 @@ end
 -- One stride. Besides what gait.lua reads: `crouch` and `bob` in metres; `nod`, `rock` and `flex` of neck, body and
 -- spine in degrees; and `carry`, the neck, head, jaw and tail.
 function beast:gait(style, spec)
+  args.check(V.merge(style or {}, spec or {}), "beast:gait", "period keys curves carry beats top rock flex nod turn speed bob crouch footfalls fold heading duty lift kick")
   spec = V.merge(style, spec)
   local line = timeline.new(spec.period, true)
   line:pose(0, self.standing)

@@ -12,6 +12,7 @@
 --
 -- A stance is a pose with the sockets that its hands hold (`holds`) and any further `goals`, such as a second grip or
 -- a holster. The channel of a goal's name is its weight.
+local args = require "lib/args"
 local V = require "lib/motion/vector"
 local gait = require "lib/motion/gait"
 local timeline = require "lib/motion/timeline"
@@ -116,6 +117,7 @@ end
 -- in the last keys. `keys` is a list of keys, or several such lists in `parts`. The feet are on the ground that the
 -- root travels over, and move by `steps`, unless the clip is `airborne`.
 function biped.keyed(stance, spec)
+  args.check(spec, "biped.keyed", "length loop from to steps parts keys curves planted airborne")
   local line = timeline.new(spec.length, spec.loop)
   local first = V.merge(stance.pose, spec.from)
   line:pose(0, first)
@@ -132,6 +134,7 @@ end
 
 -- A loop whose pose is the stance's, changed by `spec.pose(phase)`; `velocity` moves the root.
 function biped.cycle(stance, spec)
+  args.check(spec, "biped.cycle", "length samples pose keys velocity curves planted airborne from sway")
   local line = timeline.new(spec.length, true)
   line:pose(0, stance.pose)
   line:sample(spec.samples or 12, spec.pose)
@@ -146,6 +149,7 @@ end
 
 -- Standing and breathing in a pose; `sway` scales the movement.
 function biped.idle(stance, spec)
+  args.check(spec, "biped.idle", "from sway length samples keys velocity curves planted airborne")
   local pose, sway = V.merge(stance.pose, spec.from), spec.sway or 1
   return biped.cycle({ pose = pose, holds = stance.holds, goals = stance.goals }, V.merge(spec, {
     pose = function(phase)
@@ -221,6 +225,7 @@ biped.RUN = {
 -- One stride, the left foot landing first. `carry` changes the stance's pose for it, and `arms` has each hand's
 -- swing from there: { inward, up, forward }.
 function biped.gait(stance, style, spec)
+  args.check(V.merge(style or {}, spec or {}), "biped.gait", "period carry samples sound curves heading hip_yaw ahead duty top lean crouch bob sway twist counter arms strike push trail track centre turn speed lift kick")
   spec = V.merge({ heading = 0, hip_yaw = 0 }, style, spec)
   local line, carry = timeline.new(spec.period, true), V.merge(stance.pose, spec.carry)
   line:pose(0, carry)

@@ -1,6 +1,7 @@
 -- What all casts share: their events, which lib/skill_casts decides, around a gesture.
 --
 -- A gesture is a function of the stance. It gives what biped.keyed takes, and `at`, the moment of its effect.
+local args = require "lib/args"
 local V = require "lib/motion/vector"
 local biped = require "lib/motion/biped"
 
@@ -24,10 +25,12 @@ function casts.clips(class, gestures, stance)
   local clips = {}
   for _, cast in ipairs(class) do
     local spec = assert(gestures[cast.clip], cast.clip)(stance)
-    clips[cast.clip] = biped.keyed(spec.stance or stance, V.merge(spec, {
+    local keyed = V.merge(spec, {
       parts = concat({ events_of(cast, spec.at) }, spec.parts or { spec.keys }),
       curves = V.merge({ AutoAimWeight = 1 }, spec.curves),
-    }))
+    })
+    keyed.at, keyed.stance = nil, nil  -- the gesture's own, which biped.keyed does not take
+    clips[cast.clip] = biped.keyed(spec.stance or stance, keyed)
   end
   return clips
 end
@@ -35,6 +38,7 @@ end
 -- The commonest gesture: gather into one pose, burst into another at `at`, and hold that before relaxing.
 -- A second grip is let go unless `keep_grip` is set.
 function casts.burst(stance, spec)
+  args.check(spec, "casts.burst", "keep_grip at hold gather burst curves keys")
   local free = stance.pose.grip and not spec.keep_grip and { grip = 0 } or {}
   local at, hold = spec.at, spec.hold or 0.25
   local gather, burst = V.merge(free, spec.gather), V.merge(free, spec.burst)

@@ -4,6 +4,7 @@
 -- the left), and optionally `id` (announced for parries), `hand` ("left", or "both" for two swords), `time` (how long
 -- the arc takes), `from` and `to` (the arm's angle on the arc, 0 being ahead), `leap` and `sink` (how far the hips are
 -- up before it and down after it).
+local args = require "lib/args"
 local V = require "lib/motion/vector"
 local biped = require "lib/motion/biped"
 
@@ -63,6 +64,7 @@ function swing.finish(stance, stroke) return pose_of_hand(stance, stroke, 1.04) 
 
 -- The keys of one stroke. `hold` is how long the wound-up pose lingers; `swords` overrides which swords are armed.
 function swing.keys(stance, stroke)
+  args.check(stroke, "a stroke", "time hold at swords hand linger id tilt from to leap sink length step")
   local time, hold = stroke.time or 0.2, stroke.hold or 0.05
   local start, sword = stroke.at - CONTACT * time, stroke.swords or SWORDS[stroke.hand or "right"]
   local keys = { V.merge(pose_of_hand(stance, stroke, 0.03), { start - hold }) }
@@ -93,6 +95,7 @@ end
 -- What biped.keyed takes for a whole attack: `strokes`, each with a `step` forward, between two poses of the stance.
 -- `after` is the stroke that it follows in a chain.
 function swing.attack(stance, spec)
+  args.check(spec, "swing.attack", "strokes step length after")
   local travel, steps = swing.advance(spec.strokes, spec.step or 0.3)
   local parts = { travel }
   for _, stroke in ipairs(spec.strokes) do parts[#parts + 1] = swing.keys(stance, stroke) end

@@ -1,5 +1,6 @@
 -- Half-timbered houses from a seed. The door faces +Z and the ridge runs along X.
 
+local args = require "lib/args"
 local P, S, prop = require "lib/palette", require "lib/shapes", require "lib/scenery/prop"
 local slab = prop.slab
 
@@ -111,6 +112,7 @@ end
 
 --- `fields` has seed, width, depth, roof and paint (two colours), and perhaps `storeys = 2`.
 function houses.new(fields)
+  args.check(fields, "houses.new", "seed width depth paint storeys roof")
   local random, width, depth = rng(fields.seed), fields.width, fields.depth
   local style = { paint = fields.paint, plaster = P.mix(P.plaster, P.sand, random(0, 0.5)) }
   local storeys = fields.storeys or 1

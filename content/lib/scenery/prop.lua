@@ -1,11 +1,13 @@
 -- What all scenery is made with: a static object from shapes and colliders, and the parts that many props share.
 
+local args = require "lib/args"
 local P, S = require "lib/palette", require "lib/shapes"
 
 local prop = {}
 
 --- `fields` has `shapes`, perhaps `far` (simpler shapes) or `small`, and as its list part colliders and children.
 function prop.new(name, fields)
+  args.check(fields, "prop.new", "shapes far small")
   local renderer = MeshRenderer { mesh = S.mesh(fields.shapes), farMesh = fields.far and S.mesh(fields.far) or nil, small = fields.small }
   return object(name) { static = true, renderer, { table.unpack(fields) } }
 end

@@ -1,5 +1,6 @@
 -- Builds one record of the skill database from a short description.
 
+local args = require "lib/args"
 local P, F = require "lib/palette", require "lib/figures"
 local casts = require "lib/skill_casts"
 
@@ -54,6 +55,7 @@ end
 ---   weapons      the weapon kinds that allow it, which must then be drawn; any when left out
 ---   color, glyphs, energy, cooldown
 return function(player_class, cast, skill)
+  args.check(skill, "a skill", "name text class shared ranks level weapons color glyphs energy cooldown")
   local ranks = {}
   for index = 1, RANKS do ranks[index] = rank(skill, index) end
   return {

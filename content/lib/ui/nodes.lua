@@ -1,14 +1,11 @@
 -- Rectangles, text, images and layout: what all other builders are made of.
 
-local theme = require "lib/ui/theme"
+local args, theme = require "lib/args", require "lib/ui/theme"
 
 local ui = {}
 
-local PLACEMENT = {}
-for key in ("name active scale rotation left right top bottom inset x y width height size maxWidth maxHeight "
-  .. "anchor pivot flex free fit"):gmatch "%S+" do
-  PLACEMENT[key] = true
-end
+local PLACEMENT = "name active scale rotation left right top bottom inset x y width height size maxWidth maxHeight "
+  .. "anchor pivot flex free fit"
 
 --- Makes a builder that is called as `builder { ... }` or `builder "Name" { ... }`. `build` gets the fields named in
 --- `keys`, and a copy of all the rest to hand on.
@@ -55,9 +52,7 @@ end
 function ui.make(defaults, spec)
   spec = with(defaults, spec)
   local fields = { rectangle(spec), active = spec.active, scale = spec.scale, rotation = spec.rotation and { 0, 0, spec.rotation } }
-  for key in pairs(spec) do
-    assert(type(key) == "number" or PLACEMENT[key], ("%s: unknown field '%s'"):format(spec.name, key))
-  end
+  args.check(spec, "the screen node " .. tostring(spec.name), PLACEMENT)
   return object(spec.name)(with(fields, { table.unpack(spec) }))
 end
 

@@ -1,6 +1,7 @@
 -- The look of every screen: dark translucent panels, a thin gold line, parchment-coloured text.
 -- Lengths are canvas units: a screen is at least 960 wide and 720 high.
 
+local args = require "lib/args"
 local P, F = require "lib/palette", require "lib/figures"
 
 local theme = {
@@ -32,6 +33,7 @@ local faintLine = P.alpha(P.gold, 0.28)
 
 --- A stretchable rounded box that fades from `top` to `bottom`, with an optional `edge`.
 function theme.box(look)
+  args.check(look, "theme.box", "radius top bottom edge width")
   local radius = look.radius or 8
   local side = 2 * radius + 24
   local function rect(inset, fields)

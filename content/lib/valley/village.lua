@@ -21,7 +21,7 @@ local function house(land, plan, seed)
   land.level(place, plan.width * 0.7, 4)
   land.paint({ place, toward(place, yaw, 11) }, 1.7, P.path)
   return {
-    land.place(houses.new(with(plan, { seed = seed })), place, yaw, plan.width * 0.85),
+    land.place(houses.new { seed = seed, width = plan.width, depth = plan.depth, roof = plan.roof, paint = plan.paint, storeys = plan.storeys }, place, yaw, plan.width * 0.85),
     land.place("props/goods/" .. plan.beside, toward(place, yaw + 80, plan.width / 2 + 1.3), yaw + 90),
     land.place(nature.bush(rng(seed)), toward(place, yaw - 58, plan.width / 2 + 1.6), yaw),
   }

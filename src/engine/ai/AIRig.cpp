@@ -5,6 +5,7 @@
 #include "engine/ai/Navigation.h"
 #include "engine/ai/Navigator.h"
 #include "engine/ai/Sensor.h"
+#include "engine/content/Reader.h"
 #include "engine/object/Time.h"
 
 namespace Engine {
@@ -70,6 +71,19 @@ void AIRig::OnCreate() {
         m_afterTickModules.push_back(module.get());
     }
     if (m_tree) m_root = m_tree->CopyRoot();
+    if (m_tree) CheckInitialMemory();
+}
+
+void AIRig::CheckInitialMemory() const {
+    // A misspelt key would only leave the default that the tree falls back on. A rig without a tree is driven by code
+    // alone, which may keep what it likes there.
+    const auto check = [&](Name key) {
+        if (!WorkingMemory::IsDeclared(key))
+            throw ContentError(fmt::format("{}: the AIRig's memory sets \"{}\", which no tree or code reads",
+                                           Body().GetName(), key));
+    };
+    for (const auto& entry : m_memory) check(entry.first);
+    for (const auto& entry : m_memoryObjects) check(entry.first);
 }
 
 void AIRig::LoadInitialMemory() {

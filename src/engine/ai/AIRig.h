@@ -61,6 +61,8 @@ private:
     void OnDestroy() override;
 
     void LoadInitialMemory();
+    /// Throws a ContentError for a key of authored memory that nothing reads.
+    void CheckInitialMemory() const;
     void Initialize(AIElement* element);
 
     // What every tick reads comes first, to share as few cache lines as it can: the update's fields, then working

@@ -280,7 +280,9 @@ private:
         if (word == "true" || word == "false") return ConstantTerm(word == "true");
         if (word == "none") return ConstantTerm({});
         if (word == "self") return {[](const Term&, const AIRig& agent) -> MemoryValue { return &agent.Body(); }};
-        return {ReadVariable, {}, {}, word};
+        const Name variable = word;
+        WorkingMemory::DeclareKeys({&variable, 1});
+        return {ReadVariable, {}, {}, variable};
     }
 
     Parsed ParseCall(std::string_view name) {

@@ -1,6 +1,7 @@
 #include "engine/ai/WorkingMemory.h"
 
 #include <stdexcept>
+#include <unordered_set>
 
 #include "engine/content/Fields.h"
 
@@ -72,6 +73,23 @@ void WorkingMemory::Grow() {
     m_slots.assign(2 * m_slots.size(), FREE);
     for (std::size_t index = 0; index < m_hashes.size(); ++index)
         m_slots[SlotOf(m_hashes[index])] = static_cast<Index>(index);
+}
+
+namespace {
+
+std::unordered_set<Name>& DeclaredKeys() {
+    static std::unordered_set<Name> keys;
+    return keys;
+}
+
+}
+
+void WorkingMemory::DeclareKeys(std::span<const Name> keys) {
+    DeclaredKeys().insert(keys.begin(), keys.end());
+}
+
+bool WorkingMemory::IsDeclared(Name key) {
+    return DeclaredKeys().contains(key);
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <variant>
@@ -80,6 +81,12 @@ public:
 
     /// The list under the key, to be refilled in place; an empty one replaces any other value.
     AspectList& EditAspects(Name key);
+
+    /// The keys that something reads, against which authored memory is checked: the game declares those that its code
+    /// reads, and an expression, once parsed, those that it names. They last for the run.
+    static void DeclareKeys(std::span<const Name> keys);
+    static void DeclareKeys(std::initializer_list<Name> keys) { DeclareKeys(std::span(keys.begin(), keys.end())); }
+    static bool IsDeclared(Name key);
 
 private:
     using Index = std::uint16_t;

@@ -3,10 +3,13 @@
 namespace Engine {
 
 const std::string_view CONTENT_SANDBOX = R"lua(
+local trusted = ...
+local load, pcall, setmetatable = trusted.load, trusted.pcall, trusted.setmetatable
+
 local api = {}
 for _, name in ipairs { "assert", "error", "getmetatable", "ipairs", "next", "print", "rawequal", "rawget", "rawset",
                         "select", "setmetatable", "tonumber", "tostring", "type", "bit32", "math", "string", "table" } do
-  api[name] = _G[name]
+  api[name] = _G[name] or trusted[name]
 end
 math.random, math.randomseed, string.dump = nil, nil, nil
 
@@ -105,6 +108,13 @@ local function node(class)
 end
 
 api.object, api.scene, api.bundle = node "object", node "scene", constructor "bundle"
+-- As the position that error() puts before its message: "content/file.lua:12: " for the function `level` calls up, 1
+-- being the caller, and "" for a function of the engine or past the top. Builders name their caller's file with it.
+function api.where(level)
+  local _, position = pcall(error, "", level + 2)
+  return position
+end
+
 function api.ref(path) return { __class = "ref", path = path } end
 function api.call(target, message, constant)
   return { __class = "call", target = target, message = message, constant = constant }
@@ -128,14 +138,20 @@ local function override(base, changes)
   return result
 end
 
-local results, loading = {}, {}
+local results, loading, running = {}, {}, {}
+
+-- The file that is running now, as "content/file.lua". A builder that a file calls in its `return` has no caller on
+-- the stack to name.
+function api.running_file() return running[#running] end
 
 local function run(path, source)
   if loading[path] then error("content/" .. path .. ".lua requires itself", 0) end
   local chunk, fault = load(source, "@content/" .. path .. ".lua", "t", setmetatable({}, { __index = api }))
   if not chunk then error(fault, 0) end
   loading[path] = true
+  running[#running + 1] = "content/" .. path .. ".lua"
   local ok, result = pcall(chunk)
+  running[#running] = nil
   loading[path] = nil
   if not ok then error(result, 0) end
   return result or error("content/" .. path .. ".lua returns nothing", 0)

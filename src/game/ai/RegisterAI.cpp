@@ -6,6 +6,7 @@
 #include "game/ai/creatures/ToggleCreatureHeadIKOnState.h"
 #include "game/ai/frame/AIAvatarBridge.h"
 #include "game/ai/frame/AICombatController.h"
+#include "game/ai/frame/AINames.h"
 #include "game/ai/frame/AttackHarness.h"
 #include "game/ai/frame/CharacterFormation.h"
 #include "game/ai/frame/RuntimeAvatarAnimator.h"
@@ -24,6 +25,7 @@
 namespace Velmorian {
 
 void RegisterAI() {
+    WorkingMemory::DeclareKeys(AI_KEYS);
     RegisterClasses<AIAvatarBridge, AttackHarness, CharacterFormation, RuntimeAvatarAnimator, RuntimeAvatarMotor,
                     SquadController, SquadMember>();
     RegisterClasses<AIAudioController, AICombatController, AIControllerMelee, AIEnemyMeleeCombatModule,

@@ -183,6 +183,7 @@ TEST_F(BehaviourTreeTest, MemoryKeepsEarlyWritesAndReadsWrongTypesAndLostObjects
 }
 
 TEST_F(BehaviourTreeTest, Expressions) {
+    WorkingMemory::DeclareKeys({"health", "route", "spot"});  // read by the expressions below, parsed after the spawn
     AIRig& agent = SpawnAgent("ok 'a'", "memory = { health = 30, route = 'Round', spot = { 3, 7, 4 } }");
     agent.Memory().Set("friend", &GameObject::Create("Friend"));
     agent.Memory().Set("far", INFINITE);

@@ -90,6 +90,9 @@ TEST_F(AITest, AnAttackerHoldsASlotOnlyWhileItsOpponentIsBusyWithIt) {
 
 class NodeTest : public AITest {
 protected:
+    // The cases share one memory, which most of their nodes never read.
+    NodeTest() { WorkingMemory::DeclareKeys({"slot"}); }
+
     /// An agent that runs the node once and writes "result".
     Fighter Run(std::string_view node) {
         const Fighter bandit = Place(

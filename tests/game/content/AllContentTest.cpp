@@ -10,7 +10,7 @@
 #include "engine/physics/CollisionMatrix.h"
 #include "game/Game.h"
 #include "game/core/characters/FactionSettings.h"
-#include "game/core/support/ProjectPrefs.h"
+#include "game/core/resources/ProjectPrefs.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;

@@ -1,5 +1,6 @@
 #include "HeroTest.h"
 
+#include "engine/content/Reader.h"
 #include "game/core/avatars/AvatarAssets.h"
 #include "game/core/classes/PlayerEquipUtils.h"
 
@@ -89,15 +90,37 @@ TEST_F(CatalogueTest, EveryClassFindsWeaponsAndArmourFromTheFirstLevelToTheLast)
 
 using ItemDatabaseTest = GameTest;
 
-TEST_F(ItemDatabaseTest, TheFirstDefinitionAndTheFirstDatabaseWin) {
+TEST_F(ItemDatabaseTest, TheFirstDatabaseWins) {
     EXPECT_EQ(ItemDatabase::GetUsable(4), nullptr);
     Spawn("return object 'Items' { ItemDatabase { databaseAsset = ItemDatabaseAsset { usableItems = { { id = 4, name = "
-          "'first', cooldown = 30 }, { id = 4, name = 'second' } } } } }");
+          "'first', cooldown = 30 }, { id = 5, name = 'second' } } } } }");
     Spawn("return object 'More' { ItemDatabase { databaseAsset = ItemDatabaseAsset {} } }");
     ASSERT_TRUE(ItemDatabase::HasUsable(4));
     EXPECT_EQ(ItemDatabase::GetUsable(4)->name, "first");
     EXPECT_EQ(ItemDatabase::GetUsable(4)->LastUseTime(), -31.0f);
     EXPECT_FALSE(ItemDatabase::HasEquipable(4));
+}
+
+// Saves keep ids: of two entries with one, a player would own the other.
+TEST_F(ItemDatabaseTest, ACatalogueRefusesTwoEntriesWithOneID) {
+    const auto fails = [](const std::string& text) {
+        return testing::ThrowsMessage<ContentError>(testing::HasSubstr(text));
+    };
+    EXPECT_THAT(
+        [&] {
+            Load<Object>(R"(return ItemDatabaseAsset { equipableItems = {
+            { id = 7, name = "iron_helmet" }, { id = 8, name = "steel_helmet" }, { id = 7, name = "copper_helmet" } } })");
+        },
+        fails("the equipable items 'iron_helmet' and 'copper_helmet' have the same id 7"));
+    Load<Object>(
+        "return ItemDatabaseAsset { usableItems = { { id = 7, name = 'potion' } }, equipableItems = { { id = 7, "
+        "name = 'helmet' } } }");
+    EXPECT_THAT(
+        [&] {
+            Load<Object>(
+                R"(return SkillDatabaseAsset { mageSkills = { { id = 2, name = "Fireball" }, { id = 2, name = "Storm" } } })");
+        },
+        fails("the Mage's skills 'Fireball' and 'Storm' have the same id 2"));
 }
 
 TEST_F(ItemDatabaseTest, WithoutItsCatalogueNoItemIsFound) {

@@ -58,6 +58,56 @@ struct AIKey {
     static constexpr Name NEXT_FLEE_TIME = "nextFleeTime";
 };
 
+/// Every key above, which the code reads and authored memory may therefore set.
+inline constexpr Name AI_KEYS[] = {
+    AIKey::HEALTH,
+    AIKey::HEALTH_PERCENTAGE,
+    AIKey::MAX_HEALTH,
+    AIKey::STAMINA,
+    AIKey::MAX_STAMINA,
+    AIKey::IS_DEAD,
+    AIKey::IS_STUNNED,
+    AIKey::IS_KNOCKED_DOWN,
+    AIKey::START_POSITION,
+    AIKey::START_ROTATION,
+    AIKey::IS_AT_START_POSITION,
+    AIKey::WANDER_ANCHOR,
+    AIKey::MAX_FOLLOW_DISTANCE,
+    AIKey::SQUAD_LEADER,
+    AIKey::IS_SQUAD_LEADER,
+    AIKey::DETECTED_CHARACTERS,
+    AIKey::IS_IN_COMBAT,
+    AIKey::IS_IN_COMBAT_STANCE,
+    AIKey::IS_ACTIVE_TARGET,
+    AIKey::OPPONENT,
+    AIKey::OPPONENT_ATTACK_MARKER,
+    AIKey::OPPONENT_ATTACK_SLOT,
+    AIKey::OPPONENT_FRONT,
+    AIKey::OPPONENT_HEALTH,
+    AIKey::DISTANCE_TO_OPPONENT,
+    AIKey::FLANKING_SLOT_POSITION,
+    AIKey::DISTANCE_TO_FLANKING_SLOT,
+    AIKey::LAST_KNOWN_OPPONENT_POSITION,
+    AIKey::GO_TO_LAST_KNOWN_POSITION,
+    AIKey::IS_DODGING,
+    AIKey::IS_HIT,
+    AIKey::IS_ATTACKING,
+    AIKey::IS_BLOCKING,
+    AIKey::DO_BLOCK,
+    AIKey::BLOCK_ID,
+    AIKey::BLOCK_STAMINA_COST,
+    AIKey::IS_PANICKED,
+    AIKey::PANIC_DURATION,
+    AIKey::PANIC_END_TIME,
+    AIKey::CAN_FLEE,
+    AIKey::SHOULD_FLEE,
+    AIKey::IS_FLEEING,
+    AIKey::SUSPEND_FLEEING,
+    AIKey::FLEE_CHANCE,
+    AIKey::FLEE_COOLDOWN,
+    AIKey::NEXT_FLEE_TIME,
+};
+
 /// The parameters that code shares with the animator controllers of non-player characters.
 struct AIParameter {
     static constexpr Name MOVE_VERTICAL = "MoveVertical";

@@ -4,7 +4,7 @@
 #include "engine/ai/Sensor.h"
 #include "game/ai/frame/AINames.h"
 #include "game/ai/frame/AttackHarness.h"
-#include "game/core/support/Utility.h"
+#include "game/core/utility/Utility.h"
 
 namespace Velmorian {
 

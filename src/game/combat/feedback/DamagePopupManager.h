@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Common.h"
-#include "game/core/support/GenericPool.h"
+#include "game/core/pools/GenericPool.h"
 
 namespace Velmorian {
 

@@ -1,7 +1,7 @@
 #include "game/combat/hits/AttackHitInfo.h"
 
 #include "game/core/characters/Character.h"
-#include "game/core/support/Utility.h"
+#include "game/core/utility/Utility.h"
 
 namespace Velmorian {
 

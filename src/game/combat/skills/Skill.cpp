@@ -5,8 +5,8 @@
 #include "game/core/characters/PlayerCharacter.h"
 #include "game/core/classes/PlayerClass.h"
 #include "game/core/items/EquipableItem.h"
-#include "game/core/support/EnumExtensions.h"
 #include "game/core/time/TimeManager.h"
+#include "game/core/utility/EnumExtensions.h"
 #include "game/player/root/PlayerController.h"
 
 namespace Velmorian {

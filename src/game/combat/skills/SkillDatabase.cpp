@@ -1,5 +1,7 @@
 #include "game/combat/skills/SkillDatabase.h"
 
+#include "game/core/utility/UniqueIDs.h"
+
 #include <algorithm>
 
 namespace Velmorian {
@@ -8,6 +10,12 @@ void SkillDatabaseAsset::Describe(Type<SkillDatabaseAsset>& type) {
     type.Field("warriorSkills", &SkillDatabaseAsset::warriorSkills);
     type.Field("rangerSkills", &SkillDatabaseAsset::rangerSkills);
     type.Field("mageSkills", &SkillDatabaseAsset::mageSkills);
+}
+
+void SkillDatabaseAsset::OnLoaded() {
+    RequireUniqueIDs(warriorSkills, &Skill::ID, &Skill::GetName, "the Warrior's skills");
+    RequireUniqueIDs(rangerSkills, &Skill::ID, &Skill::GetName, "the Ranger's skills");
+    RequireUniqueIDs(mageSkills, &Skill::ID, &Skill::GetName, "the Mage's skills");
 }
 
 void SkillDatabase::Describe(Type<SkillDatabase>& type) {

@@ -11,6 +11,9 @@ class SkillDatabaseAsset final : public Asset {
 public:
     static void Describe(Type<SkillDatabaseAsset>& type);
 
+    /// Each class's ids are unique.
+    void OnLoaded() override;
+
     std::vector<Skill> warriorSkills;
     std::vector<Skill> rangerSkills;
     std::vector<Skill> mageSkills;

@@ -1,8 +1,8 @@
 #include "game/core/avatars/RuntimeAvatarGenerator.h"
 
+#include "game/core/authoring/Markers.h"
 #include "game/core/avatars/AvatarAssets.h"
 #include "game/core/avatars/AvatarGeneratorContext.h"
-#include "game/core/support/Markers.h"
 
 namespace Velmorian {
 

@@ -1,6 +1,6 @@
 #include "game/core/characters/CharacterStats.h"
 
-#include "game/core/support/Arithmetic.h"
+#include "game/core/utility/Arithmetic.h"
 
 namespace Velmorian {
 

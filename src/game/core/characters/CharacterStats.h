@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/support/Ranges.h"
+#include "game/core/utility/Ranges.h"
 
 #include <algorithm>
 #include <span>

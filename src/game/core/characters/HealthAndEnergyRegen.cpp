@@ -3,8 +3,8 @@
 #include "game/combat/hits/CombatController.h"
 #include "game/core/characters/Character.h"
 #include "game/core/classes/PlayerClassManager.h"
-#include "game/core/support/Arithmetic.h"
 #include "game/core/time/TimeManager.h"
+#include "game/core/utility/Arithmetic.h"
 #include "game/player/motion/PlayerMotionController.h"
 
 namespace Velmorian {

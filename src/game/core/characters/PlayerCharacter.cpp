@@ -2,7 +2,7 @@
 
 #include "game/core/characters/RPGUtils.h"
 #include "game/core/classes/PlayerClass.h"
-#include "game/core/support/Arithmetic.h"
+#include "game/core/utility/Arithmetic.h"
 #include "game/ui/hud/UIInterface.h"
 
 namespace Velmorian {

@@ -6,7 +6,7 @@
 #include "game/core/characters/CharacterAttributes.h"
 #include "game/core/characters/FactionSettings.h"
 #include "game/core/items/EquipableItem.h"
-#include "game/core/support/Arithmetic.h"
+#include "game/core/utility/Arithmetic.h"
 
 #include <array>
 

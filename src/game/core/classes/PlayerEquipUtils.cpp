@@ -10,7 +10,7 @@
 #include "game/core/classes/PlayerClassManager.h"
 #include "game/core/classes/PlayerFadeHelper.h"
 #include "game/core/items/ItemDatabase.h"
-#include "game/core/support/NotificationCenter.h"
+#include "game/core/messages/NotificationCenter.h"
 #include "game/player/horse/HorseManager.h"
 #include "game/player/root/PlayerController.h"
 

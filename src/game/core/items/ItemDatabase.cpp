@@ -1,6 +1,7 @@
 #include "game/core/items/ItemDatabase.h"
 
 #include "engine/render/Sprite.h"
+#include "game/core/utility/UniqueIDs.h"
 
 namespace Velmorian {
 namespace {
@@ -16,6 +17,11 @@ const Item* Lookup(const std::unordered_map<int, const Item*>& cache, int id) {
 void ItemDatabaseAsset::Describe(Type<ItemDatabaseAsset>& type) {
     type.Field("usableItems", &ItemDatabaseAsset::usableItems);
     type.Field("equipableItems", &ItemDatabaseAsset::equipableItems);
+}
+
+void ItemDatabaseAsset::OnLoaded() {
+    RequireUniqueIDs(usableItems, &UsableItem::id, &UsableItem::name, "the usable items");
+    RequireUniqueIDs(equipableItems, &EquipableItem::id, &EquipableItem::name, "the equipable items");
 }
 
 void ItemDatabase::Describe(Type<ItemDatabase>& type) {

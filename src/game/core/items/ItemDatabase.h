@@ -12,11 +12,14 @@ class ItemDatabaseAsset final : public Asset {
 public:
     static void Describe(Type<ItemDatabaseAsset>& type);
 
+    /// Each list's ids are unique.
+    void OnLoaded() override;
+
     std::vector<UsableItem> usableItems;
     std::vector<EquipableItem> equipableItems;
 };
 
-/// Finds item definitions by id; of two with the same id the first listed wins. Creating it ends all item cooldowns.
+/// Finds item definitions by id. Creating it ends all item cooldowns.
 /// An unknown id gives none, and so does every id in a scene without a database.
 class ItemDatabase final : public Component, public Singleton<ItemDatabase> {
 public:

@@ -2,7 +2,7 @@
 
 #include "game/core/items/Interactable.h"
 #include "game/core/items/ItemStack.h"
-#include "game/world/saving/ISavableComponent.h"
+#include "game/core/persistence/ISavableComponent.h"
 
 namespace Velmorian {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/items/ItemStore.h"
-#include "game/world/saving/ISavableComponent.h"
+#include "game/core/persistence/ISavableComponent.h"
 
 namespace Velmorian {
 

@@ -6,7 +6,7 @@
 #include "game/core/classes/PlayerClass.h"
 #include "game/core/items/Inventory.h"
 #include "game/core/items/UsableItem.h"
-#include "game/core/support/Utility.h"
+#include "game/core/utility/Utility.h"
 #include "game/player/root/PlayerController.h"
 
 namespace Velmorian {

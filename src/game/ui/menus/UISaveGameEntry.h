@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/PointerHandlers.h"
-#include "game/core/support/Pool.h"
+#include "game/core/pools/Pool.h"
 
 namespace Engine {
 class Image;

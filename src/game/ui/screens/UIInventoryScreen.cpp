@@ -12,7 +12,7 @@
 #include "game/core/items/Inventory.h"
 #include "game/core/items/ItemContainer.h"
 #include "game/core/items/ItemDatabase.h"
-#include "game/core/support/Utility.h"
+#include "game/core/utility/Utility.h"
 #include "game/player/horse/HorseManager.h"
 #include "game/player/root/PlayerController.h"
 #include "game/ui/framework/UIDialogBox.h"

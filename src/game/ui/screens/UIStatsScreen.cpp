@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/characters/PlayerCharacter.h"
 #include "game/core/classes/PlayerClassManager.h"
-#include "game/core/support/Utility.h"
+#include "game/core/utility/Utility.h"
 #include "game/player/root/PlayerController.h"
 #include "game/ui/hud/Bars.h"
 #include "game/ui/hud/UIInterface.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/items/Interactable.h"
-#include "game/world/saving/ISavableComponent.h"
+#include "game/core/persistence/ISavableComponent.h"
 
 #include <optional>
 

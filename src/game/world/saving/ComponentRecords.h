@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/items/ItemStack.h"
-#include "game/world/saving/ISavableComponent.h"
+#include "game/core/persistence/ISavableComponent.h"
 #include "game/world/saving/StoredMath.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/world/saving/SavePass.h"
+#include "game/core/persistence/SavePass.h"
 
 namespace Velmorian {
 

@@ -3,7 +3,7 @@
 #include "game/Common.h"
 #include "game/core/classes/ClassTypes.h"
 #include "game/core/items/ItemStack.h"
-#include "game/world/saving/SavePass.h"
+#include "game/core/persistence/SavePass.h"
 
 #include <memory>
 #include <string>

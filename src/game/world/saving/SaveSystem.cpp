@@ -2,7 +2,7 @@
 
 #include "engine/dialogue/Dialogue.h"
 #include "engine/render/Texture.h"
-#include "game/core/support/ResourceCollection.h"
+#include "game/core/resources/ResourceCollection.h"
 #include "game/core/time/TimeManager.h"
 #include "game/ui/hud/UIInterface.h"
 #include "game/world/saving/DataSerializer.h"

@@ -1,6 +1,6 @@
 #include "game/world/saving/SceneDataCollector.h"
 
-#include "game/core/support/ResourceCollection.h"
+#include "game/core/resources/ResourceCollection.h"
 #include "game/world/saving/SaveState.h"
 #include "game/world/saving/SaveSystem.h"
 #include "game/world/saving/SceneMembers.h"

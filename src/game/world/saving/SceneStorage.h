@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/world/saving/ISavableComponent.h"
+#include "game/core/persistence/ISavableComponent.h"
 
 #include <map>
 #include <memory>

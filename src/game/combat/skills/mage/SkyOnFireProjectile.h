@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Common.h"
-#include "game/core/support/Pool.h"
+#include "game/core/pools/Pool.h"
 
 namespace Velmorian {
 

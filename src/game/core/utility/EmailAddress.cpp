@@ -1,4 +1,4 @@
-#include "game/core/support/Utility.h"
+#include "game/core/utility/Utility.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/core/support/Markers.h"
+#include "game/core/authoring/Markers.h"
 
 #include "engine/physics/Collider.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/support/ProjectPrefs.h"
+#include "game/core/resources/ProjectPrefs.h"
 
 namespace Velmorian {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/core/support/Utility.h"
+#include "game/core/utility/Utility.h"
 
 #include "engine/object/Runtime.h"
 #include "engine/platform/DeviceInfo.h"

@@ -1,4 +1,6 @@
-#include "game/core/support/ResourceCollection.h"
+#include "game/core/resources/ResourceCollection.h"
+
+#include "game/core/utility/UniqueIDs.h"
 
 #include <algorithm>
 
@@ -16,9 +18,7 @@ void ResourceCollection::Describe(Type<ResourceCollection>& type) {
 }
 
 void ResourceCollection::OnLoaded() {
-    for (const Resource& resource : m_resources)
-        if (std::ranges::count(m_resources, resource.id, &Resource::id) > 1)
-            throw std::invalid_argument(fmt::format("the resource id '{}' is used twice", resource.id));
+    RequireUniqueIDs(m_resources, &Resource::id, &Resource::asset, "the resources");
 }
 
 Object* ResourceCollection::Find(std::string_view id) const {

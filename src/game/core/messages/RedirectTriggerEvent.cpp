@@ -1,4 +1,4 @@
-#include "game/core/support/RedirectTriggerEvent.h"
+#include "game/core/messages/RedirectTriggerEvent.h"
 
 #include "engine/physics/Collider.h"
 

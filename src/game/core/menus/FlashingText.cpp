@@ -1,4 +1,4 @@
-#include "game/core/support/FlashingText.h"
+#include "game/core/menus/FlashingText.h"
 
 #include "engine/ui/Text.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/support/NotificationCenter.h"
+#include "game/core/messages/NotificationCenter.h"
 
 #include <algorithm>
 
