@@ -36,19 +36,19 @@ run_tests() {
 # the two builds of a library share their headers and must match.
 install_arm64_packages() {
     command -v apt-get >/dev/null || { echo "The arm64 build needs Debian's multiarch packages." >&2; return 1; }
-    local as_root=() package version arch wanted=() missing=()
+    local as_root=() package version arch installed wanted=() missing=() native
+    native=$(dpkg --print-architecture)
     [ "$(id -u)" = 0 ] || as_root=(sudo)
     dpkg --print-foreign-architectures | grep -qx arm64 || "${as_root[@]}" dpkg --add-architecture arm64
 
     wanted=(g++-aarch64-linux-gnu qemu-user)
     for package in $(grep -E '^lib' "$root/packages.txt"); do
-        read -r arch version < <(dpkg-query -W -f '${Architecture} ${Version}' "$package")
+        read -r arch version < <(dpkg-query -W -f '${Architecture} ${Version}\n' "$package" | grep -E "^($native|all) ")
         [ "$arch" = all ] || wanted+=("$package:arm64=$version")
     done
     for package in "${wanted[@]}"; do
-        version=
-        [[ $package != *=* ]] || version=" ${package#*=}"
-        dpkg-query -W -f '${Status} ${Version}' "${package%%=*}" 2>/dev/null | grep -q "ok installed$version" ||
+        installed=$(dpkg-query -W -f '${Status} ${Version}' "${package%%=*}" 2>/dev/null) || true
+        [[ $installed == "install ok installed "* && ($package != *=* || ${installed##* } == "${package#*=}") ]] ||
             missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
