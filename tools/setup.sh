@@ -33,7 +33,7 @@ run_tests() {
 }
 
 # The cross compiler, the emulator and an arm64 build of each library of packages.txt, at the version of the native one:
-# the two builds of a library share their headers and must match.
+# the two builds of a library share their headers and must match. Run after install_packages.
 install_arm64_packages() {
     command -v apt-get >/dev/null || { echo "The arm64 build needs Debian's multiarch packages." >&2; return 1; }
     local as_root=() package version arch installed wanted=() missing=() native
@@ -42,7 +42,8 @@ install_arm64_packages() {
     dpkg --print-foreign-architectures | grep -qx arm64 || "${as_root[@]}" dpkg --add-architecture arm64
 
     wanted=(g++-aarch64-linux-gnu qemu-user)
-    for package in $(grep -E '^lib' "$root/packages.txt"); do
+    # The libraries, and the test frameworks that the tests link.
+    for package in $(sed -n '/^# Libraries/,/^$/p' "$root/packages.txt" | grep -v '^#') libgtest-dev libgmock-dev; do
         read -r arch version < <(dpkg-query -W -f '${Architecture} ${Version}\n' "$package" | grep -E "^($native|all) ")
         [ "$arch" = all ] || wanted+=("$package:arm64=$version")
     done

@@ -37,6 +37,7 @@ return function(spec)
     require "lib/player/scene",
     require("lib/appliers").scene,
     object "Navigation" { NavigationMesh {} },
+    object "Dialogue" { DialogueSystemUtils {}, instance "ui/conversation" {} },
     object "Snapshot Camera" { Camera {}, UnderwaterEffect { enabled = false }, SaveSnapshotCamera { camera = ref "." } },
     spawnPoints(spawns),
     object "Player Spawner"(with(pose(assert(spawns[spawn], "no spawn point " .. spawn)), {

@@ -26,8 +26,9 @@ for _, place in ipairs { { -105, 65 }, { 38, 90 } } do
 end
 teleport(-22, -98)
 
--- From here on they would only stand in the way.
+-- From here on they would only stand in the way, and so would those who hail the hero as he passes.
 for _, enemy in ipairs(agents()) do destroy(enemy.id) end
+for _, talker in ipairs(objects "ConversationBridge") do destroy_object(talker.name) end
 
 local left = {}
 for _, class in ipairs { "Chest", "PickupLoot", "PickupPlant", "Checkpoint", "Portal", "WorldMapGate" } do

@@ -42,6 +42,8 @@ void BindBelongingsFunctions(Driver& driver);
 
 void BindPoseFunctions(Driver& driver);
 
+void BindDialogueFunctions(Driver& driver);
+
 inline void BindAllFunctions(Driver& driver) {
     BindSessionFunctions(driver);
     BindInputFunctions(driver);
@@ -55,6 +57,7 @@ inline void BindAllFunctions(Driver& driver) {
     BindScreenFunctions(driver);
     BindBelongingsFunctions(driver);
     BindPoseFunctions(driver);
+    BindDialogueFunctions(driver);
 }
 
 }

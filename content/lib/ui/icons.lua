@@ -73,6 +73,10 @@ local icons = {
     cut(F.star { center = { 47, 34 }, radius = 10, inner = 3.5, tips = 4, color = WHITE }),
     cut(line(2.5, { 11, 41, 24, 40 })), cut(line(2.5, { 11, 33, 24, 32 })), cut(line(2.5, { 11, 25, 24, 24 })),
   },
+  scroll = glyph {
+    bar(32, 32, 34, 40), bar(32, 53, 44, 9), bar(32, 11, 44, 9),
+    cut(line(3, { 22, 40, 42, 40 })), cut(line(3, { 22, 31, 42, 31 })), cut(line(3, { 22, 22, 36, 22 })),
+  },
   hero = glyph { dot(32, 45, 12), shape(mirrored { 32, 7, 9, 7, 11, 20, 18, 27, 26, 30, 32, 27 }) },
   drop = glyph { line(6, { 32, 56, 32, 26 }), line(6, { 20, 37, 32, 24, 44, 37 }), line(5, { 10, 22, 10, 9, 54, 9, 54, 22 }) },
 
@@ -102,6 +106,15 @@ local icons = {
   ring = glyph { ring(32, 25, 16, 6), shape(mirrored { 32, 59, 26, 59, 21, 52, 32, 41 }) },
   potion = glyph { dot(32, 23, 18), bar(32, 44, 11, 16), bar(32, 55, 18, 6) },
   mount = glyph { arc(32, 30, 19, 125, 415, 10), bar(20, 51, 14, 9), bar(44, 51, 14, 9) },
+  -- A sheet folded in three, with a route across it.
+  map = glyph {
+    shape(points { 6, 50, 22, 56, 42, 50, 58, 56, 58, 14, 42, 8, 22, 14, 6, 8 }),
+    cut(line(2.5, { 22, 14, 22, 56 })), cut(line(2.5, { 42, 8, 42, 50 })),
+    cut(line(3.5, { 13, 20, 25, 34, 37, 28, 50, 44 })),
+  },
+  -- An arrowhead that points up, as the hero faces.
+  heading = glyph { shape(points { 32, 60, 54, 8, 32, 20, 10, 8 }) },
+  waystone = glyph { shape(mirrored { 32, 58, 24, 50, 22, 12 }), bar(32, 8, 36, 8), cut(dot(32, 38, 5)) },
 
   coin = glyph {
     F.circle { center = { 32, 32 }, radius = 28, color = P.flame, bottomColor = P.autumn },

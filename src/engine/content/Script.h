@@ -26,6 +26,23 @@ struct ScriptLimits {
 /// Tools, whose scripts are written with the engine, keep getmetatable, setmetatable, load, pcall and xpcall.
 enum class ScriptReach { Sandboxed, Tools };
 
+enum class ScriptType { Int, Float, String, Bool };
+
+struct ScriptParameter {
+    ScriptType type;
+    std::string name;
+};
+
+/// A host function that scripts call as `module.name(...)`. Commands of one name are overloads told apart by their
+/// number of parameters. The function gets its arguments converted to the parameters' types: a whole number for an
+/// int, cut toward zero and held within the range of an int; NaN is refused for numbers.
+struct ScriptCommand {
+    std::string name;
+    std::vector<ScriptParameter> parameters;
+    std::string help;
+    std::function<Data(const Data& arguments)> function;
+};
+
 /// A Lua state with the basic functions, iterators, math, string, table and bit32, and no way to files, the system or
 /// the host: no metatable functions, no loading of code, no protected calls, no coroutines and no string.dump. Each
 /// call from the host may run a bounded number of instructions, and the state a bounded amount of memory, so a runaway
@@ -42,7 +59,11 @@ public:
     Script& operator=(const Script&) = delete;
 
     void Bind(const char* name, Function function);
+    /// The name reads nil again. What a script kept of the function still works.
+    void Unbind(const char* name) { Set(name, {}); }
     void Set(const char* name, const Data& value);
+    /// Makes the global `module` a table of the commands.
+    void BindModule(const char* module, std::vector<ScriptCommand> commands);
 
     /// Throws ScriptError, with a traceback.
     void Run(std::string_view source, std::string_view fileName);
@@ -52,6 +73,10 @@ public:
     /// Calls a global function whose results are never changed nor freed, so that one Lua table is one Data table
     /// across all such calls. Throws ScriptError.
     Data CallForConstant(const char* function, std::string_view argument);
+    /// The value of one Lua expression, such as a condition. Throws ScriptError.
+    Data Evaluate(std::string_view expression, std::string_view fileName);
+    /// Calls a global function with the items of the list as its arguments, and gives its first result.
+    Data Call(const char* function, const Data& arguments);
 
     std::size_t MemoryInUse() const { return m_memory.used; }
 
@@ -70,6 +95,8 @@ private:
     lua_State* m_lua;
     int m_trusted = 0;
     std::deque<Function> m_functions;
+    std::deque<std::vector<ScriptCommand>> m_overloads;
+    std::deque<std::vector<const ScriptCommand*>> m_overloadLists;
     std::unordered_map<const void*, Data> m_constants;
 };
 

@@ -6,7 +6,10 @@
 #include "game/world/objects/PlatformMountAnchor.h"
 #include "game/world/objects/Portal.h"
 #include "game/world/objects/WaterVolume.h"
+#include "game/world/quests/ConversationBridge.h"
+#include "game/world/quests/DialogueSystemUtils.h"
 #include "game/world/quests/FetchQuestTrackingSystem.h"
+#include "game/world/quests/QuestSandbox.h"
 #include "game/world/saving/Checkpoint.h"
 #include "game/world/saving/LoadProfilePrefsOnStart.h"
 #include "game/world/saving/PersistentComponents.h"
@@ -17,6 +20,7 @@
 #include "game/world/saving/SaveSystem.h"
 #include "game/world/saving/SceneDataCollector.h"
 #include "game/world/saving/UniqueIDRegistry.h"
+#include "game/world/scenes/FastTravel.h"
 #include "game/world/scenes/PlayerSpawner.h"
 #include "game/world/scenes/SceneLoadTriggers.h"
 #include "game/world/scenes/SceneLoader.h"
@@ -33,7 +37,10 @@ void RegisterWorld() {
                     PlayerSpawner, SpawnCollection>();
     RegisterClasses<DungeonDoor, WorldMapGate, Portal, WaterVolume, PlatformDiveAnchor, PlatformMountAnchor>();
     RegisterClasses<DynamicCharacterSpawn, PersistentPosition, PersistentCollider, PersistentContainer>();
-    RegisterClasses<FetchQuestTrackingSystem>();
+    RegisterClasses<FastTravelDatabaseAsset, FastTravelDatabase, FastTravelTrigger, DisableFastTravelInArea,
+                    DisableFastTravelInScene>();
+    RegisterClasses<FetchQuestTrackingSystem, DialogueSystemUtils, ConversationBridge, BarkBridge,
+                    ConversantsFaceEachOther, LipSyncBridge, IncrementQuestVariable, RunLuaCode, UpdateQuestTracker>();
 }
 
 }
