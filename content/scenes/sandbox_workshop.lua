@@ -34,6 +34,7 @@ local walker = object "Model" {
 }
 
 return scene "Sandbox_Workshop" {
+  require("lib/sandbox/stage").escape,
   require "lib/game_scene" { id = "sandbox_workshop", testing = true },
   require "lib/scenery/daylight",
   require "lib/scenery/lawn"(80),

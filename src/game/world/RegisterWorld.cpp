@@ -2,6 +2,7 @@
 
 #include "game/world/objects/Door.h"
 #include "game/world/objects/DynamicCharacterSpawn.h"
+#include "game/world/objects/EnvironmentScripts.h"
 #include "game/world/objects/PlatformDiveAnchor.h"
 #include "game/world/objects/PlatformMountAnchor.h"
 #include "game/world/objects/Portal.h"
@@ -20,12 +21,18 @@
 #include "game/world/saving/SaveSystem.h"
 #include "game/world/saving/SceneDataCollector.h"
 #include "game/world/saving/UniqueIDRegistry.h"
+#include "game/world/scenes/ColliderStreamer.h"
 #include "game/world/scenes/FastTravel.h"
 #include "game/world/scenes/PlayerSpawner.h"
 #include "game/world/scenes/SceneLoadTriggers.h"
 #include "game/world/scenes/SceneLoader.h"
 #include "game/world/scenes/SceneManager.h"
+#include "game/world/scenes/SceneSplitManager.h"
 #include "game/world/scenes/SpawnCollection.h"
+#include "game/world/scenes/StreamingLoadingScreen.h"
+#include "game/world/scenes/StreamingPlayerSpawner.h"
+#include "game/world/scenes/TerrainNeighbours.h"
+#include "game/world/scenes/WorldMover.h"
 
 namespace Velmorian {
 
@@ -37,6 +44,11 @@ void RegisterWorld() {
                     PlayerSpawner, SpawnCollection>();
     RegisterClasses<DungeonDoor, WorldMapGate, Portal, WaterVolume, PlatformDiveAnchor, PlatformMountAnchor>();
     RegisterClasses<DynamicCharacterSpawn, PersistentPosition, PersistentCollider, PersistentContainer>();
+    RegisterClasses<ChangeFogVisibility, Skyboxchangefog, MoveInRelativeDirection, FOceanController,
+                    TerrainSectorMaterialEnforcer, CameraPan>();
+    RegisterClasses<SceneCollection, Streamer, SceneSplitManager, StreamingEventHandler, ColliderStreamerManager,
+                    ColliderStreamer, ColliderScene, TerrainNeighbours, StreamingLoadingScreen, WorldMover,
+                    ObjectToMove, StreamingPlayerSpawner>();
     RegisterClasses<FastTravelDatabaseAsset, FastTravelDatabase, FastTravelTrigger, DisableFastTravelInArea,
                     DisableFastTravelInScene>();
     RegisterClasses<FetchQuestTrackingSystem, DialogueSystemUtils, ConversationBridge, BarkBridge,

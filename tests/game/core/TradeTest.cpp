@@ -112,7 +112,9 @@ TEST_F(TradeTest, GemsLiveInTheCloudAndExchangeAtTheServicesRate) {
     EXPECT_FALSE(CurrencyService::IsAvailable());
     EXPECT_EQ(CurrencyService::Gems(), 0);
 
-    const FakeCloud& cloud = FakeCloud::Install();
+    FakeCloud& cloud = FakeCloud::Install();
+    cloud.values["Player.Gems"] = -7;
+    EXPECT_EQ(CurrencyService::Gems(), 0) << "a stored debt is no balance";
     std::vector<int> balances;
     CurrencyService::Instance()->GemValueChanged.Add(&Hero(), [&](int gems) { balances.push_back(gems); });
     CurrencyService::SetGems(-5);
