@@ -42,6 +42,8 @@ void BindBelongingsFunctions(Driver& driver);
 
 void BindPoseFunctions(Driver& driver);
 
+void BindCloudFunctions(Driver& driver);
+
 void BindDialogueFunctions(Driver& driver);
 
 inline void BindAllFunctions(Driver& driver) {
@@ -57,6 +59,7 @@ inline void BindAllFunctions(Driver& driver) {
     BindScreenFunctions(driver);
     BindBelongingsFunctions(driver);
     BindPoseFunctions(driver);
+    BindCloudFunctions(driver);
     BindDialogueFunctions(driver);
 }
 
