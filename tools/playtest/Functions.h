@@ -42,6 +42,11 @@ void BindBelongingsFunctions(Driver& driver);
 
 void BindPoseFunctions(Driver& driver);
 
+void BindPinFunctions(Driver& driver);
+
+/// A hash of the simulation: the random generator and every character's place, facing and health.
+std::string StateHash();
+
 inline void BindAllFunctions(Driver& driver) {
     BindSessionFunctions(driver);
     BindInputFunctions(driver);
@@ -55,6 +60,7 @@ inline void BindAllFunctions(Driver& driver) {
     BindScreenFunctions(driver);
     BindBelongingsFunctions(driver);
     BindPoseFunctions(driver);
+    BindPinFunctions(driver);
 }
 
 }
