@@ -2,9 +2,15 @@
 
 local doors, travel, loot, items = require "lib/doors", require "lib/travel", require "lib/loot", require "lib/items"
 local at = require("lib/scenery/vaults").at
+local spawns = require "lib/spawns"
 
+-- The bandits come as the hero enters the barrow: one spawner in its middle reaches every vault.
+local CENTRE = at(7.5, 8.5)
+
+--- A bandit of the barrow: { template, name, column, row, yaw }. The barrow is cleared once and for all.
 local function guard(template, name, column, row, yaw)
-  return instance("characters/" .. template) { name = name, position = at(column, row), rotation = { 0, yaw, 0 } }
+  local place = at(column, row)
+  return { template, name = name, position = { place[1] - CENTRE[1], 0, place[3] - CENTRE[3] }, yaw = yaw, keep_place = true }
 end
 
 return scene "Level_Barrow" {
@@ -27,9 +33,12 @@ return scene "Level_Barrow" {
   },
   loot.gold { id = "hoard", position = at(8.7, 1.35), min = 80, max = 140 },
 
-  guard("bandit_brute", "Doorkeeper", 9, 13, 270), guard("bandit", "Dicer", 9, 14, 90),
-  guard("bandit", "Hall Guard", 6.4, 8.6, 100), guard("bandit_cutthroat", "Hall Lurker", 5.2, 7.3, 130),
-  guard("bandit", "Quartermaster", 1.4, 9, 90),
-  guard("bandit_cutthroat", "Grave Robber", 14.4, 8, 90), guard("bandit_brute", "Grave Breaker", 14, 6.7, 190),
-  guard("bandit_chief", "Chief", 7, 1.7, 180),
+  spawns.spawner {
+    id = "barrow_bandits", name = "Barrow Bandits", position = CENTRE, spawn = 50, despawn = 60, combat = 48,
+    guard("bandit_brute", "Doorkeeper", 9, 13, 270), guard("bandit", "Dicer", 9, 14, 90),
+    guard("bandit", "Hall Guard", 6.4, 8.6, 100), guard("bandit_cutthroat", "Hall Lurker", 5.2, 7.3, 130),
+    guard("bandit", "Quartermaster", 1.4, 9, 90),
+    guard("bandit_cutthroat", "Grave Robber", 14.4, 8, 90), guard("bandit_brute", "Grave Breaker", 14, 6.7, 190),
+    guard("bandit_chief", "Chief", 7, 1.7, 180),
+  },
 }

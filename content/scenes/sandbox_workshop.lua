@@ -94,6 +94,13 @@ return scene "Sandbox_Workshop" {
     MouseCursorhide {},
   },
   object "Screen Size" { halfscreen { halfResolution = false } },
+  -- Old pieces that keep a pose and a collider through scene changes only; the store is off, as it only complains.
+  object "Kept Crate" {
+    position = { 8, 0, 4 }, GameObjectSerializer { id = "kept_crate" }, PersistentPosition { savePass = "Passive" },
+    BoxCollider { center = { 0, 0.4, 0 }, size = { 0.8, 0.8, 0.8 } }, PersistentCollider { savePass = "Passive" },
+    MeshRenderer { mesh = S.mesh { S.box { position = { 0, 0.4, 0 }, size = { 0.8, 0.8, 0.8 }, color = P.wood, bevel = 0.04 } } },
+  },
+  object "Old Store" { active = false, PersistentContainer {} },
   object "Annex" {
     position = { 10, 0, 10 }, StreamingDataCollector { id = "sandbox_workshop_annex" },
     require("lib/loot").chest { id = "annex_chest", position = { 0, 0, 0 }, yaw = 180, items = { { "gold", 30 } } },

@@ -65,7 +65,7 @@ private:
     int m_errorCount = 0;
     LogHook m_logHook;
     std::unique_ptr<Runtime> m_runtime;
-    Script m_script;
+    Script m_script{{.memoryBytes = 0, .instructionsPerCall = 0}, ScriptReach::Tools};
     Meters m_frameStart;
     std::vector<double> m_frameMilliseconds;
     std::size_t m_allocations = 0;

@@ -1,14 +1,18 @@
 -- The valley's enemies. They grow in number along the road: one at the cart, two on the way to the camp, five in it.
+-- Each group comes when the hero nears it. The bandits stay dead; the wolves are back some minutes after a kill.
 
 local at, land = require "lib/valley/places", require("lib/valley/scenery").land
-local squad = require "lib/ai/squad"
+local spawns = require "lib/spawns"
 
---- A squad around `place`, whose members are { template, metres east, metres north, yaw }.
-local function band(name, place, memory, members)
+local BANDITS = { spawn = 45, despawn = 65, combat = 32 }
+local WOLVES = { spawn = 45, despawn = 65, combat = 40 }
+
+--- A spawner around `place`, whose members are { template, metres east, metres north, yaw, extra fields }.
+local function band(id, name, place, radii, members)
   local origin = land.position(place)
-  return squad(name)(with({ position = origin, memory = memory }, map(members, function(member)
+  return spawns.spawner(with(with(radii, { id = id, name = name, position = origin, squad = true }), map(members, function(member)
     local ground = land.height { place[1] + member[2], place[2] + member[3] }
-    return { "characters/" .. member[1], position = { member[2], ground - origin[2] + 0.05, member[3] }, rotation = { 0, member[4] or 0, 0 } }
+    return with(member[5] or {}, { member[1], position = { member[2], ground - origin[2] + 0.05, member[3] }, yaw = member[4] })
   end)))
 end
 
@@ -16,16 +20,21 @@ local function route(name, places)
   return object(name) { PatrolRoute { points = map(places, function(place) return land.position(place) end) } }
 end
 
+local WOLF = { respawn = "AtInterval", after = 300, wander = 9, heal = true }
+
 return {
-  instance "characters/bandit" { name = "Looter", position = land.position({ at.ambush[1] - 3, at.ambush[2] - 1 }, 0.05), rotation = { 0, 80, 0 } },
+  band("looter", "Looter's Cart", { at.ambush[1] - 3, at.ambush[2] - 1 }, BANDITS, { { "bandit", 0, 0, 80, { name = "Looter" } } }),
 
   route("Road Round", { { 2, 45 }, { 18, 52 }, { 40, 50 }, { 18, 52 } }),
-  band("Road Patrol", { 14, 50 }, { canPatrol = true, patrolPath = "Road Round" }, { { "bandit", 0, 0 }, { "bandit", 2, 1.5 } }),
+  band("road_patrol", "Road Patrol", { 14, 50 }, BANDITS, {
+    { "bandit", 0, 0, 0, { patrol = "Road Round" } }, { "bandit", 2, 1.5, 0, { patrol = "Road Round" } },
+  }),
 
-  band("Camp Band", at.camp, {}, {
+  band("camp_band", "Camp Band", at.camp, BANDITS, {
     { "bandit_brute", 0, 3, 200 }, { "bandit", -6, -11.5, 206 }, { "bandit_cutthroat", 4, -5, 215 }, { "bandit", -3, -1, 320 }, { "bandit", 4, 1, 150 },
   }),
 
-  band("Wolf Pack", at.den, { canWander = true, wanderRadius = 9 },
-    { { "wolf_leader", 0, 0 }, { "wolf", 3, 1 }, { "wolf", -2, -3 }, { "wolf", 2, -3.5 } }),
+  band("wolf_pack", "Wolf Pack", at.den, WOLVES, {
+    { "wolf_leader", 0, 0, 0, WOLF }, { "wolf", 3, 1, 0, WOLF }, { "wolf", -2, -3, 0, WOLF }, { "wolf", 2, -3.5, 0, WOLF },
+  }),
 }

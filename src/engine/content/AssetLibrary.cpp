@@ -28,7 +28,7 @@ AssetLibrary::AssetLibrary(const std::string& folder) {
 
     m_sandbox.Bind("read_source", [this](const Data& arguments) { return ReadSource(arguments[0].Text()); });
     m_sandbox.Bind("is_class", [](const Data& arguments) { return FindType(arguments[0].Text()) != nullptr; });
-    m_sandbox.Run(CONTENT_SANDBOX, "sandbox");
+    m_sandbox.RunTrusted(CONTENT_SANDBOX, "sandbox");
 }
 
 Data AssetLibrary::ReadSource(const std::string& path) const {

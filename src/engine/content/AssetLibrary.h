@@ -42,7 +42,8 @@ private:
     Asset& Keep(std::unique_ptr<Asset> asset);
 
     std::map<std::string, File> m_files;
-    Script m_sandbox;
+    /// The whole content takes some 17 million instructions for its largest file, and well below 100 MB.
+    Script m_sandbox{{.memoryBytes = std::size_t{1} << 30, .instructionsPerCall = 1'000'000'000}};
     std::map<std::string, Data> m_found;
     std::unordered_map<const Data::Table*, Ref<Object>> m_realized;
     std::map<int, std::unique_ptr<Asset>> m_assets;  ///< By instance id.

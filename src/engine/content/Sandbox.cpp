@@ -3,10 +3,13 @@
 namespace Engine {
 
 const std::string_view CONTENT_SANDBOX = R"lua(
+local trusted = ...
+local load, pcall, setmetatable = trusted.load, trusted.pcall, trusted.setmetatable
+
 local api = {}
 for _, name in ipairs { "assert", "error", "getmetatable", "ipairs", "next", "print", "rawequal", "rawget", "rawset",
                         "select", "setmetatable", "tonumber", "tostring", "type", "bit32", "math", "string", "table" } do
-  api[name] = _G[name]
+  api[name] = _G[name] or trusted[name]
 end
 math.random, math.randomseed, string.dump = nil, nil, nil
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <fmt/format.h>
 #include <lua.hpp>
+
+#include "engine/base/Log.h"
 
 namespace Engine {
 
@@ -12,6 +15,11 @@ namespace {
 
 constexpr int MAX_DEPTH = 150;
 constexpr const char* CLASS_KEY = "__class";
+constexpr int HOOK_EVERY = 1000;
+
+/// Base functions that scripts never see; the engine's own set-up code gets them from RunTrusted.
+constexpr const char* TRUSTED[] = {"getmetatable", "setmetatable", "load", "pcall", "xpcall"};
+constexpr const char* REMOVED[] = {"loadfile", "dofile", "loadstring", "require", "module"};
 
 using TableCache = std::unordered_map<const void*, Data>;
 
@@ -113,6 +121,46 @@ int CallBoundFunction(lua_State* lua) {
     }
 }
 
+void* Allocate(void* budgetPointer, void* block, std::size_t oldSize, std::size_t newSize) {
+    auto& budget = *static_cast<Script::Budget*>(budgetPointer);
+    const std::size_t held = block ? oldSize : 0;
+    if (newSize == 0) {
+        budget.used -= held;
+        std::free(block);
+        return nullptr;
+    }
+    // Shrinking never fails, as Lua expects; growing past the limit makes Lua collect and then raise its memory error.
+    if (newSize > held && budget.used - held + newSize > budget.limit) return nullptr;
+    void* moved = std::realloc(block, newSize);
+    if (moved) budget.used = budget.used - held + newSize;
+    return moved;
+}
+
+void CountInstructions(lua_State* lua, lua_Debug*) {
+    void* budgetPointer = nullptr;
+    lua_getallocf(lua, &budgetPointer);
+    auto& budget = *static_cast<Script::Budget*>(budgetPointer);
+    budget.instructions += HOOK_EVERY;
+    if (budget.instructions > budget.instructionLimit) luaL_error(lua, "the script ran too long");
+}
+
+int Panic(lua_State* lua) {
+    throw ScriptError(TextAt(lua, -1));
+}
+
+int PrintToLog(lua_State* lua) {
+    std::string line;
+    for (int i = 1, count = lua_gettop(lua); i <= count; ++i) {
+        if (i > 1) line += '\t';
+        std::size_t length = 0;
+        const char* text = luaL_tolstring(lua, i, &length);
+        line.append(text, length);
+        lua_pop(lua, 1);
+    }
+    Log::Info("{}", line);
+    return 0;
+}
+
 int AddTraceback(lua_State* lua) {
     luaL_traceback(lua, lua, lua_tostring(lua, 1), 1);
     return 1;
@@ -120,7 +168,12 @@ int AddTraceback(lua_State* lua) {
 
 }
 
-Script::Script() : m_lua(luaL_newstate()) {
+Script::Script(ScriptLimits limits, ScriptReach reach)
+    : m_memory{.limit = limits.memoryBytes ? limits.memoryBytes : SIZE_MAX,
+               .instructionLimit = limits.instructionsPerCall},
+      m_lua(lua_newstate(Allocate, &m_memory)) {
+    if (!m_lua) throw ScriptError("no memory for a script");
+    lua_atpanic(m_lua, Panic);
     const StackGuard guard(m_lua);
     constexpr luaL_Reg LIBRARIES[] = {{"_G", luaopen_base},
                                       {"math", luaopen_math},
@@ -128,7 +181,23 @@ Script::Script() : m_lua(luaL_newstate()) {
                                       {"table", luaopen_table},
                                       {"bit32", luaopen_bit32}};
     for (const luaL_Reg& library : LIBRARIES) luaL_requiref(m_lua, library.name, library.func, 1);
-    for (const char* name : {"dofile", "loadfile"}) Set(name, {});
+
+    lua_newtable(m_lua);
+    for (const char* name : TRUSTED) {
+        lua_getglobal(m_lua, name);
+        lua_setfield(m_lua, -2, name);
+        if (reach == ScriptReach::Sandboxed) Set(name, {});
+    }
+    m_trusted = luaL_ref(m_lua, LUA_REGISTRYINDEX);
+    for (const char* name : REMOVED) Set(name, {});
+    lua_getglobal(m_lua, "string");
+    lua_pushnil(m_lua);
+    lua_setfield(m_lua, -2, "dump");
+    if (reach == ScriptReach::Sandboxed) {
+        lua_pushcfunction(m_lua, PrintToLog);
+        lua_setglobal(m_lua, "print");
+    }
+    if (limits.instructionsPerCall > 0) lua_sethook(m_lua, CountInstructions, LUA_MASKCOUNT, HOOK_EVERY);
 }
 
 Script::~Script() {
@@ -146,19 +215,34 @@ void Script::Set(const char* name, const Data& value) {
     lua_setglobal(m_lua, name);
 }
 
+void Script::Call(int arguments, int results) {
+    m_memory.instructions = 0;
+    if (lua_pcall(m_lua, arguments, results, 0)) throw ScriptError(TextAt(m_lua, -1));
+}
+
 void Script::Run(std::string_view source, std::string_view fileName) {
     const StackGuard guard(m_lua);
     lua_pushcfunction(m_lua, AddTraceback);
     const std::string chunkName = fmt::format("@{}", fileName);
+    m_memory.instructions = 0;
     if (luaL_loadbufferx(m_lua, source.data(), source.size(), chunkName.c_str(), "t") || lua_pcall(m_lua, 0, 0, -2))
         throw ScriptError(TextAt(m_lua, -1));
+}
+
+void Script::RunTrusted(std::string_view source, std::string_view fileName) {
+    const StackGuard guard(m_lua);
+    const std::string chunkName = fmt::format("@{}", fileName);
+    if (luaL_loadbufferx(m_lua, source.data(), source.size(), chunkName.c_str(), "t"))
+        throw ScriptError(TextAt(m_lua, -1));
+    lua_rawgeti(m_lua, LUA_REGISTRYINDEX, m_trusted);
+    Call(1, 0);
 }
 
 Data Script::CallForConstant(const char* function, std::string_view argument) {
     const StackGuard guard(m_lua);
     lua_getglobal(m_lua, function);
     Push(m_lua, argument);
-    if (lua_pcall(m_lua, 1, 1, 0)) throw ScriptError(TextAt(m_lua, -1));
+    Call(1, 1);
     return ToData(m_lua, lua_gettop(m_lua), m_constants);
 }
 

@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "game/world/objects/Door.h"
+#include "game/world/objects/DynamicCharacterSpawn.h"
 #include "game/world/objects/PlatformDiveAnchor.h"
 #include "game/world/objects/PlatformMountAnchor.h"
 #include "game/world/objects/Portal.h"
@@ -8,6 +9,7 @@
 #include "game/world/quests/FetchQuestTrackingSystem.h"
 #include "game/world/saving/Checkpoint.h"
 #include "game/world/saving/LoadProfilePrefsOnStart.h"
+#include "game/world/saving/PersistentComponents.h"
 #include "game/world/saving/PlayerDataCollector.h"
 #include "game/world/saving/RuntimeDataCollector.h"
 #include "game/world/saving/RuntimeObjectManager.h"
@@ -30,6 +32,7 @@ void RegisterWorld() {
     RegisterClasses<SceneManager, SceneLoader, SceneLoaderTips, SceneAutoLoaderHook, LoadSceneAction, LoadSceneOnStart,
                     PlayerSpawner, SpawnCollection>();
     RegisterClasses<DungeonDoor, WorldMapGate, Portal, WaterVolume, PlatformDiveAnchor, PlatformMountAnchor>();
+    RegisterClasses<DynamicCharacterSpawn, PersistentPosition, PersistentCollider, PersistentContainer>();
     RegisterClasses<FetchQuestTrackingSystem>();
 }
 

@@ -48,6 +48,16 @@ SquadMember* SquadController::ChooseNewSquadLeader() const {
     return m_livingSquadMembers[Random::Range(0, static_cast<int>(m_livingSquadMembers.size()))];
 }
 
+void SquadController::Join(SquadMember& member) {
+    member.SetSquadController(this);
+    member.Dead.Add(this, &SquadController::HandleSquadMemberDead);
+    m_livingSquadMembers.emplace_back(&member);
+    if (!m_wanderZone)
+        if (const AIRig* agent = member.GetComponentInChildren<AIRig>())
+            m_wanderZone = agent->Memory().GetObject(AIKey::WANDER_ANCHOR);
+    AssignLeader(m_squadLeader ? m_squadLeader.Get() : &member);
+}
+
 void SquadController::HandleSquadMemberDead(SquadMember& member) {
     std::erase_if(m_livingSquadMembers, [&](const SquadMember* living) { return !living || living == &member; });
     if (&member == m_squadLeader) AssignLeader(m_canAssignNewLeader ? ChooseNewSquadLeader() : nullptr);

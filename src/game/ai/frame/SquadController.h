@@ -19,6 +19,8 @@ public:
     void AssignLeader(SquadMember* leader);
     /// A living member at random, or none.
     SquadMember* ChooseNewSquadLeader() const;
+    /// Takes in a member made in play, as a spawner makes them; the first to join a squad without a leader leads it.
+    void Join(SquadMember& member);
 
     // Both reach every living member but the sender.
     void OnAssistanceRequested(const SquadMember& sender, GameObject& opponent);

@@ -1,0 +1,77 @@
+#include "support/EngineTest.h"
+
+#include "engine/content/Script.h"
+
+using namespace Engine;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr ScriptLimits SMALL{.memoryBytes = std::size_t{8} << 20, .instructionsPerCall = 2'000'000};
+
+std::string FaultOf(Script& script, std::string_view source) {
+    try {
+        script.Run(source, "probe");
+    } catch (const ScriptError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST(ScriptTest, NothingOutsideTheStateIsWithinReach) {
+    Script script(SMALL);
+    for (const char* probe : {"io.open('x')", "os.exit()", "load('return 1')", "loadstring('return 1')",
+                              "loadfile('x')", "dofile('x')", "require('x')", "pcall(print)", "xpcall(print, print)",
+                              "setmetatable({}, {})", "getmetatable('')", "coroutine.create(print)",
+                              "debug.traceback()", "string.dump(print)", "module('x')", "package.loaded.x = 1"}) {
+        EXPECT_THAT(FaultOf(script, probe), HasSubstr("attempt to")) << probe;
+    }
+    EXPECT_EQ(FaultOf(script, "assert(math.floor(bit32.band(7, 3) + #string.rep('a', 2)) == 5 and next({1}))"), "");
+}
+
+TEST(ScriptTest, RunawayLoopsRecursionAndHoardingEndTheCallAndTheStateGoesOn) {
+    Script script(SMALL);
+    EXPECT_THAT(FaultOf(script, "while true do end"), HasSubstr("ran too long"));
+    EXPECT_THAT(FaultOf(script, "local function f(n) return f(n + 1) + 1 end f(1)"),
+                testing::AnyOf(HasSubstr("stack overflow"), HasSubstr("not enough memory")));
+    EXPECT_THAT(FaultOf(script, "local s = 'x' while true do s = s .. s end"), HasSubstr("not enough memory"));
+    EXPECT_THAT(FaultOf(script, "local hoard = {} for i = 1, 1e7 do hoard[i] = {} end"),
+                HasSubstr("not enough memory"));
+    EXPECT_LE(script.MemoryInUse(), SMALL.memoryBytes);
+
+    // Each call has its own count, and what the failures left behind does not stop the next.
+    script.Run("count = 0 for i = 1, 100000 do count = count + 1 end", "probe");
+    script.Run("for i = 1, 100000 do count = count + 1 end assert(count == 200000)", "probe");
+}
+
+TEST(ScriptTest, BoundFunctionsFailAsLuaErrorsAfterTheirOwnCleanUp) {
+    Script script(SMALL);
+    int alive = 0;
+    struct Held {
+        int& count;
+        explicit Held(int& c) : count(++c) {}
+        ~Held() { --count; }
+    };
+    script.Bind("refuse", [&](const Data& arguments) -> Data {
+        const Held held(alive);
+        throw std::runtime_error("refused " + arguments[0].Text());
+    });
+    EXPECT_THAT(FaultOf(script, "refuse('twice')"), HasSubstr("refused twice"));
+    EXPECT_EQ(alive, 0);
+}
+
+TEST(ScriptTest, PrintGoesToTheLogAndTrustedCodeGetsWhatScriptsMayNot) {
+    std::vector<LogEntry> entries;
+    const LogHook hook([&](const LogEntry& entry) { entries.push_back(entry); });
+    Script script(SMALL);
+    script.Run("print('hi', 2, nil, true)", "probe");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].type, LogType::Info);
+    EXPECT_EQ(entries[0].text, "hi\t2\tnil\ttrue");
+
+    script.RunTrusted("local trusted = ... make = function() return trusted.setmetatable({}, {}) end", "setup");
+    EXPECT_THAT(FaultOf(script, "setmetatable({}, {})"), HasSubstr("attempt to call"));
+    EXPECT_EQ(FaultOf(script, "make()"), "");
+}
+
+}
