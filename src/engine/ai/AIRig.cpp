@@ -79,8 +79,8 @@ void AIRig::CheckInitialMemory() const {
     // alone, which may keep what it likes there.
     const auto check = [&](Name key) {
         if (!WorkingMemory::IsDeclared(key))
-            throw ContentError(fmt::format("{}: the AIRig's memory sets \"{}\", which no tree or code reads",
-                                           Body().GetName(), key));
+            throw ContentError(
+                fmt::format("{}: the AIRig's memory sets \"{}\", which no tree or code reads", Body().GetName(), key));
     };
     for (const auto& entry : m_memory) check(entry.first);
     for (const auto& entry : m_memoryObjects) check(entry.first);

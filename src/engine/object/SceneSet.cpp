@@ -40,7 +40,7 @@ std::vector<GameObject*> SceneSet::ActiveRoots() const {
 
 std::shared_ptr<SceneLoad> SceneSet::RequestLoad(std::string_view name, LoadMode mode, int frames) {
     if (!Scenes::Exists(name)) return nullptr;
-    const auto load = std::make_shared<SceneLoad>();
+    auto load = std::make_shared<SceneLoad>();
     load->name = name;
     load->mode = mode;
     m_requests.push_back({load, frames});

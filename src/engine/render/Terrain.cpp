@@ -27,7 +27,7 @@ Vec3 Terrain::LocalPoint(int x, int z) const {
     const int resolution = Resolution();
     x = Clamp(x, 0, resolution - 1);
     z = Clamp(z, 0, resolution - 1);
-    return {float(x) * m_cellSize, m_heights[size_t(z * resolution + x)], float(z) * m_cellSize};
+    return {float(x) * m_cellSize, m_heights[size_t(z) * size_t(resolution) + size_t(x)], float(z) * m_cellSize};
 }
 
 std::array<Vec3, 6> Terrain::CellTriangles(int x, int z, int step) const {
@@ -61,7 +61,7 @@ Vec3 Terrain::NormalAt(Vec3 point) const {
 }
 
 void Terrain::OnEnable() {
-    if (Resolution() < 2 || size_t(Resolution() * Resolution()) != m_heights.size() || m_cellSize <= 0.0f) {
+    if (Resolution() < 2 || size_t(Resolution()) * size_t(Resolution()) != m_heights.size() || m_cellSize <= 0.0f) {
         Log::Error(this, "A terrain needs a square of at least four heights, and a cell size above zero.");
         m_heights.assign(4, 0.0f);
         m_cellSize = 1.0f;
