@@ -21,15 +21,17 @@ awk -F'"' '/"command":/ { command = $4 } /"file":/ { print $4 "\t" command }' "$
     grep -E "^$root/(src|tools)/" >"$folder/units.tsv"
 
 check_unit() {
-    local file=$1 command=$2 key
-    # The preprocessed text stands for the file and all that it includes.
-    key=$( (echo "$salt $command"; eval "${command/ -c / -E -P -o /dev/stdout }" 2>/dev/null) | sha1sum | cut -c1-40)
-    [ -e "$folder/clean/$key" ] && return 0
+    local file=$1 command=$2 key="" text
+    # The preprocessed text stands for the file and all that it includes. Without it the file is always checked.
+    if text=$(eval "$(sed -E 's| -o [^ ]+ -c | -E -P -o /dev/stdout |' <<<"$command")" 2>/dev/null); then
+        key=$( (echo "$salt $command"; echo "$text") | sha1sum | cut -c1-40)
+        [ -e "$folder/clean/$key" ] && return 0
+    fi
     local out="$folder/findings/$(echo "$file" | sha1sum | cut -c1-40)"
     clang-tidy -p "$folder" --quiet --extra-arg=-w "$file" >"$out" 2>/dev/null || true
     if grep -qE '(warning|error):' "$out"; then return 0; fi
     rm -f "$out"
-    touch "$folder/clean/$key"
+    [ -z "$key" ] || touch "$folder/clean/$key"
 }
 export -f check_unit
 export folder salt
