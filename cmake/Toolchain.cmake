@@ -7,6 +7,10 @@ set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
 # The damage rules are exact in single precision, so no fused multiply-add.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -pipe)
+# The fuzz build is clang's, whose own warnings the other builds do not keep away.
+if(VELMORIAN_FUZZ)
+  add_compile_options(-Wno-error)
+endif()
 
 # Set up so that the cache works with precompiled headers and is shared between checkouts.
 find_program(CCACHE ccache)

@@ -4,4 +4,5 @@ return object "Services" {
   SceneManager { sceneLoaderPrefab = "boot/scene_loader", dontDestroyOnLoad = true },
   TimeManager { sfxBusName = "SFX", dontDestroyOnLoad = true },
   TaskManager { dontDestroyOnLoad = true },
+  FastTravelDatabase { database = "data/fast_travel" },
 }

@@ -38,7 +38,9 @@ function projectiles.arrow_look(element, emitter, options)
       S.cone { position = { 0, 0, 0.68 }, rotation = { 90, 0, 0 }, radius = 0.03, height = 0.12, sides = 4, color = P.steel },
       vane(0), vane(120), vane(240),
     } },
-    projectiles.streak(streak.color or element and accent or P.white, streak.width or element and 0.16 or 0.05, streak.seconds),
+    -- A plain arrow's streak is what shows it in flight: wide and long enough to follow to a mark twenty metres off.
+    projectiles.streak(streak.color or element and accent or P.flame, streak.width or element and 0.16 or 0.1,
+      streak.seconds or not element and 0.24 or nil),
   }
   if element then
     look[3] = ParticleSystem { effect = p.effect { p.halo(element, { offset = { 0, 0, 0.7 }, size = streak.halo or 0.7 }), emitter } }

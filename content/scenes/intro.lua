@@ -30,10 +30,11 @@ local shade = Sprite { size = { 64, 64 }, figures = {
   F.rect { center = { 32, 32 }, size = { 80, 64 }, color = P.alpha(P.ink, 0), bottomColor = P.alpha(P.shade(P.ink, 0.6), 1) },
 } }
 
-local TEXT_HEIGHT = 150
+local TEXT_HEIGHT, TEXT_FADE = 150, 36
 
 return scene "Intro" {
   instance "boot/services" {},
+  instance "boot/console" {},
   front.stage,
   map(SLIDES, function(each) return slide(table.unpack(each)) end),
   ui.menus {
@@ -56,9 +57,10 @@ return scene "Intro" {
       ui.image "Scroll" {
         bottom = 22, height = TEXT_HEIGHT, left = 156, right = 156, maxWidth = 840, color = P.alpha(P.white, 0), blocks = true,
         ScrollRect { content = ref "Content" },
-        RectMask { fade = 36 },
+        RectMask { fade = TEXT_FADE },
+        -- The story stops scrolling with its last line clear of the fade at the bottom.
         ui.column "Content" {
-          top = 0, left = 0, right = 0, fit = "height",
+          top = 0, left = 0, right = 0, fit = "height", padding = { bottom = TEXT_FADE + 6 },
           ui.text "Story" { fontSize = 26, align = "Top", shadow = true, lineSpacing = 1.1 },
         },
       },

@@ -2,7 +2,7 @@
 
 local doors, travel, loot, items = require "lib/doors", require "lib/travel", require "lib/loot", require "lib/items"
 local at = require("lib/scenery/vaults").at
-local spawns = require "lib/spawns"
+local spawns, maps = require "lib/spawns", require "lib/maps"
 
 -- The bandits come as the hero enters the barrow: one spawner in its middle reaches every vault.
 local CENTRE = at(7.5, 8.5)
@@ -14,7 +14,20 @@ local function guard(template, name, column, row, yaw)
 end
 
 return scene "Level_Barrow" {
-  require "lib/game_scene" { id = "barrow", spawns = { Entrance = { position = at(6, 15.7) } }, spawn = "Entrance" },
+  require "lib/game_scene" {
+    id = "barrow", spawn = "Entrance",
+    spawns = { Entrance = { position = at(6, 15.7) }, Hall = { position = at(8.7, 8.8), yaw = 180 } },
+  },
+  object "Map Marker" {
+    position = maps.barrow.corner(),
+    StandardMapMarker {
+      fastTravelGroup = maps.barrow.group, localMapTexture = "maps/barrow", pixelsPerMeter = maps.barrow.pixelsPerMetre,
+      positionOnWorldMap = maps.valley.pixel { 54, 126 },
+    },
+  },
+  maps.trigger { name = "Entrance Travel", position = at(6, 15.7), id = 4 },
+  maps.trigger { name = "Hall Travel", position = at(8.7, 7.3), id = 5 },
+  maps.no_travel { name = "Chief's Chamber", position = at(7, 2.5, 3), size = { 20, 6, 16 } },
   require "lib/barrow/scenery",
   object "No Horses" { DisableHorseInScene {} },
 

@@ -4,26 +4,48 @@ local at, valley = require "lib/valley/places", require "lib/valley/scenery"
 local doors, travel, water, items = require "lib/doors", require "lib/travel", require "lib/water", require "lib/items"
 local land, toward = valley.land, require("lib/scenery/landscape").toward
 
-local function waystone(name, place)
-  return travel.checkpoint { name = name, position = land.position(place), radius = 6 }
+local maps = require "lib/maps"
+
+-- Each waystone saves the game, and reaching it opens it to travel from the map. A traveller arrives on its road side.
+local WAYSTONES = {
+  -- At the way into the square, so that a new game is saved in its first steps, whichever way the hero turns.
+  { id = 1, name = "Village Waystone", place = { -23, -73 }, radius = 8, arrival = "Village Road", side = 180 },
+  { id = 2, name = "Crossroads Waystone", place = { -19, 26 }, arrival = "Crossroads", side = 160 },
+  { id = 3, name = "Barrow Waystone", place = { 45.5, 106 }, arrival = "Barrow Road", side = 220 },
+}
+
+local function waystone(stone)
+  return {
+    travel.checkpoint { name = stone.name, position = land.position(stone.place), radius = stone.radius or 6 },
+    maps.trigger { name = stone.name .. " Travel", position = land.position(stone.place), id = stone.id },
+  }
+end
+
+local function arrivals()
+  local points = {
+    Start = { position = land.position(at.start, 0.05), yaw = 8 },
+    Barrow = { position = land.position(toward(at.barrow, 180, 8), 0.05), yaw = 190 },
+  }
+  for _, stone in ipairs(WAYSTONES) do
+    local beyond = (stone.radius or 6) + 2.5
+    points[stone.arrival] = { position = land.position(toward(stone.place, stone.side, beyond), 0.05), yaw = stone.side + 180 }
+  end
+  return points
 end
 
 return scene "Level_Rerod_Map" {
   require "lib/game_scene" {
     id = "valley",
-    spawns = {
-      Start = { position = land.position(at.start, 0.05), yaw = 8 },
-      Barrow = { position = land.position(toward(at.barrow, 180, 8), 0.05), yaw = 190 },
-    },
+    spawns = arrivals(),
   },
+  object "Map Marker" { position = maps.valley.corner(), WorldMapMarker { fastTravelGroup = 0, pixelsPerMeter = maps.valley.pixelsPerMetre } },
+  maps.no_travel { name = "Bandit Camp", position = land.position(at.camp), size = { 52, 30, 44 } },
   valley.objects,
 
   water.volume { id = "lake", name = "Lake Water", surface = { at.lake[1], 0, at.lake[2] }, size = { 100, 12, 100 }, ocean = ref "Lake" },
   water.edge { name = "Pier's End", position = { at.pier[1] + 20, at.pier_height, at.pier[2] }, yaw = 90, width = 3, level = 0, water = ref "Lake Water" },
 
-  waystone("Village Waystone", { -23.5, -27 }),
-  waystone("Crossroads Waystone", { -19, 26 }),
-  waystone("Barrow Waystone", { 45.5, 106 }),
+  map(WAYSTONES, waystone),
   travel.portal { name = "Barrow Portal", position = land.position(at.barrow, 0.1), yaw = 180, scene = "Level_Barrow", spawn = "Entrance" },
   doors.gate {
     id = "pass_gate", position = land.position(toward(at.gate, 180, 1.6)), key = items.get("pass_key").fields.worldMapKeyID,

@@ -45,5 +45,5 @@ local home = ui.screen(HOME) {
 return scene "Main_Menu" {
   front.stage,
   view,
-  ui.menus { start = HOME, home, require("lib/ui/save_menus").load, require "lib/ui/options_menu", extras, ui.dialogBox() },
+  ui.menus { start = HOME, home, require("lib/ui/save_menus").load, require "lib/ui/options_menu", extras, ui.dialogBox(), ui.loadingBox() },
 }

@@ -54,6 +54,7 @@ end
 
 return scene "Sandbox_Arena" {
   require "lib/game_scene" { id = "sandbox_arena", testing = true },
+  object "No Travel" { DisableFastTravelInScene {} },
   require "lib/scenery/daylight",
 
   block("Yard", P.soil, { -60, -7, -60 }, { 20, 0, 60 }, "Ground"), lawn(),

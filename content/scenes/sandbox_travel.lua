@@ -19,6 +19,11 @@ return scene "Sandbox_Travel" {
   doors.gate { id = "gate", position = { 8, 0, 8 }, key = "Sandbox.Gate" },
   travel.portal { position = { 0, 0, -8 }, scene = "Sandbox_Crossroads", spawn = "Return" },
 
+  -- A local map of the lawn, as a streamed world would mark itself, though here the origin never moves.
+  object "Map Marker" {
+    position = { -20, 0, 20 }, StreamingMapMarker { localMapTexture = "maps/sandbox_travel", pixelsPerMeter = 8, positionOnWorldMap = { 400, 400 } },
+  },
+
   -- Switched on, it only logs that it is obsolete.
   object "Old Settings Loader" { active = false, LoadProfilePrefsOnStart {} },
 }

@@ -11,6 +11,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/storage/Files.h"
 #include "game/Game.h"
 
 using namespace Engine;
@@ -60,6 +61,10 @@ int Play(const Options& options) {
 
     Graphics graphics;
     RenderWorld::Get().TargetDue.Add(&graphics, &Graphics::DrawToTarget);
+    RenderWorld::Get().CaptureDue.Add(&graphics, [&graphics](const std::string& path) {
+        graphics.DrawFrame();
+        WriteFile(path, graphics.ReadFrame().EncodePng());
+    });
     runtime.On(Phase::Render, [&graphics] {
         graphics.DrawFrame();
         graphics.Present(Screen::WindowSize());

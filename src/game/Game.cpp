@@ -14,6 +14,7 @@ void RegisterGame() {
     RegisterWorld();
     RegisterUI();
     RegisterMenus();
+    RegisterDevtools();
     Input::SetConfiguration(Runtime::Options().touch ? Name("Mobile") : Name("KeyboardAndMouse"));
 }
 

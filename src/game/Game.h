@@ -14,6 +14,7 @@ void RegisterAI();
 void RegisterWorld();
 void RegisterUI();
 void RegisterMenus();
+void RegisterDevtools();
 
 /// Registers the whole game and chooses the input configuration. The services come first; no scene is loaded.
 void RegisterGame();

@@ -12,7 +12,7 @@ local function await_horse(state, seconds)
   wait_until(function() return horse() and horse().state == state end, seconds or 3, "the horse's state " .. state)
 end
 
---- Whether the player is offered a way to call the horse: the hint of the key, or the button in the touch side bar.
+--- Whether the player is offered a way to call the horse: the hint of the key, or its button on the touch screen.
 local function offers_horse()
   if TOUCH then return has_button "SummonHorse" end
   return shows "Call horse"
@@ -155,6 +155,8 @@ wait(1.5)
 between(-1.95, horse().y, -1.85, "a swimming horse's height")
 await("body", "Seated.Swim")
 assert(ripples_at_horse() == "Swim Ripple", "a swimming horse leaves a wake, not " .. ripples_at_horse())
+-- No key is of use in deep water, and the list of them is gone, plate and all.
+if not TOUCH then assert(find_control("Key Hints"):match "not on the screen", "an empty plate of key hints is left") end
 if TOUCH then assert(not can_click "Dismount") else use "DismountHorse" end
 wait(1)
 assert(hero().state == "HorseRiding", "nobody dismounts in deep water")

@@ -1,27 +1,43 @@
--- The key that opens a screen or the pause menu closes it again, but only from the top of the stack.
+-- Escape takes one step back: it closes whatever is open, and opens the pause menu only from play. The key that opens
+-- a screen closes it again, and one screen about the hero takes the place of another instead of stacking on it.
 new_game()
 
 local function screen_open() return can_click "Close" end
+local function step(action)
+  press(action)
+  wait_frames(2)
+end
 
-press "PauseMenu"
-wait_frames(2)
+step "PauseMenu"
 assert(shows "Paused", "the pause menu did not open")
-press "PauseMenu"
-wait_frames(2)
+step "PauseMenu"
 assert(not shows "Paused" and hero().controllable, "the pause menu did not close")
 
-press "Inventory"
+for _, screen in ipairs { "Inventory", "SkillWindow", "StatsWindow" } do
+  step(screen)
+  assert(screen_open(), screen .. " did not open")
+  step "PauseMenu"
+  assert(not screen_open() and not shows "Paused", "Escape did not close " .. screen)
+  assert(hero().controllable, "play did not come back after " .. screen)
+end
+
+step "Inventory"
+assert(shows "Inventory", "the inventory did not open")
+step "SkillWindow"
+assert(shows "Skills" and not shows "Inventory", "the skills did not take the inventory's place")
+step "PauseMenu"
+assert(not screen_open() and hero().controllable, "a screen was left under the skills")
+
+step "Inventory"
+step "Inventory"
+assert(not screen_open() and hero().controllable, "the inventory did not close on its own key")
+
+-- From the pause menu, Escape backs out of the save list to the menu, then to play.
+step "PauseMenu"
+click "Save Game"
 wait_frames(2)
-assert(screen_open(), "the inventory did not open")
-press "PauseMenu"
-wait_frames(2)
-assert(shows "Paused", "the pause menu did not open above the inventory")
-press "Inventory"
-wait_frames(2)
-assert(shows "Paused", "the pause menu lost its place")
-press "PauseMenu"
-wait_frames(2)
-assert(not shows "Paused" and screen_open(), "the pause menu did not give the inventory back")
-press "Inventory"
-wait_frames(2)
-assert(not screen_open() and hero().controllable, "the inventory did not close")
+assert(shows "Save Your Game", "the save list did not open")
+step "PauseMenu"
+assert(shows "Paused" and not shows "Save Your Game", "Escape did not go back to the pause menu")
+step "PauseMenu"
+assert(not shows "Paused" and hero().controllable, "the pause menu did not close")

@@ -36,10 +36,13 @@ look_at "main_menu"
 click "Options"
 look_at "options"
 assert(setting "FXPro" == true and setting "ViewDistance" == 475 and setting "Difficulty" == 1)
+assert(shows "Normal", "the difficulty's step is not named")
+click("Difficulty", 0.98)
+assert(shows "Hard" and not shows "Normal", "the difficulty's name does not follow the slider")
 click "Invert Look"
 click("MusicVolume", 0.1)
 click "Close"
-assert(setting "InvertY" == false and setting "MusicVolume" < 0.2, "only volumes count without Apply")
+assert(setting "InvertY" == false and setting "Difficulty" == 1 and setting "MusicVolume" < 0.2, "only volumes count without Apply")
 click "Options"
 click "Bloom"
 click("ViewDistance", 0.95)

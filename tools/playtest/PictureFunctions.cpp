@@ -208,6 +208,10 @@ void BindPictureFunctions(Driver& driver) {
         driver.RunAsDrawing([&] { graphics.Get().DrawToTarget(camera); });
     });
 
+    RenderWorld::Get().CaptureDue.Add(static_cast<const Object*>(nullptr),
+                                      [&driver, &graphics](const std::string& path) {
+                                          driver.RunAsDrawing([&] { SaveScreenshot(graphics.Get(), path); });
+                                      });
     driver.BindAction("screenshot",
                       [&graphics](const Data& arguments) { SaveScreenshot(graphics.Get(), arguments[0].Text()); });
     driver.BindAction("photo_camera", PlacePhotoCamera);

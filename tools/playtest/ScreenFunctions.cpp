@@ -3,7 +3,9 @@
 #include "Driver.h"
 #include "Functions.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UI.h"
@@ -86,6 +88,26 @@ Data Texts() {
     return Data::FromList(std::move(texts));
 }
 
+/// The buttons that immediate-mode screens drew this frame, where a click would reach them.
+Data GuiButtons() {
+    Data::List buttons;
+    const Vec2 screen = Screen::Size();
+    for (const UI::ShownGraphic& shown : UI::ShownGraphics()) {
+        const auto* gui = dynamic_cast<const ImmediateGui*>(shown.graphic);
+        if (!gui) continue;
+        const RectTransform& rect = gui->GetRect();
+        const Rect local = rect.LocalRect();
+        for (const Gui::Item& item : gui->GetGui().Items()) {
+            const Vec2 center = item.box.Center();
+            if (!item.isButton || (item.clip && !item.clip->Contains(center))) continue;
+            const Vec2 at = rect.LocalToScreen({local.min.x + center.x, local.max.y - center.y});
+            buttons.push_back(
+                Data::FromFields({{"label", item.text}, {"x", at.x / screen.x}, {"y", 1.0 - at.y / screen.y}}));
+        }
+    }
+    return Data::FromList(std::move(buttons));
+}
+
 Data LayoutFaults() {
     Data::List faults;
     const Rect screen = Rect{{}, Screen::Size()}.Grown(Vec2(1.0f));
@@ -123,6 +145,7 @@ void BindScreenFunctions(Driver& driver) {
     driver.Bind("find_control", [](const Data& arguments) { return Locate(arguments[0].Text()); });
     driver.Bind("controls", [](const Data&) { return Controls(); });
     driver.Bind("texts", [](const Data&) { return Texts(); });
+    driver.Bind("gui_buttons", [](const Data&) { return GuiButtons(); });
     driver.Bind("layout_faults", [](const Data&) { return LayoutFaults(); });
     driver.Bind("pointer_device", [](const Data&) -> Data {
         return Runtime::Options().touch ? "finger" : Screen::IsCursorLocked() ? "captured mouse" : "mouse";

@@ -1,6 +1,7 @@
 #include "Driver.h"
 #include "Functions.h"
 #include "engine/object/Scenes.h"
+#include "engine/storage/DataFolders.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/avatars/PlayerCustomization.h"
@@ -16,6 +17,7 @@
 #include "game/world/scenes/SceneManager.h"
 
 #include <chrono>
+#include <filesystem>
 
 namespace Velmorian {
 namespace {
@@ -115,6 +117,33 @@ void MoveSave(const std::string& uniqueID, const std::string& scene) {
     if (!DataSerializer::Save(*save, *state)) throw std::runtime_error("the save could not be written");
 }
 
+/// A path below the data folder, as a script names it; nothing outside the folder.
+std::string InDataFolder(const std::string& relative) {
+    if (relative.empty() || relative.starts_with('/') || relative.find("..") != std::string::npos)
+        throw std::runtime_error("not a path inside the data folder: " + relative);
+    return PersistentDataFolder() + "/" + relative;
+}
+
+/// Every file below the data folder, relative to it.
+Data DataFiles() {
+    namespace fs = std::filesystem;
+    Data::List list;
+    std::vector<std::string> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(PersistentDataFolder()))
+        if (entry.is_regular_file())
+            paths.push_back(fs::relative(entry.path(), PersistentDataFolder()).generic_string());
+    std::ranges::sort(paths);
+    for (std::string& path : paths) list.push_back(std::move(path));
+    return Data::FromList(std::move(list));
+}
+
+/// Puts a file in place of whatever is at the path, a folder with all in it too, as a damaged disk might.
+void WriteDataFile(const std::string& relative, const std::string& text) {
+    const std::string path = InDataFolder(relative);
+    RemoveFolder(path);
+    WriteFile(path, AsBytes(text));
+}
+
 Data Setting(const std::string& key) {
     const DataStorage& settings = *SaveSystem::GlobalState();
     if (!settings.Has(key)) return {};
@@ -137,6 +166,9 @@ void BindWorldFunctions(Driver& driver) {
     driver.Bind("time_saves", [](const Data&) { return TimeSaves(); });
     driver.BindAction("move_save", [](const Data& arguments) { MoveSave(arguments[0].Text(), arguments[1].Text()); });
     driver.Bind("setting", [](const Data& arguments) { return Setting(arguments[0].Text()); });
+    driver.Bind("data_files", [](const Data&) { return DataFiles(); });
+    driver.BindAction("write_data_file",
+                      [](const Data& arguments) { WriteDataFile(arguments[0].Text(), arguments[1].Text()); });
 
     // For a script to compare notes with its next stage.
     driver.BindAction("remember",

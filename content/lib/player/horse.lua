@@ -4,10 +4,12 @@ local skeleton, fighter = require("lib/skeletons/quadruped").horse, require "lib
 
 local GROUND = { "Default", "Ground" }
 
+-- Along the whole of its side, from beside the muzzle to beside the tail, and out to where a hand would reach for the
+-- saddle. In front of the head and behind the tail neither side would be the one meant.
 local function mountTrigger(side, x)
   return object(side .. " Mount Trigger") {
-    position = { x, 1, 0 }, layer = "Interactable",
-    BoxCollider { size = { 1.3, 2, 3.4 }, trigger = true, forwardTo = ref ".." },
+    position = { x, 1, 0.1 }, layer = "Interactable",
+    BoxCollider { size = { 1.9, 2, 4.8 }, trigger = true, forwardTo = ref ".." },
     RedirectTriggerEvent { onTriggerEnter = call("..", "SetMountingDirection", side == "Left" and 0 or 1) },
   }
 end
@@ -48,8 +50,10 @@ return function(spec)
 
     -- Solid for walkers while it stands. As scenery it would also stop the camera, and be cut out of its own paths.
     object "Flanks" { layer = "Companion", BoxCollider { center = { 0, 0.95, 0.1 }, size = { 0.6, 1.5, 2.1 } } },
+    -- The head and neck reach out over the chest, at the height of a walker's head.
+    object "Head" { layer = "Companion", BoxCollider { center = { 0, 1.75, 1.3 }, size = { 0.4, 0.75, 0.75 } } },
     object "Look At" { position = { 0, 2.15, 0 } },
     object "Agent" { with(require "lib/ai/horse", { enabled = false }) },
-    mountTrigger("Left", -1.3), mountTrigger("Right", 1.3),
+    mountTrigger("Left", -1.4), mountTrigger("Right", 1.4),
   }
 end

@@ -5,7 +5,18 @@ local P, F = require "lib/palette", require "lib/figures"
 local casts = require "lib/skill_casts"
 
 local RANKS = 3
-local LEVELS_PER_RANK = 8
+--- The first ranks come at levels 1 to 14. The later ones are spread between the levels given for the earliest and
+--- the latest skill: a skill of the first levels gains its second rank while the valley is still being cleared, and
+--- the last ranks of all skills come one after another up to the highest level.
+local FIRST_LEVELS = { 1, 14 }
+local LATER_RANK_LEVELS = { [2] = { 3, 20 }, [3] = { 10, 30 } }
+
+local function rank_level(skill, index)
+  if index == 1 then return skill.level end
+  local earliest, latest = table.unpack(LATER_RANK_LEVELS[index])
+  local share = (skill.level - FIRST_LEVELS[1]) / (FIRST_LEVELS[2] - FIRST_LEVELS[1])
+  return math.floor(earliest + share * (latest - earliest) + 0.5)
+end
 local ENERGY_PER_RANK = 8
 local NEEDS = { Sword = "Sword", Shield = "Sword and shield", Bow = "Bow", Rifle = "Rifle", Staff = "Staff or book" }
 local CENTER = { 32, 32 }
@@ -36,7 +47,7 @@ end
 local function rank(skill, index)
   local fields = with(skill.shared, {})
   for field, by_rank in pairs(skill.ranks) do fields[field] = by_rank[index] end
-  local level = skill.level + (index - 1) * LEVELS_PER_RANK
+  local level = rank_level(skill, index)
   local energy = skill.energy + (index - 1) * ENERGY_PER_RANK
   return {
     template = skill.class(fields),

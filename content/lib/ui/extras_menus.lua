@@ -1,6 +1,6 @@
 -- The main menu's side rooms: how to play, and the credits.
 
-local ui = require "lib/ui"
+local ui, reports = require "lib/ui", require "lib/ui/report_screens"
 
 local CREDITS = [[
 <color=#E8B84A>VELMORIAN</color>
@@ -45,12 +45,14 @@ end
 return {
   ui.screen "UIExtrasMenu" {
     state = UIExtrasMenu { onShowCreditsScreen = ui.push "UICreditsMenu", onGoBack = ui.pop() },
-    window("UIExtrasMenu", "Extras", { width = 420, height = 252, ui.column {
+    window("UIExtrasMenu", "Extras", { width = 420, height = 324, ui.column {
       spacing = 12,
       ui.button { text = "How to Play", onClick = ui.push "UINewGameMenu" },
       ui.button { text = "Credits", onClick = call("UIExtrasMenu", "ShowCreditsScreen") },
+      ui.button { text = "Feedback", onClick = ui.push "UIFeedbackMenu" },
     } }),
   },
+  reports.feedback(),
   ui.screen "UINewGameMenu" {
     state = UINewGameMenu { characterCreationScene = "Character_Creation", onGoBack = ui.pop() },
     window("UINewGameMenu", "How to Play", {
@@ -66,7 +68,7 @@ return {
     },
     window("UICreditsMenu", "Credits", {
       width = 720, height = 550,
-      ui.list "Scroll" { bare = true, fade = 40, ui.text "Names" { fontSize = 24, align = "Top", rich = true } },
+      ui.list "Scroll" { bare = true, fade = 40, padding = { bottom = 46 }, ui.text "Names" { fontSize = 24, align = "Top", rich = true } },
     }),
   },
 }

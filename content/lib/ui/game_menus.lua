@@ -2,7 +2,10 @@
 
 local P, ui, saves = require "lib/palette", require "lib/ui", require "lib/ui/save_menus"
 
-local STOPPED = { menuStateMachine = ref "Menus", mainMenuScene = "Main_Menu", onShowLoadGameScreen = ui.push "UILoadGameMenu" }
+local STOPPED = {
+  menuStateMachine = ref "Menus", mainMenuScene = "Main_Menu", dialogBox = ref "UIDialogBox",
+  onShowLoadGameScreen = ui.push "UILoadGameMenu",
+}
 
 local function menu(title, color, buttons)
   return ui.popup {
@@ -18,9 +21,7 @@ local PAUSE, GAME_OVER = "UIPauseMenuHome", "UIGameOverMenu"
 
 return {
   ui.screen(PAUSE) {
-    state = UIPauseMenuHome(with(STOPPED, {
-      dialogBox = ref "UIDialogBox", saveGameButton = ref "Save Game", onShowSaveGameScreen = ui.push "UISaveGameMenu",
-    })),
+    state = UIPauseMenuHome(with(STOPPED, { saveGameButton = ref "Save Game", onShowSaveGameScreen = ui.push "UISaveGameMenu" })),
     menu("Paused", ui.theme.accent, {
       { text = "Resume", primary = true, onClick = call(PAUSE, "Close") },
       { text = "Save Game", onClick = call(PAUSE, "ShowSaveGameScreen") },

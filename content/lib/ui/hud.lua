@@ -55,6 +55,7 @@ local menuButtons = ui.row "Menu Buttons" {
   right = MARGIN, top = 14, height = theme.touch, fit = "width",
   map({
     { "Inventory", icons.bag }, { "SkillWindow", icons.book, "Skills" }, { "StatsWindow", icons.hero, "Stats" },
+    { "WorldMap", icons.map, "Map" },
     { "PauseMenu", icons.pause, "Pause" },
   }, function(entry)
     return presses(entry[1], {

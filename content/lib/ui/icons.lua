@@ -102,6 +102,15 @@ local icons = {
   ring = glyph { ring(32, 25, 16, 6), shape(mirrored { 32, 59, 26, 59, 21, 52, 32, 41 }) },
   potion = glyph { dot(32, 23, 18), bar(32, 44, 11, 16), bar(32, 55, 18, 6) },
   mount = glyph { arc(32, 30, 19, 125, 415, 10), bar(20, 51, 14, 9), bar(44, 51, 14, 9) },
+  -- A sheet folded in three, with a route across it.
+  map = glyph {
+    shape(points { 6, 50, 22, 56, 42, 50, 58, 56, 58, 14, 42, 8, 22, 14, 6, 8 }),
+    cut(line(2.5, { 22, 14, 22, 56 })), cut(line(2.5, { 42, 8, 42, 50 })),
+    cut(line(3.5, { 13, 20, 25, 34, 37, 28, 50, 44 })),
+  },
+  -- An arrowhead that points up, as the hero faces.
+  heading = glyph { shape(points { 32, 60, 54, 8, 32, 20, 10, 8 }) },
+  waystone = glyph { shape(mirrored { 32, 58, 24, 50, 22, 12 }), bar(32, 8, 36, 8), cut(dot(32, 38, 5)) },
 
   coin = glyph {
     F.circle { center = { 32, 32 }, radius = 28, color = P.flame, bottomColor = P.autumn },

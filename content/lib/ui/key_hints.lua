@@ -13,7 +13,7 @@ end
 
 return ui.column "Key Hints" {
   right = ui.theme.margin, bottom = 14, fit = "both", spacing = 3, padding = 8, align = "Right", stretch = false,
-  sprite = ui.theme.sprites.plate,
+  sprite = ui.theme.sprites.plate, HideWhenEmpty {},
   hint("Swim up", "SwimUp", SwimUpButton {}), hint("Dive", "Dive", SwimDownButton {}),
   hint("Change pace", "HorseSpeedToggle", GallopingButton {}), hint("Dismount", "DismountHorse", DismountButton {}),
   hint("Draw, sheathe", "SheatheWeapon", OnFootButton {}), hint("Other weapon", "QuickSwapWeapons", OnFootButton {}),

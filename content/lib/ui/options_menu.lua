@@ -3,9 +3,13 @@ local ui, appliers = require "lib/ui", require "lib/appliers"
 local ID = "UIOptionsMenu"
 local sliders, toggles = {}, {}
 
-local function slider(key, text, range)
+--- With `steps`, the name of the step it stands at shows beside it.
+local function slider(key, text, range, steps)
   sliders[key] = ref(key)
-  return ui.labelled { text = text, ui.slider(key)(with(range, { flex = 1 })) }
+  return ui.labelled {
+    text = text, ui.slider(key)(with(range, { flex = 1 })),
+    steps and ui.text(key .. " Step") { width = 96, align = "Right", wrap = false, SliderStepName { slider = ref(key), names = steps } } or false,
+  }
 end
 
 local function toggle(key, text)
@@ -27,7 +31,7 @@ local body = ui.row "Sections" {
     slider("MusicVolume", "Music", { min = 0, max = 1 }),
     slider("SFXVolume", "Effects", { min = 0, max = 1 }),
     slider("LookSensitivity", "Look Speed", { min = 0.5, max = 5.5 }),
-    slider("Difficulty", "Difficulty", { min = 0, max = 2, whole = true }),
+    slider("Difficulty", "Difficulty", { min = 0, max = 2, whole = true }, { "Easy", "Normal", "Hard" }),
     toggle("AutoAim", "Auto Aim"),
     toggle("InvertY", "Invert Look"),
   }),

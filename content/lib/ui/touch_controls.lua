@@ -90,6 +90,8 @@ return {
   skill(0), skill(1), skill(2), skill(3),
   round "Draw Weapon" { at = { 52, 362 }, size = 62, icon = icons.sheathe, DrawWeaponButton {}, onPress = own "SheatheWeapon" },
   simulating("Swap Weapons", icons.swap, "QuickSwapWeapons", { at = { 126, 368 }, size = 62, OnFootButton {} }),
+  -- In the row of the small buttons, where a player looks for it, rather than in the side bar.
+  simulating("Summon Horse", icons.mount, "SummonHorse", { at = { 200, 368 }, size = 62, CallHorseButton {} }),
 
   round "Swim Up" { at = UPPER, size = 76, icon = icons.up, SwimUpButton {}, onPress = own "StartSwimUp", onRelease = own "StopSwimUp" },
   round "Dive" { at = LOWER, size = 76, icon = icons.down, SwimDownButton {}, onPress = own "StartSwimDown", onRelease = own "StopSwimDown" },
@@ -102,7 +104,6 @@ return {
     Image { sprite = theme.sprites.panel, raycastTarget = true },
     MenuSidebar { onClose = closeSideBar, onForceClose = closeSideBar },
     SwipeArea { minSwipeDistance = 40, swipeRight = own "Close" },
-    simulating("Summon Horse", icons.mount, "SummonHorse", { size = 62, onClick = call("Side Bar", "Close"), CallHorseButton {} }),
     round "Camera" { size = 62, icon = icons.eye, CycleCameraPresetsButton { aimReticle = ref "Reticle" }, onClick = own "Cycle" },
     round "Less" { size = 62, icon = icons.right, onClick = call("Side Bar", "Close") },
   },

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <map>
+#include <optional>
 
 #include <fmt/format.h>
 #include <lua.hpp>
@@ -108,17 +111,81 @@ void Push(lua_State* lua, const Data& data) {
     }
 }
 
-int CallBoundFunction(lua_State* lua) {
-    const auto& function = *static_cast<const Script::Function*>(lua_touserdata(lua, lua_upvalueindex(1)));
+/// Lua errors here unwind as C++ exceptions, so what the call holds is destroyed either way; the host's exceptions
+/// become Lua errors and never pass through Lua.
+int CallHost(lua_State* lua, const Script::Function& function, const Data& arguments) {
     try {
-        TableCache cache;
-        Data::List arguments;
-        for (int i = 1, count = lua_gettop(lua); i <= count; ++i) arguments.push_back(ToData(lua, i, cache));
-        Push(lua, function(Data::FromList(std::move(arguments))));
+        Push(lua, function(arguments));
         return 1;
     } catch (const std::exception& error) {
         return luaL_error(lua, "%s", error.what());
     }
+}
+
+int CallBoundFunction(lua_State* lua) {
+    const auto& function = *static_cast<const Script::Function*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    Data::List arguments;
+    try {
+        TableCache cache;
+        for (int i = 1, count = lua_gettop(lua); i <= count; ++i) arguments.push_back(ToData(lua, i, cache));
+    } catch (const std::exception& error) {
+        return luaL_error(lua, "%s", error.what());
+    }
+    return CallHost(lua, function, Data::FromList(std::move(arguments)));
+}
+
+const char* TypeName(ScriptType type) {
+    switch (type) {
+    case ScriptType::Int: return "a whole number";
+    case ScriptType::Float: return "a number";
+    case ScriptType::String: return "text";
+    case ScriptType::Bool: return "true or false";
+    }
+    return "";
+}
+
+/// Empty when the argument cannot take the type.
+std::optional<Data> Convert(lua_State* lua, int index, ScriptType type) {
+    const int given = lua_type(lua, index);
+    if (type == ScriptType::Bool)
+        return given == LUA_TBOOLEAN ? std::optional<Data>(lua_toboolean(lua, index) != 0) : std::nullopt;
+    if (type == ScriptType::String) {
+        if (given != LUA_TSTRING) return std::nullopt;
+        return TextAt(lua, index);
+    }
+    if (given != LUA_TNUMBER) return std::nullopt;
+    const double number = lua_tonumber(lua, index);
+    if (std::isnan(number)) return std::nullopt;
+    if (type == ScriptType::Float) {
+        constexpr double MOST = std::numeric_limits<float>::max();
+        return std::clamp(number, -MOST, MOST);
+    }
+    constexpr double LEAST = std::numeric_limits<int>::min(), MOST = std::numeric_limits<int>::max();
+    return static_cast<double>(static_cast<int>(std::clamp(std::trunc(number), LEAST, MOST)));
+}
+
+int CallCommand(lua_State* lua) {
+    const auto& overloads =
+        *static_cast<const std::vector<const ScriptCommand*>*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    const int count = lua_gettop(lua);
+    const auto chosen = std::ranges::find_if(
+        overloads, [&](const ScriptCommand* each) { return static_cast<int>(each->parameters.size()) == count; });
+    if (chosen == overloads.end())
+        return luaL_error(lua, "%s takes no %d arguments", overloads[0]->name.c_str(), count);
+
+    const ScriptCommand& command = **chosen;
+    Data::List arguments;
+    for (int i = 1; i <= count; ++i) {
+        std::optional<Data> argument = Convert(lua, i, command.parameters[i - 1].type);
+        if (!argument) {
+            lua_pushfstring(lua, "%s: %s must be %s", command.name.c_str(), command.parameters[i - 1].name.c_str(),
+                            TypeName(command.parameters[i - 1].type));
+            arguments.clear();
+            return lua_error(lua);
+        }
+        arguments.push_back(std::move(*argument));
+    }
+    return CallHost(lua, command.function, Data::FromList(std::move(arguments)));
 }
 
 void* Allocate(void* budgetPointer, void* block, std::size_t oldSize, std::size_t newSize) {
@@ -208,6 +275,21 @@ void Script::Bind(const char* name, Function function) {
     lua_pushlightuserdata(m_lua, &m_functions.emplace_back(std::move(function)));
     lua_pushcclosure(m_lua, CallBoundFunction, 1);
     lua_setglobal(m_lua, name);
+}
+
+void Script::BindModule(const char* module, std::vector<ScriptCommand> commands) {
+    const StackGuard guard(m_lua);
+    const std::vector<ScriptCommand>& kept = m_overloads.emplace_back(std::move(commands));
+    // The lists of overloads live beside the commands, one for each name.
+    std::map<std::string_view, std::vector<const ScriptCommand*>> byName;
+    for (const ScriptCommand& command : kept) byName[command.name].push_back(&command);
+    lua_newtable(m_lua);
+    for (auto& [name, overloads] : byName) {
+        lua_pushlightuserdata(m_lua, &m_overloadLists.emplace_back(std::move(overloads)));
+        lua_pushcclosure(m_lua, CallCommand, 1);
+        lua_setfield(m_lua, -2, std::string(name).c_str());
+    }
+    lua_setglobal(m_lua, module);
 }
 
 void Script::Set(const char* name, const Data& value) {

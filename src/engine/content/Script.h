@@ -26,6 +26,23 @@ struct ScriptLimits {
 /// Tools, whose scripts are written with the engine, keep getmetatable, setmetatable, load, pcall and xpcall.
 enum class ScriptReach { Sandboxed, Tools };
 
+enum class ScriptType { Int, Float, String, Bool };
+
+struct ScriptParameter {
+    ScriptType type;
+    std::string name;
+};
+
+/// A host function that scripts call as `module.name(...)`. Commands of one name are overloads told apart by their
+/// number of parameters. The function gets its arguments converted to the parameters' types: a whole number for an
+/// int, cut toward zero and held within the range of an int; NaN is refused for numbers.
+struct ScriptCommand {
+    std::string name;
+    std::vector<ScriptParameter> parameters;
+    std::string help;
+    std::function<Data(const Data& arguments)> function;
+};
+
 /// A Lua state with the basic functions, iterators, math, string, table and bit32, and no way to files, the system or
 /// the host: no metatable functions, no loading of code, no protected calls, no coroutines and no string.dump. Each
 /// call from the host may run a bounded number of instructions, and the state a bounded amount of memory, so a runaway
@@ -43,6 +60,8 @@ public:
 
     void Bind(const char* name, Function function);
     void Set(const char* name, const Data& value);
+    /// Makes the global `module` a table of the commands.
+    void BindModule(const char* module, std::vector<ScriptCommand> commands);
 
     /// Throws ScriptError, with a traceback.
     void Run(std::string_view source, std::string_view fileName);
@@ -70,6 +89,8 @@ private:
     lua_State* m_lua;
     int m_trusted = 0;
     std::deque<Function> m_functions;
+    std::deque<std::vector<ScriptCommand>> m_overloads;
+    std::deque<std::vector<const ScriptCommand*>> m_overloadLists;
     std::unordered_map<const void*, Data> m_constants;
 };
 

@@ -20,10 +20,11 @@ void InstallRender(Runtime& runtime) {
     RegisterClasses<Camera, Antialiasing, Vignette, AmbientOcclusion, Bloom, BloomAndFlares, BloomOptimized, DynamicFog,
                     PostEffectsStack, UnderwaterEffect>();
 
-    const RenderWorld& world = runtime.Install<RenderWorld>();
+    RenderWorld& world = runtime.Install<RenderWorld>();
     runtime.On(Phase::Render, [&world] {
         for (const Camera* camera : world.cameras)
             if (camera->Target()) world.TargetDue(*camera);
+        for (const std::string& path : world.TakeCaptureRequests()) world.CaptureDue(path);
     });
 }
 

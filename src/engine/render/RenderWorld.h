@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/object/Event.h"
 #include "engine/object/Runtime.h"
 #include "engine/object/Type.h"
@@ -51,6 +54,13 @@ public:
     Event<DrawList&> DrawingOverlay;
     /// Raised in the Render phase for each camera that has a target, for whoever has a graphics device to fill it.
     Event<const Camera&> TargetDue;
+    /// Raised in the Render phase with the path of each picture of the screen asked for since the last, for whoever
+    /// has a graphics device to write the frame there as a PNG.
+    Event<const std::string&> CaptureDue;
+
+    /// The frame drawn in this frame's Render phase, interface included, goes to the file.
+    void RequestCapture(std::string path) { m_captureRequests.push_back(std::move(path)); }
+    std::vector<std::string> TakeCaptureRequests() { return std::exchange(m_captureRequests, {}); }
 
     Roster<Camera> cameras;
     Roster<Environment> environments;
@@ -67,6 +77,9 @@ public:
     std::map<FontStyle, Font> fonts;
     Ref<Material> defaultMaterial;
     Ref<Texture> whiteTexture;
+
+private:
+    std::vector<std::string> m_captureRequests;
 };
 
 }

@@ -85,6 +85,31 @@ std::string EncodeBase64(ByteView bytes) {
     return text;
 }
 
+std::optional<Bytes> DecodeBase64(std::string_view text) {
+    constexpr std::string_view DIGITS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    if (text.size() % 4 != 0) return std::nullopt;
+    Bytes bytes;
+    bytes.reserve(text.size() / 4 * 3);
+    for (std::size_t start = 0; start < text.size(); start += 4) {
+        const bool last = start + 4 == text.size();
+        std::uint32_t group = 0;
+        int padding = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const char digit = text[start + i];
+            const std::size_t value = DIGITS.find(digit);
+            if (digit == '=' && last && i >= 2 && (padding > 0 || i == 2 || text[start + 3] == '=')) {
+                ++padding;
+            } else if (value == std::string_view::npos || padding > 0) {
+                return std::nullopt;
+            } else {
+                group |= std::uint32_t(value) << (18 - 6 * i);
+            }
+        }
+        for (int i = 0; i < 3 - padding; ++i) bytes.push_back(std::uint8_t(group >> (16 - 8 * i) & 0xFF));
+    }
+    return bytes;
+}
+
 std::string NewUniqueId() {
     std::random_device entropy;
     return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());

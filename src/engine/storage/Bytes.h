@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ Bytes EncodeUtf16(std::string_view text);
 std::string DecodeUtf16(ByteView bytes);
 
 std::string EncodeBase64(ByteView bytes);
+/// None for text that is not padded base64.
+std::optional<Bytes> DecodeBase64(std::string_view text);
 
 /// A random 128-bit id as 32 lower-case hexadecimal digits. It draws nothing from the game's generator.
 std::string NewUniqueId();

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -20,7 +21,7 @@ void InstallUI(Runtime& runtime) {
     RegisterClasses<Canvas, CanvasGroup, RectTransform, RectMask, Image, Text>();
     RegisterClasses<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, LayoutElement, ContentSizeFitter>();
     RegisterClasses<Button, Toggle, Slider, Scrollbar, ScrollRect, InputField, Dropdown, PressTrigger>();
-    RegisterClasses<TextAsset, ActorName>();
+    RegisterClasses<TextAsset, ActorName, ImmediateGui>();
     runtime.Install<UISystem>(runtime);
 }
 

@@ -16,6 +16,8 @@
 #include "game/ui/hud/UIBreathMeter.h"
 #include "game/ui/hud/UIInterface.h"
 #include "game/ui/screens/InventorySlots.h"
+#include "game/ui/screens/MapPicture.h"
+#include "game/ui/screens/MapSceneMarker.h"
 #include "game/ui/screens/PlayerClassTab.h"
 #include "game/ui/screens/StatFields.h"
 #include "game/ui/screens/UIInventoryScreen.h"
@@ -24,13 +26,14 @@
 #include "game/ui/screens/UISkillScreen.h"
 #include "game/ui/screens/UISkillSlot.h"
 #include "game/ui/screens/UIStatsScreen.h"
+#include "game/ui/screens/UIWorldMapScreen.h"
 
 namespace Velmorian {
 
 void RegisterUI() {
     RegisterClasses<MenuState, MenuStateMachine, UIDialogBox, UILoadingDialogBox, UIQuantityPopup>();
-    RegisterClasses<AutoHideScrollbar, GraphicIgnoreRaycast, IncrementScrollViewPosition, KeyLabel, PlaySoundOnClick,
-                    ShowForDevice, UIScrollingText, UISetPositionAction>();
+    RegisterClasses<AutoHideScrollbar, GraphicIgnoreRaycast, HideWhenEmpty, IncrementScrollViewPosition, KeyLabel,
+                    PlaySoundOnClick, ShowForDevice, SliderStepName, UIScrollingText, UISetPositionAction>();
     RegisterClasses<LTFadeIn, LTFadeOut, LTMoveBy, LTMoveByUI, LTRotateBy, LTScaleBy>();
 
     RegisterClasses<UIInterface, AimReticle, BuffIcon, NotificationPopup, UIBreathMeter>();
@@ -40,6 +43,8 @@ void RegisterUI() {
                     UIInventoryItemTab, UIInventoryStatField, UIItemDetails>();
     RegisterClasses<UIItemContainerScreen, UIItemContainerSlot, UIItemContainerTab>();
     RegisterClasses<UISkillScreen, UISkillSlot, UIStatsScreen, AttributeField, StatField, PlayerClassTab>();
+    RegisterClasses<UIWorldMapScreen, UIFastTravelPoint, MapPicture, WorldMapMarker, StandardMapMarker,
+                    StreamingMapMarker>();
 }
 
 }

@@ -17,6 +17,7 @@
 #include "game/world/saving/SaveSystem.h"
 #include "game/world/saving/SceneDataCollector.h"
 #include "game/world/saving/UniqueIDRegistry.h"
+#include "game/world/scenes/FastTravel.h"
 #include "game/world/scenes/PlayerSpawner.h"
 #include "game/world/scenes/SceneLoadTriggers.h"
 #include "game/world/scenes/SceneLoader.h"
@@ -34,6 +35,8 @@ void RegisterWorld() {
     RegisterClasses<DungeonDoor, WorldMapGate, Portal, WaterVolume, PlatformDiveAnchor, PlatformMountAnchor>();
     RegisterClasses<DynamicCharacterSpawn, PersistentPosition, PersistentCollider, PersistentContainer>();
     RegisterClasses<FetchQuestTrackingSystem>();
+    RegisterClasses<FastTravelDatabaseAsset, FastTravelDatabase, FastTravelTrigger, DisableFastTravelInArea,
+                    DisableFastTravelInScene>();
 }
 
 }

@@ -30,4 +30,17 @@ TEST_F(LogTest, AHookGetsTheTypeTextAndContextAndObjectsAndNonePrintAsText) {
                                                 "Error   None []", "Exception tripped [Lamp]"));
 }
 
+TEST_F(LogTest, ErrorsCarryTheirStackTraceAndOtherEntriesNone) {
+    std::vector<LogEntry> entries;
+    const LogHook hook([&](const LogEntry& entry) { entries.push_back(entry); });
+    ExpectError("broken");
+    Log::Info("fine");
+    Log::Warning("odd");
+    Log::Error("broken");
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].stackTrace, "");
+    EXPECT_EQ(entries[1].stackTrace, "");
+    EXPECT_GE(std::ranges::count(entries[2].stackTrace, '\n'), 3);
+}
+
 }

@@ -75,3 +75,37 @@ TEST(ScriptTest, PrintGoesToTheLogAndTrustedCodeGetsWhatScriptsMayNot) {
 }
 
 }
+
+namespace {
+
+TEST(ScriptTest, ModulesAreCalledWithDotsAndChooseTheirOverloadByArgumentCount) {
+    Script script(SMALL);
+    std::vector<std::string> calls;
+    const auto record = [&](std::string label) {
+        return [&calls, label](const Data& arguments) {
+            std::string call = label;
+            for (const Data& argument : arguments.Items())
+                call += " " + (argument.IsText() ? argument.Text() : fmt::format("{}", argument.Number()));
+            calls.push_back(call);
+            return Data();
+        };
+    };
+    script.BindModule("pack", {{"go", {{ScriptType::String, "map"}, {ScriptType::String, "spot"}}, "", record("go2")},
+                               {"go", {{ScriptType::String, "map"}}, "", record("go1")},
+                               {"add", {{ScriptType::Int, "amount"}}, "", record("add")},
+                               {"scale", {{ScriptType::Float, "factor"}}, "", record("scale")}});
+    script.Run(
+        "pack.go('Barrow') pack.go('Barrow', 'Door') pack.add(2.9) pack.add(-2.9) pack.add(1e300) pack.scale(1e300)",
+        "probe");
+    EXPECT_THAT(calls, testing::ElementsAre("go1 Barrow", "go2 Barrow Door", "add 2", "add -2",
+                                            fmt::format("add {}", std::numeric_limits<int>::max()),
+                                            fmt::format("scale {}", double(std::numeric_limits<float>::max()))));
+
+    calls.clear();
+    for (const char* probe : {"pack.add(0/0)", "pack.add('2')", "pack.go(1)", "pack.go()", "pack.scale(0/0)",
+                              "pack.add(1, 2)", "pack.missing()"})
+        EXPECT_NE(FaultOf(script, probe), "") << probe;
+    EXPECT_TRUE(calls.empty());
+}
+
+}

@@ -125,6 +125,24 @@ TEST_F(Skills, SlotsCloseTheirGapsAndRanksCostGoldAndLevels) {
     EXPECT_EQ(changes, (decltype(changes){{1, Named(Warrior, "Courage").ID()}, {2, bash.ID()}, {3, -1}}));
 }
 
+// The valley ends at about level 4: each class must be able to improve a skill there, and the rest must last the game.
+TEST_F(Skills, EveryClassGainsARankInTheFirstChapterAndTheLastRanksReachTheTopLevel) {
+    constexpr int CHAPTER_LEVEL = 4, TOP_LEVEL = 30;
+    int highest = 0;
+    for (const PlayerClassType type : PLAYER_CLASS_TYPES) {
+        int earliestSecondRank = TOP_LEVEL + 1;
+        for (const Skill& skill : SkillDatabase::Skills(type)) {
+            for (int index = 1; index < skill.NumberOfRanks(); ++index)
+                EXPECT_LT(skill.GetRank(index - 1)->RequiredLevel(), skill.GetRank(index)->RequiredLevel())
+                    << skill.GetName() << " rank " << index;
+            earliestSecondRank = std::min(earliestSecondRank, skill.GetRank(1)->RequiredLevel());
+            highest = std::max(highest, skill.GetRank(skill.NumberOfRanks() - 1)->RequiredLevel());
+        }
+        EXPECT_LE(earliestSecondRank, CHAPTER_LEVEL) << static_cast<int>(type);
+    }
+    EXPECT_EQ(highest, TOP_LEVEL);
+}
+
 TEST_F(Skills, ADamagedRecordLoadsAndOnlyTheCurrentClassCoolsDown) {
     SkillSaveData record;
     record.warriorSkillRanks = {2, 1, 7};

@@ -92,4 +92,38 @@ TEST_F(OptionsMenuTest, DefaultsMoveOnlyTheControlsUntilApplied) {
     ExpectValues(*File(), &Expected::reverted);
 }
 
+/// A settings file that no options menu wrote.
+class SettingsFileTest : public Pointing<GameTest> {};
+
+TEST_F(SettingsFileTest, ValuesNoControlCouldSetAreHeldToTheRangesOfTheOptionsMenu) {
+    DataStorage file;
+    file.Set(SaveKeys::VIEW_DISTANCE, 0.0f);
+    file.Set(SaveKeys::CAMERA_FOV, 179.0f);
+    file.Set(SaveKeys::LOOK_SENSITIVITY, 3e38f);
+    file.Set(SaveKeys::MUSIC_VOLUME, -1.0f);
+    file.Set(SaveKeys::SFX_VOLUME, 0.25f);
+    file.Set(SaveKeys::DIFFICULTY, -4);
+    ASSERT_TRUE(DataSerializer::Save(SaveSystemUtils::GetUserSettingsPath(SaveLocation::PersistentDataPath), file));
+    Spawn(R"(return object "Saves" { SaveSystem {} })");
+    const DataStorage& store = *SaveSystem::GlobalState();
+    EXPECT_EQ(store.Get(SaveKeys::VIEW_DISTANCE, 0.0f), 150.0f);
+    EXPECT_EQ(store.Get(SaveKeys::CAMERA_FOV, 0.0f), 110.0f);
+    EXPECT_EQ(store.Get(SaveKeys::LOOK_SENSITIVITY, 0.0f), 5.5f);
+    EXPECT_EQ(store.Get(SaveKeys::MUSIC_VOLUME, 1.0f), 0.0f);
+    EXPECT_EQ(store.Get(SaveKeys::SFX_VOLUME, 0.0f), 0.25f);
+    EXPECT_EQ(store.Get(SaveKeys::DIFFICULTY, 9), 0);
+
+    GameObject& menus = Spawn(R"(local ui = require "lib/ui"
+        return ui.menus { start = "UIOptionsMenu", require "lib/ui/options_menu" })");
+    Tick();
+    for (const SaveKeys::Range& range : SaveKeys::RANGES) {
+        const GameObject* control = menus.FindDescendant(range.key);
+        if (!control) continue;  // the field of view has none
+        SCOPED_TRACE(range.key);
+        const Slider& slider = *control->GetComponent<Slider>();
+        EXPECT_EQ(slider.MinValue(), range.least);
+        EXPECT_EQ(slider.MaxValue(), range.most);
+    }
+}
+
 }

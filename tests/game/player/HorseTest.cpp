@@ -156,7 +156,7 @@ TEST_F(HorseTest, APathThatNamesNoHorseSummonsNothing) {
     EXPECT_TRUE(HorseManager::SummonHorse(BAY));
 }
 
-TEST_F(HorseTest, WithNoGroundOrOnlyDeepWaterBehindTheCameraTheHorseStaysAway) {
+TEST_F(HorseTest, WithNoRoomBehindTheCameraTheHorseComesBesideTheHeroAndWithNoneAnywhereItStaysAway) {
     Hero().FollowCamera().SetEnabled(false);
     // Against the south rampart, and on the beach with the pool behind.
     for (const auto& [hero, camera] : {std::pair(Vec3(0, 0, -59), Vec3(0, 2, -64)), {{22, -0.5f, -20}, {27, 1, -20}}}) {
@@ -164,8 +164,22 @@ TEST_F(HorseTest, WithNoGroundOrOnlyDeepWaterBehindTheCameraTheHorseStaysAway) {
         Hero().GetCamera().SetPosition(camera);
         HorseManager::SummonHorse(BAY);
         Tick(4);
-        EXPECT_FALSE(Horse().IsActive()) << "the horse came to " << HorsePosition().x << ", " << HorsePosition().y;
+        ASSERT_TRUE(Horse().IsActive());
+        EXPECT_LT(Distance(HorsePosition(), hero), 6.0f);
+        EXPECT_NEAR(HorsePosition().y, hero.y, 1.2f);
+        HorseManager::LoadedHorse()->OnDespawn(false);
+        Tick(1);
     }
+    EXPECT_FALSE(WasLogged("Failed to find a valid spawn location for the horse"));
+
+    // On a post high above everything, there is nowhere at all.
+    Spawn(
+        R"(return object "Post" { position = { 300, 100, 0 }, BoxCollider { center = { 0, -0.5, 0 }, size = { 1, 1, 1 } } })");
+    Hero().Owner().SetPosition({300, 100, 0});
+    Hero().GetCamera().SetPosition({300, 102, -5});
+    HorseManager::SummonHorse(BAY);
+    Tick(4);
+    EXPECT_FALSE(HorseManager::LoadedHorse() && HorseManager::LoadedHorse()->IsActive());
     EXPECT_TRUE(WasLogged("Failed to find a valid spawn location for the horse"));
 }
 

@@ -43,6 +43,21 @@ protected:
         return chosen;
     }
 
+    /// Which of these sliders are on the screen.
+    static std::string ShownOf(std::initializer_list<std::string_view> sliders) {
+        std::string shown;
+        const std::vector<UI::ShownGraphic> graphics = UI::ShownGraphics();
+        for (const std::string_view slider : sliders) {
+            const bool isShown = std::ranges::any_of(graphics, [slider](const UI::ShownGraphic& each) {
+                for (const GameObject* object = &each.graphic->Owner(); object; object = object->Parent())
+                    if (object->GetName() == slider) return true;
+                return false;
+            });
+            if (isShown) shown += (shown.empty() ? "" : " ") + std::string(slider);
+        }
+        return shown;
+    }
+
     void Click(std::string_view name) {
         Tap(CenterOf(Shown(name).Owner()));
         Tick();
@@ -52,19 +67,26 @@ protected:
     const Sprite* plainLook = nullptr;
 };
 
-TEST_F(CharacterCreationScreenTest, TheGenderOfEachClassAndTheCameraPoseShowAsChosenTabs) {
+// The face's view offers only what it shows, and a woman has no beard in either view.
+TEST_F(CharacterCreationScreenTest, TheGenderOfEachClassAndTheCameraPoseShowAsChosenTabsWithTheirOwnSliders) {
     ASSERT_NE(chosenLook, plainLook);
     struct Step {
         const char* click;
         const char* playerClass;
         const char* gender;
         const char* pose;
+        const char* sliders;
     };
+    constexpr auto FIGURE = "BodyType BeardType Height Waist JawSize", FACE = "BeardType JawSize";
     const Step steps[] = {
-        {"", "Warrior", "Male", "Figure"},     {"Female", "Warrior", "Female", "Figure"},
-        {"Face", "Warrior", "Female", "Face"}, {"Ranger", "Ranger", "Male", "Face"},
-        {"Next", "Mage", "Male", "Face"},      {"Warrior", "Warrior", "Female", "Face"},
-        {"Male", "Warrior", "Male", "Face"},   {"Figure", "Warrior", "Male", "Figure"},
+        {"", "Warrior", "Male", "Figure", FIGURE},
+        {"Female", "Warrior", "Female", "Figure", "BodyType Height Waist JawSize"},
+        {"Face", "Warrior", "Female", "Face", "JawSize"},
+        {"Ranger", "Ranger", "Male", "Face", FACE},
+        {"Next", "Mage", "Male", "Face", FACE},
+        {"Warrior", "Warrior", "Female", "Face", "JawSize"},
+        {"Male", "Warrior", "Male", "Face", FACE},
+        {"Figure", "Warrior", "Male", "Figure", FIGURE},
     };
     for (const Step& step : steps) {
         if (*step.click) Click(step.click);
@@ -72,6 +94,7 @@ TEST_F(CharacterCreationScreenTest, TheGenderOfEachClassAndTheCameraPoseShowAsCh
         EXPECT_EQ(Chosen({"Warrior", "Ranger", "Mage"}), step.playerClass);
         EXPECT_EQ(Chosen({"Male", "Female"}), step.gender);
         EXPECT_EQ(Chosen({"Figure", "Face"}), step.pose);
+        EXPECT_EQ(ShownOf({"BodyType", "BeardType", "Height", "Waist", "JawSize"}), step.sliders);
     }
 }
 

@@ -131,7 +131,7 @@ TEST_F(InventoryScreenTest, InterruptedDragMovesNothing) {
     const int rangersWeapon = Player().ClassManager().Ranger().weapon->id;
     // What another finger or a key does while the first drags, and what puts the screen back as it was.
     const std::tuple<const char*, const char*, const char*> interruptions[] = {
-        {"Slot 1", "Escape", "Resume"},
+        {"Slot 1", "Escape", "I"},
         {"Slot 1", "Next Page", "Previous Page"},
         {"Slot 1", "Gear", "Items"},
         {"weapon", "Next Class", "Previous Class"},
@@ -147,7 +147,10 @@ TEST_F(InventoryScreenTest, InterruptedDragMovesNothing) {
             Click(interruption);
         Up(drop, 1);
         EXPECT_THROW(Shown("Drag Icon"), std::runtime_error);
-        Click(undo);
+        if (std::string_view(undo) == "I")
+            TapKey(undo);  // Escape closed the screen, and its key opens it again.
+        else
+            Click(undo);
         if (std::string_view(source) == "weapon") Click("Items");
     }
     EXPECT_EQ(Carried(PELT), 3);

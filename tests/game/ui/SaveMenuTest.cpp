@@ -89,6 +89,7 @@ TEST_F(SaveMenuTest, FailedOverwriteListsTheSaveAsItWas) {
     CreateFolder(save->SavePath() + ".tmp");
     ExpectError(save->SavePath() + ".tmp");
     ExpectError("Could not serialize SaveState at path: " + save->SavePath());
+    ExpectError("Could not save the game as \"Bad\"");
 
     OpenMenu("Save Game");
     Select("Good");
@@ -97,6 +98,7 @@ TEST_F(SaveMenuTest, FailedOverwriteListsTheSaveAsItWas) {
     Click("Yes");
     Name("Bad");
     Click("Accept");
+    Click("OK");  // of the message that the game was not saved
     EXPECT_EQ(Entry("Good").GetText(), line);
     EXPECT_THROW(Entry("Bad"), std::runtime_error);
     Select("Good");

@@ -5,6 +5,7 @@
 #include "game/core/characters/Buffs.h"
 #include "game/core/characters/PlayerCharacter.h"
 #include "game/core/classes/PlayerClass.h"
+#include "game/core/classes/PlayerClassManager.h"
 #include "game/core/items/Inventory.h"
 #include "game/core/items/ItemContainer.h"
 #include "game/core/items/UsableItem.h"
@@ -12,7 +13,10 @@
 #include "game/player/root/PlayerController.h"
 #include "game/world/objects/Door.h"
 #include "game/world/objects/WaterVolume.h"
+#include "game/world/saving/DataSerializer.h"
+#include "game/world/saving/PlayerRecords.h"
 #include "game/world/saving/SaveGameManager.h"
+#include "game/world/saving/SaveState.h"
 #include "game/world/saving/SaveSystem.h"
 #include "game/world/scenes/SceneManager.h"
 
@@ -107,7 +111,8 @@ TEST_F(HeroSceneTest, AFailedOverwriteChangesNeitherTheFileNorTheList) {
     CreateFolder(save->SavePath() + ".tmp");
     ExpectError(save->SavePath() + ".tmp");
     ExpectError("Could not serialize SaveState at path: " + save->SavePath());
-    SaveSystem::SaveGame(save, "Bad");
+    ExpectError("Could not save the game as \"Bad\": the file could not be written");
+    EXPECT_FALSE(SaveSystem::SaveGame(save, "Bad"));
     EXPECT_EQ(save->Title(), "Good");
     EXPECT_EQ(save->Timestamp(), before.Timestamp());
     EXPECT_EQ(save->TimePlayed(), before.TimePlayed());
@@ -192,8 +197,45 @@ TEST_F(HeroSceneTest, ASaveFullOfAbsurdValuesStillFinishesLoading) {
         ASSERT_FALSE(SaveSystem::IsLoadingGame()) << i;
         ASSERT_TRUE(Hero().IsFullyInitialized()) << i;
         ASSERT_THAT(Hero().GetCharacter().Level(), testing::AllOf(testing::Ge(1), testing::Le(30))) << i;
+        ASSERT_GE(Hero().CurrentClass()->Health(), 1) << i;
+        ASSERT_GE(Hero().GetInventory().Gold(), 0) << i;
+        ASSERT_GT(Hero().Owner().Position().y, -6.0f) << i << ": the hero stands on the slab or swims in the pond";
     }
     EXPECT_GT(restored, 20);
+}
+
+TEST_F(HeroSceneTest, WhatASaveRestoresIsHeldToWhatPlayCanProduce) {
+    const auto save = SaveABusyGame();
+    const auto state = Saves().LoadGame(*save);
+    PlayerStorage& record = *state->playerStorage;
+    record.level = 9999;
+    record.experience = -5;
+    record.position = {2, -5000, 3};
+    record.rotation = Euler(80, 30, 10);
+    record.inventorySaveData->gold = -100;
+    PlayerClassSaveData& warrior = *record.warriorSaveData;
+    warrior.strength = INT32_MAX;
+    warrior.vitality = -7;
+    warrior.attributePoints = INT32_MAX;
+    warrior.health = 0;
+    warrior.energy = -3;
+    ASSERT_TRUE(DataSerializer::Save(*save, *state));
+
+    SaveSystem::LoadGame(save);
+    RunFor(7, 0.1f);
+    const PlayerCharacter& character = Hero().GetCharacter();
+    const PlayerClass& restored = Hero().ClassManager().GetPlayerClass(PlayerClassType::Warrior);
+    EXPECT_EQ(character.Level(), character.MaxLevel());
+    EXPECT_EQ(character.Experience(), 0);
+    EXPECT_EQ(Hero().GetInventory().Gold(), 0);
+    EXPECT_LE(restored.Attributes().Strength(), 200);
+    EXPECT_EQ(restored.Attributes().Vitality(), 0);
+    EXPECT_EQ(restored.AttributePoints(), (character.MaxLevel() - 1) * character.AttributePointsPerLevel());
+    EXPECT_NEAR(Hero().Owner().Position().y, 0.0f, 0.2f) << "on the slab, not falling under it";
+    EXPECT_NEAR(Dot(Hero().Owner().Rotation() * UP, UP), 1.0f, 1e-3f) << "upright, facing the way it did";
+    EXPECT_NEAR(YawOf(Hero().Owner().Forward()), 30.0f, 1.0f);
+    for (const char* held : {"level of 9999 is out of range, and is taken as 30", "health of 0", "energy of -3"})
+        EXPECT_TRUE(WasLogged(held)) << held;
 }
 
 TEST_F(HeroSceneTest, AGateOpensToItsKeyAndStaysUnlocked) {

@@ -63,6 +63,45 @@ TEST_F(SaveGameManagerTest, ADamagedSaveIsLeftAloneAndHidesNoOther) {
     EXPECT_TRUE(FileExists(damaged));
 }
 
+TEST_F(SaveGameManagerTest, ScanningRemovesWhatACutShortWriteOrDeleteLeftAndCountsWhatDoesNotRead) {
+    const auto kept = Save("kept", ManualSave, 1);
+    const std::string folder = m_saves.CurrentProfile()->Path();
+    WriteFile(kept->ScreenshotPath(), AsBytes("picture"));
+    for (const char* leftover : {"/QuickSave_1.sav.tmp", "/CharacterProfile.xml.tmp", "/AutoSave_2.png"})
+        WriteFile(folder + leftover, AsBytes("left over"));
+    WriteFile(folder + "/AutoSave_3.sav", AsBytes("not a save"));
+    ExpectError("AutoSave_3.sav");
+
+    EXPECT_EQ(TitlesOnDisk(), "kept ");
+    EXPECT_EQ(ListFiles(folder, ".tmp"), std::vector<std::string>());
+    EXPECT_EQ(ListFiles(folder, ".png"), std::vector{kept->ScreenshotPath()});
+    EXPECT_TRUE(WasLogged("1 of the 2 saves in " + folder + " could not be read"));
+}
+
+TEST_F(SaveGameManagerTest, AProfileWithALostDescriptionIsRecoveredWhenItsFolderIsOursAndHoldsSaves) {
+    Save("kept", ManualSave, 1);
+    const std::string folder = m_saves.CurrentProfile()->Path();
+    const std::string uniqueID = m_saves.CurrentProfile()->UniqueID();
+    const std::string root = SaveSystemUtils::GetSaveFolder(SaveLocation::PersistentDataPath);
+    // Neither a folder that the game did not name, nor one without saves, is taken for a profile.
+    for (const char* other : {"/notes", "/0123456789abcdef0123456789abcdef"}) CreateFolder(root + other);
+    WriteFile(root + "/notes/QuickSave_1.sav", ReadFile(m_saves.GetSaveGame(0)->SavePath()));
+
+    for (const char* damage : {"<CharacterProfile><Title>", ""}) {
+        SCOPED_TRACE(damage);
+        WriteFile(folder + "/CharacterProfile.xml", AsBytes(damage));
+        if (!*damage) RemoveFile(folder + "/CharacterProfile.xml");
+        m_saves.ScanForCharacterProfiles();
+        ASSERT_EQ(m_saves.CharacterProfileCount(), 1);
+        EXPECT_EQ(m_saves.GetCharacterProfile(0)->UniqueID(), uniqueID);
+        m_saves.ChangeCharacterProfile(0);
+        EXPECT_EQ(TitlesOnDisk(), "kept ");
+        EXPECT_TRUE(WasLogged("Recovered the profile in " + folder));
+        EXPECT_TRUE(AsText(ReadFile(folder + "/CharacterProfile.xml")).find(uniqueID) != std::string_view::npos)
+            << "its description is written again";
+    }
+}
+
 TEST_F(SaveGameManagerTest, ProfilesAreFoundAndDeletedByTheirFolder) {
     const std::string root = SaveSystemUtils::GetSaveFolder(SaveLocation::PersistentDataPath);
     const auto describe = [&](const std::string& folder, const std::string& fields) {

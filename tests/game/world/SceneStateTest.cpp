@@ -155,34 +155,71 @@ TEST_F(SceneStateTest, AnIdBelongsToOneObject) {
     EXPECT_EQ(ByID("cart").GetName(), "Twin");
 }
 
-TEST_F(SceneStateTest, ASaveWhoseSceneIsMissingEndsInTheFallbackScene) {
-    ExpectError("Scene name is not valid: ");
-    ExpectError("scenes/ruin");
-    Assets::AddSource("scenes/ruin", R"(return scene "Ruin" { object "Wall" { UniqueID { misspelt = 1 } } })");
-    for (const char* scene : {"Atlantis", "../boot/services", "Loading", "Ruin", ""}) {
+TEST_F(SceneStateTest, ASaveWhoseSceneIsMissingIsNotLoaded) {
+    ExpectError("is not in the game");
+    for (const char* scene : {"Atlantis", "../boot/services", ""}) {
         Travel("Field");
-        SaveSystem::LoadGame(SaveIn(scene));
+        EXPECT_FALSE(SaveSystem::LoadGame(SaveIn(scene))) << scene;
         Settle();
-        EXPECT_EQ(Scenes::ActiveName(), "Main_Menu") << scene;
-        EXPECT_FALSE(SaveSystem::IsLoadingGame() || HasSession()) << scene;
+        EXPECT_EQ(Scenes::ActiveName(), "Field") << scene;
     }
 }
 
-TEST_F(SceneStateTest, OnlyTheFirstOfTwoLoadsCountsAndALostFileGivesAnEmptySession) {
-    const auto save = SaveIn("Yard");
-    SaveSystem::LoadGame(save);
-    SaveSystem::LoadGame(SaveIn("Field"));
+TEST_F(SceneStateTest, ASaveWhoseSceneDoesNotStartEndsInTheFallbackSceneWithTheNews) {
+    ExpectError("scenes/ruin");
+    ExpectError("did not start");
+    ExpectError("it failed to load before");
+    Assets::AddSource("scenes/ruin", R"(return scene "Ruin" { object "Wall" { UniqueID { misspelt = 1 } } })");
+    for (const char* scene : {"Loading", "Ruin"}) {
+        Travel("Field");
+        const auto save = SaveIn(scene);
+        EXPECT_TRUE(SaveSystem::LoadGame(save));
+        Settle();
+        EXPECT_EQ(Scenes::ActiveName(), "Main_Menu") << scene;
+        EXPECT_FALSE(SaveSystem::IsLoadingGame() || HasSession()) << scene;
+        EXPECT_TRUE(SaveSystem::TakeLoadFailure());
+        EXPECT_FALSE(SaveSystem::TakeLoadFailure()) << "the news is told once";
+        EXPECT_FALSE(SaveSystem::LoadGame(save)) << "nor is it tried again";
+    }
+}
+
+TEST_F(SceneStateTest, OnlyTheFirstOfTwoLoadsCounts) {
+    EXPECT_TRUE(SaveSystem::LoadGame(SaveIn("Yard")));
+    EXPECT_FALSE(SaveSystem::LoadGame(SaveIn("Field")));
     Settle();
     EXPECT_EQ(Scenes::ActiveName(), "Yard");
     EXPECT_TRUE(HasSession());
+}
 
-    Travel("Field");
-    RemoveFile(save->SavePath());
-    SaveSystem::LoadGame(save);
-    Settle();
-    EXPECT_EQ(Scenes::ActiveName(), "Yard");
-    EXPECT_FALSE(HasSession());
-    EXPECT_TRUE(WasLogged("Save path doesn't exist: " + save->SavePath()));
+TEST_F(SceneStateTest, ASaveThatCannotBeOpenedIsNotLoadedAndTheLastGameIsTheNewestThatIs) {
+    const struct {
+        const char* scene;
+        void (*damage)(const SaveGame&);
+        const char* cause;
+    } CASES[] = {
+        {"Yard", [](const SaveGame& save) { RemoveFile(save.SavePath()); }, "Save path doesn't exist"},
+        {"Yard", [](const SaveGame& save) { WriteFile(save.SavePath(), AsBytes("not a save")); }, "does not read"},
+        {"Cellar", [](const SaveGame&) {}, "its scene \"Cellar\" is not in the game"},
+    };
+    for (const auto& test : CASES) {
+        SCOPED_TRACE(test.cause);
+        Travel("Field");
+        SaveIn("Yard")->SetTimestamp(DateTime(1));
+        const auto lost = SaveIn(test.scene);
+        lost->SetTimestamp(DateTime(2));
+        test.damage(*lost);
+        ExpectError(test.cause);
+        ExpectError("Could not load the save");
+
+        EXPECT_FALSE(SaveSystem::LoadGame(lost));
+        EXPECT_FALSE(SaveSystem::IsLoadingGame() || SceneManager::IsChangingScene());
+        EXPECT_TRUE(WasLogged(test.cause));
+        EXPECT_TRUE(SaveSystem::LoadLastSaveGame());
+        Settle();
+        EXPECT_EQ(Scenes::ActiveName(), "Yard");
+        EXPECT_TRUE(HasSession());
+        EXPECT_FALSE(SaveSystem::LoadGame(lost)) << "it stays refused";
+    }
 }
 
 }

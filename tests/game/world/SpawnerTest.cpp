@@ -4,6 +4,7 @@
 #include "game/world/saving/SaveGameManager.h"
 #include "game/world/saving/SaveSystem.h"
 #include "game/world/scenes/SceneManager.h"
+#include "game/world/scenes/WorldOffset.h"
 
 #include "support/EngineTest.h"
 
@@ -58,6 +59,8 @@ protected:
         Tick(3);
     }
     void Leave() { WalkTo(FAR_AWAY); }
+
+    ~SpawnerTest() override { SetWorldMoveSource(nullptr); }
 };
 
 TEST_F(SpawnerTest, TheyComeOneAFrameAndAnEntryNotYetReachedStaysAlive) {
@@ -121,6 +124,23 @@ TEST_F(SpawnerTest, WoundsAndDeathsOutlastAVisitElsewhere) {
     ASSERT_TRUE(Grunt(AT_INTERVAL));
     EXPECT_EQ(Grunt(AT_INTERVAL)->Owner().Position(), Vec3(-4, 0, 1));
     EXPECT_FALSE(Grunt(NEVER));
+}
+
+TEST_F(SpawnerTest, AStoredPlaceHoldsUnderAnotherOriginOffset) {
+    Visit();
+    Grunt(AT_INTERVAL)->Owner().SetPosition({-4, 0, 1});
+    const auto record = Spawner().Save(SavePass::Active);
+    Leave();
+
+    // Restored after the world has been shifted 600 metres back east: the grunt stands at the same true place.
+    static constexpr Vec3 SHIFT{-600, 0, 300};
+    SetWorldMoveSource([] { return SHIFT; });
+    Spawner().Load(*record);
+    ASSERT_TRUE(Grunt(AT_INTERVAL));
+    EXPECT_EQ(Grunt(AT_INTERVAL)->Owner().Position(), Vec3(-4, 0, 1) + SHIFT);
+    const auto again = Spawner().Save(SavePass::Active);
+    EXPECT_EQ(dynamic_cast<const DynamicCharacterSpawnSaveData&>(*again).position[AT_INTERVAL]->ToVector(),
+              Vec3(-4, 0, 1));
 }
 
 TEST_F(SpawnerTest, ARecordShorterThanTheEntriesGivesTheRestFullHealth) {

@@ -61,20 +61,14 @@ function look(right, down)
   wait_frames(1)
 end
 
--- The buttons of named actions, on either device. The horse's lies in the side bar, which this opens and closes.
+-- The buttons of named actions, on either device.
 function has_button(action)
   if not TOUCH then return true end
-  if action ~= "SummonHorse" then return can_click(CONTROLS[action]) end
-  if not can_click "More" then return false end
-  click "More"
-  local shown = can_click "Summon Horse"
-  click "Less"
-  return shown
+  return can_click(CONTROLS[action])
 end
 
 function button_down(action)
   if not TOUCH then return hold(action) end
-  if action == "SummonHorse" then click "More" end
   local button = locate(assert(CONTROLS[action], "no on-screen control does " .. action))
   touch_down(BUTTON_FINGER, button.x, button.y)
 end

@@ -74,3 +74,16 @@ function assert_tidy()
   local faults = layout_faults()
   if #faults > 0 then error(table.concat(faults, "\n"), 2) end
 end
+
+-- Presses the button of an immediate-mode screen that bears this label.
+function gui_click(label)
+  for _, button in ipairs(gui_buttons()) do
+    if button.label == label then
+      pointer_down(button.x, button.y)
+      pointer_up()
+      wait_frames(1)
+      return
+    end
+  end
+  error("there is no button '" .. label .. "' on an immediate-mode screen", 2)
+end

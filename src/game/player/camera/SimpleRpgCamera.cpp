@@ -36,16 +36,48 @@ void SetAlpha(Material& material, float alpha) {
     material.SetColor(material.GetColor().WithAlpha(alpha));
 }
 
+bool SeenThrough(const Collider& collider) {
+    const auto* renderer = collider.GetComponent<MeshRenderer>();
+    return renderer && renderer->GetMesh() && renderer->GetMesh()->FadesNear();
+}
+
 /// The nearest hit on scenery that stays in sight when the lens is near it or in it. Trees are seen through instead,
 /// so that walking in a wood never makes the camera jump in.
-std::optional<RaycastHit> FirstSolid(const Ray& ray, float radius, float reach, LayerMask layers) {
+std::optional<RaycastHit> FirstSolid(const Ray& ray, float reach, LayerMask layers) {
     std::optional<RaycastHit> first;
-    for (const RaycastHit& hit : Physics::SphereCastAll(ray, radius, reach, layers)) {
-        const auto* renderer = hit.collider->GetComponent<MeshRenderer>();
-        const bool seenThrough = renderer && renderer->GetMesh() && renderer->GetMesh()->FadesNear();
-        if (!seenThrough && (!first || hit.distance < first->distance)) first = hit;
+    for (const RaycastHit& hit : Physics::RaycastAll(ray, reach, layers)) {
+        if (!SeenThrough(*hit.collider) && (!first || hit.distance < first->distance)) first = hit;
     }
     return first;
+}
+
+/// The same for a ball of the clearance's radius, which also meets what touches or holds the start.
+std::optional<RaycastHit> FirstSolid(const Ray& ray, float radius, float reach, LayerMask layers) {
+    std::optional<RaycastHit> first;
+    for (const RaycastHit& hit : Physics::SphereCastAll(ray, radius, reach, layers))
+        if (!SeenThrough(*hit.collider) && (!first || hit.distance < first->distance)) first = hit;
+    return first;
+}
+
+/// How far along the ray the lens may go: the clearance short of the first solid hit within reach, or all of it.
+float OpenReach(const Ray& ray, float reach, LayerMask layers) {
+    const auto hit = FirstSolid(ray, reach + CLEARANCE, layers);
+    return hit ? std::max(hit->distance - CLEARANCE, 0.0f) : reach;
+}
+
+bool InSolid(Vec3 point, float radius, LayerMask layers) {
+    return std::ranges::any_of(Physics::OverlapSphere(point, radius, layers), [](const Collider* collider) {
+        return !collider->IsTrigger() && !SeenThrough(*collider);
+    });
+}
+
+/// The room the near plane needs around the lens: out to its corners.
+float LensRadius(const Camera* camera) {
+    if (!camera) return CLEARANCE;
+    const IVec2 pixels = camera->PixelSize();
+    const float aspect = pixels.y > 0 ? float(pixels.x) / float(pixels.y) : 16.0f / 9.0f;
+    const float halfHeight = std::tan(glm::radians(camera->FieldOfView()) / 2.0f);
+    return camera->NearPlane() * Length(Vec3(halfHeight * aspect, halfHeight, 1.0f));
 }
 
 template <class T>
@@ -280,8 +312,8 @@ void SimpleRpgCamera::ClampRotation() {
 
 Vec3 SimpleRpgCamera::PullInBeforeScenery(Vec3 center, Vec3 pivot) {
     // The offsets alone can reach into scenery: the lift into a deck that a swimmer passes under, the sideways one into
-    // a wall that the hero walks along. Each gives way before it, so that the pivot is always in the open, or the probe
-    // behind it would start in the deck and hold the camera at the hero's head.
+    // a wall that the hero walks along. Each gives way before it, so that the pivot is always in the open, or the line
+    // behind it would start inside the wall and pass out through its far side.
     const Vec3 head = target->Position();
     if (const float lift = Distance(head, center); lift > 0.0f) {
         const Ray upwards{head, Normalized(center - head)};
@@ -296,8 +328,24 @@ Vec3 SimpleRpgCamera::PullInBeforeScenery(Vec3 center, Vec3 pivot) {
         if (const auto hit = FirstSolid(sideways, CLEARANCE, offset, collisionLayers))
             pivot = sideways.At(hit->distance);
     }
-    if (const auto hit = FirstSolid({pivot, m_rotation * -FORWARD}, CLEARANCE, distance, collisionLayers))
-        distance = hit->distance;
+    // A line from the pivot to a little past the wanted place: a wall on it puts the lens that little in front of it.
+    const Ray back{pivot, m_rotation * -FORWARD};
+    distance = OpenReach(back, distance, collisionLayers);
+    // Nothing may stand between the lens and the hero's head, such as a post just beside the line.
+    for (int pass = 0; pass < 2; ++pass) {
+        const Vec3 eye = back.At(distance);
+        const float sight = Distance(head, eye);
+        if (sight <= CLEARANCE) break;
+        const auto hit = FirstSolid({head, (eye - head) / sight}, sight, collisionLayers);
+        if (!hit) break;
+        distance = std::max(distance * hit->distance / sight - CLEARANCE, 0.0f);
+    }
+    // Along a wall, or past a corner, that little is measured along the line, and the near plane may still cut into
+    // the wall beside it: then the lens comes in until it has room all round.
+    const float lens = LensRadius(GetComponent<Camera>());
+    if (InSolid(back.At(distance), lens, collisionLayers)) {
+        if (const auto hit = FirstSolid(back, lens, distance, collisionLayers)) distance = hit->distance;
+    }
     return pivot;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ai/AIMotor.h"
 #include "engine/ai/AIRig.h"
+#include "engine/ai/Navigation.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterMover.h"
 #include "game/combat/feedback/DisolveBodyEffect.h"
@@ -27,6 +28,9 @@ constexpr float TROTTING_SPEED = 2.0f;
 constexpr float GALLOPING_SPEED = 3.0f;
 
 constexpr float DEAD_ZONE = 0.2f;
+/// How far beside the hero a called horse stops, flank to the hero and clear of the camera's view of the hero.
+constexpr float MEETING_GAP = 1.8f;
+constexpr float MEETING_REACH = 0.5f;
 
 float GaitFactor(HorseController::MovementState gait) {
     if (gait == HorseController::MovementState::Galloping) return GALLOPING_SPEED;
@@ -306,18 +310,41 @@ void HorseController::OnSpawn(const Vec3& position) {
 void HorseController::OnSpawn(const Vec3& position, const Quat& rotation, bool followPlayer) {
     if (m_isDespawning) return;
     RootTransform().SetPositionAndRotation(position, rotation);
+    ChooseMeetingSide();
     TellPlayerPosition();
     RootTransform().SetActive(true);
     ChangeState(followPlayer ? HorseState::FollowPlayer : HorseState::Idle);
     SendMessage("OnHorseSpawned");
 }
 
+// A horse that came up to the hero from behind would stop in the camera's line and fill the picture with its neck.
+// It comes to a point beside the hero instead, on its own side, or on the other where its own has no footing; where
+// neither has, it comes as near as it may to the hero.
 void HorseController::TellPlayerPosition() {
-    m_aiRig->Memory().Set("playerPosition", m_playerController->Owner().Position());
+    const Vec3 player = m_playerController->Owner().Position();
+    WorkingMemory& memory = m_aiRig->Memory();
+    memory.Set("playerPosition", player);
+    const Vec3 right = Flat(m_playerController->GetCamera().Right());
+    for (const float side : {m_meetingSide, -m_meetingSide}) {
+        const Vec3 point = player + Normalized(right) * (side * MEETING_GAP);
+        if (LengthSquared(right) > 0.0f && (!Navigation::HasAnyMesh() || m_aiRig->IsOnNavigationMesh(point))) {
+            memory.Set("meetingPoint", point);
+            memory.Set("meetingReach", MEETING_REACH);
+            return;
+        }
+    }
+    memory.Set("meetingPoint", player);
+    memory.Set("meetingReach", m_followDistance);
+}
+
+void HorseController::ChooseMeetingSide() {
+    const Vec3 fromPlayer = RootTransform().Position() - m_playerController->Owner().Position();
+    m_meetingSide = Dot(fromPlayer, m_playerController->GetCamera().Right()) < 0.0f ? -1.0f : 1.0f;
 }
 
 void HorseController::OnFollowPlayer() {
     if (!IsActive() || m_isDespawning || !IsStanding() || GetDistanceToPlayer() <= m_followDistance) return;
+    ChooseMeetingSide();
     TellPlayerPosition();
     ChangeState(HorseState::FollowPlayer);
 }

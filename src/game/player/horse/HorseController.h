@@ -116,6 +116,8 @@ private:
     void SetMotor(IHorseMotor* motor);
     void SetStateTrigger(Name trigger);
     void TellPlayerPosition();
+    /// Picks the side of the hero that the horse is on, as the camera sees them, to come to.
+    void ChooseMeetingSide();
     Routine DissolveAsync();
     void Hide();
 
@@ -158,6 +160,7 @@ private:
     MovementState m_movementState = MovementState::Walking;
     HorseMountingDirection m_mountingDirection = HorseMountingDirection::Left;
     float m_idleStartTime = 0.0f;
+    float m_meetingSide = 1.0f;  ///< Right of the hero, as the camera sees them, or left (-1).
     float m_lastMouseX = 0.0f;
     float m_lastMouseMotionTime = 0.0f;
     bool m_canGallop = true;

@@ -20,6 +20,12 @@ bool g_allowHorseSummoning = true;
 // Above the hero's feet: where the search for ground begins, and where it begins again when that was inside a hill.
 constexpr float SEARCH_HEIGHT = 1.0f;
 constexpr float UPHILL_SEARCH_HEIGHT = 12.0f;
+/// Where the place beside the hero may be looked for: on rings this far out, at so many bearings, and this much above
+/// or below the hero's feet.
+constexpr std::array<float, 3> NEARBY_RINGS = {3.0f, 5.0f, 8.0f};
+constexpr int NEARBY_BEARINGS = 16;
+constexpr float NEARBY_STEP = 1.2f;
+constexpr float KNEE_HEIGHT = 0.5f;
 
 /// The bottom of water in which the horse would have to swim: it would stand there, drowned.
 bool IsUnderDeepWater(const HorseController& horse, const Vec3& point, const std::vector<WaterVolume*>& waters) {
@@ -170,10 +176,37 @@ Routine HorseManager::SpawnBehindPlayer(Ref<HorseController> horse) {
         if (!horse) co_return;
         point = FindSpawnPoint(*horse, center, IsSpawnPointInEmptyArea);
     }
+    // With the camera against a cliff or over the lake there is no room behind it: the horse comes up beside the
+    // hero instead, wherever the hero stands in the open.
+    if (!point) point = FindPlaceBesideHero(*horse, player.Owner().Position(), player.GetCamera().Forward());
     if (point)
         horse->OnSpawn(*point);
     else
         Log::Warning("Failed to find a valid spawn location for the horse");
+}
+
+std::optional<Vec3> HorseManager::FindPlaceBesideHero(const HorseController& horse, Vec3 hero, Vec3 cameraForward) {
+    const std::vector<WaterVolume*> waters = Scenes::FindAll<WaterVolume>();
+    const Vec3 ahead = LengthSquared(Flat(cameraForward)) > 0.0f ? Normalized(Flat(cameraForward)) : FORWARD;
+    std::vector<Vec3> bearings;
+    for (int step = 0; step < NEARBY_BEARINGS; ++step) {
+        const float angle = 2.0f * PI * float(step) / float(NEARBY_BEARINGS);
+        bearings.push_back(Vec3(std::sin(angle), 0.0f, std::cos(angle)));
+    }
+    std::ranges::stable_sort(bearings, {}, [&](const Vec3& bearing) { return std::abs(Dot(bearing, ahead)); });
+    for (const float ring : NEARBY_RINGS) {
+        for (const Vec3& bearing : bearings) {
+            const Vec3 place = hero + bearing * ring;
+            const auto ground = Physics::Raycast({place + UP * (SEARCH_HEIGHT + NEARBY_STEP), DOWN});
+            if (!ground || std::abs(ground->point.y - hero.y) > NEARBY_STEP) continue;
+            const Vec3 knee = UP * KNEE_HEIGHT;
+            const bool inSight = !Physics::Raycast({hero + knee, bearing}, Distance(hero, ground->point));
+            if (inSight && !IsUnderDeepWater(horse, ground->point, waters) &&
+                IsSpawnPointInEmptyArea(horse, ground->point))
+                return ground->point;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<Vec3> HorseManager::FindSpawnPoint(const HorseController& horse, const Vec3& center,

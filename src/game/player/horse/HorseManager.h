@@ -50,6 +50,8 @@ private:
     void OnHorseDespawned(HorseController& horse);
     Routine SpawnBehindPlayer(Ref<HorseController> horse);
     std::optional<Vec3> FindSpawnPoint(const HorseController& horse, const Vec3& center, SpawnTest isGood) const;
+    /// Free ground on the hero's own level and within sight of the hero, to either side before ahead or behind.
+    static std::optional<Vec3> FindPlaceBesideHero(const HorseController& horse, Vec3 hero, Vec3 cameraForward);
 
     float m_spawnDistance = 0.0f;
     float m_respawnDistance = 0.0f;

@@ -19,9 +19,12 @@
 #include "game/player/horse/HorseManager.h"
 #include "game/player/motion/PlayerMotionController.h"
 #include "game/player/touch/MobileInputAdapter.h"
+#include "game/ui/hud/UIInterface.h"
 #include "game/world/objects/WaterVolume.h"
 #include "game/world/saving/PlayerRecords.h"
+#include "game/world/saving/SaveGameManager.h"
 #include "game/world/saving/SaveSystem.h"
+#include "game/world/scenes/SceneManager.h"
 
 namespace Velmorian {
 
@@ -99,7 +102,7 @@ void PlayerHumanoidController::SetGravityEnabled(bool enabled) {
 }
 
 void PlayerHumanoidController::OnUpdate() {
-    if (Input::Pressed("Quickload")) SaveSystem::QuickLoad();
+    if (Input::Pressed("Quickload")) QuickLoad();
     CheckWaterLevel();
     if (!m_isControllable || TimeManager::IsPaused()) return;
 
@@ -127,10 +130,20 @@ void PlayerHumanoidController::SummonHorse() {
 }
 
 void PlayerHumanoidController::QuickSave() const {
-    if (CanGameBeSaved())
+    if (CanGameBeSaved()) {
         SaveSystem::QuickSave();
-    else
-        Log::Error("Can't save the game right now!");
+        return;
+    }
+    Log::Error("{}", SaveSystem::SAVE_REFUSED_MESSAGE);
+    if (UIInterface* hud = UIInterface::Instance()) hud->PushNotification(SaveSystem::SAVE_REFUSED_MESSAGE);
+}
+
+void PlayerHumanoidController::QuickLoad() const {
+    // A second press while the first load runs is no failure.
+    if (SaveSystem::QuickLoad() || SaveSystem::IsLoadingGame() || SceneManager::IsChangingScene()) return;
+    const SaveGameManager* saves = SaveSystem::GetSaveGameManager();
+    if (!saves || !saves->GetNewestSaveGame(SaveGameType::QuickSave)) return;
+    if (UIInterface* hud = UIInterface::Instance()) hud->PushNotification(SaveSystem::LOAD_FAILED_MESSAGE);
 }
 
 void PlayerHumanoidController::CheckWaterLevel() {

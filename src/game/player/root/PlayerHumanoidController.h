@@ -68,6 +68,7 @@ private:
     void CheckWaterLevel();
     void SummonHorse();
     void QuickSave() const;
+    void QuickLoad() const;
     void FindBowString();
     Routine OnFireProjectileInternal();
     PooledProjectile* Shoot(Vec3 destination);

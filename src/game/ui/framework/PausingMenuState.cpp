@@ -28,11 +28,9 @@ void PausingMenuState::OnExit() {
     TimeManager::UnPause();
 }
 
-void PausingMenuState::Toggle() {
-    if (!IsOpen())
-        Open();
-    else if (m_menuStateMachine->TopState() == this)
-        Close();
+bool PausingMenuState::OverPlay() const {
+    const MenuState* top = m_menuStateMachine->TopState();
+    return !top || top->CapturesMouse();
 }
 
 }

@@ -19,8 +19,8 @@ protected:
     void OnEnter() override;
     void OnExit() override;
 
-    /// What the key that opens the state does: it closes it again, but not from under a popup or another screen.
-    void Toggle();
+    /// Whether nothing but play lies below: the top of the stack is the HUD, which holds the mouse for looking.
+    bool OverPlay() const;
 
     Ref<MenuStateMachine> m_menuStateMachine;
 };

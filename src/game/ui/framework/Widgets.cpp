@@ -4,7 +4,9 @@
 #include "engine/input/Input.h"
 #include "engine/object/Runtime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace Velmorian {
@@ -39,6 +41,12 @@ void AutoHideScrollbar::OnLateUpdate() {
     const Ref view = GetComponent<ScrollRect>();
     if (m_horizontal) ShowIfNeeded(m_horizontalScrollbar, view->HorizontalScrollbar());
     if (m_vertical) ShowIfNeeded(m_verticalScrollbar, view->VerticalScrollbar());
+}
+
+void HideWhenEmpty::OnLateUpdate() {
+    const bool shows =
+        std::ranges::any_of(Owner().Children(), [](const GameObject* child) { return child->IsActiveSelf(); });
+    if (auto* graphic = GetComponent<Graphic>(); graphic && graphic->IsEnabled() != shows) graphic->SetEnabled(shows);
 }
 
 void IncrementScrollViewPosition::Describe(Type<IncrementScrollViewPosition>& type) {
@@ -76,6 +84,18 @@ void ShowForDevice::Describe(Type<ShowForDevice>& type) {
 
 void ShowForDevice::OnCreate() {
     if (m_touch != Runtime::Options().touch) Owner().SetActive(false);
+}
+
+void SliderStepName::Describe(Type<SliderStepName>& type) {
+    type.Field("slider", &SliderStepName::m_slider);
+    type.Field("names", &SliderStepName::m_names);
+}
+
+void SliderStepName::OnLateUpdate() {
+    if (!m_slider || m_names.empty()) return;
+    const auto step = std::lround(m_slider->GetValue() - m_slider->MinValue());
+    const std::string& name = m_names[std::size_t(std::clamp<long>(step, 0, long(m_names.size()) - 1))];
+    if (auto* text = GetComponent<Text>(); text && text->GetText() != name) text->SetText(name);
 }
 
 void KeyLabel::Describe(Type<KeyLabel>& type) {

@@ -5,6 +5,7 @@
 
 namespace Engine {
 class RectTransform;
+class Slider;
 }
 
 // Small helpers that content puts on the objects of a screen.
@@ -22,6 +23,13 @@ private:
     bool m_vertical = false;
     Ref<GameObject> m_horizontalScrollbar;
     Ref<GameObject> m_verticalScrollbar;
+};
+
+/// Draws its object's graphic, such as the plate behind a list of hints, only while one of its children is shown, so
+/// that an empty list leaves no bare plate behind.
+class HideWhenEmpty final : public Component {
+private:
+    void OnLateUpdate() override;
 };
 
 /// Lets pointers through its object's graphic.
@@ -76,6 +84,18 @@ private:
     void OnCreate() override;
 
     bool m_touch = false;
+};
+
+/// Writes into its object's text the name of the step that a slider of whole steps stands at, such as "Normal".
+class SliderStepName final : public Component {
+public:
+    static void Describe(Type<SliderStepName>& type);
+
+private:
+    void OnLateUpdate() override;
+
+    Ref<Slider> m_slider;
+    std::vector<std::string> m_names;  ///< One for each step from the slider's least value up.
 };
 
 /// Writes the key of an input action into its object's text.

@@ -45,10 +45,16 @@ void UIMainMenuHome::Describe(Type<UIMainMenuHome>& type) {
 void UIMainMenuHome::OnShow() {
     MenuState::OnShow();
     m_continueButton->SetActive(HasSaves());
+    // A load that failed behind the loading screen has brought the player back here.
+    if (SaveSystem::TakeLoadFailure()) TellLoadFailed();
 }
 
 void UIMainMenuHome::ContinueLastGame() {
-    SaveSystem::LoadLastSaveGame();
+    if (!SaveSystem::LoadLastSaveGame()) TellLoadFailed();
+}
+
+void UIMainMenuHome::TellLoadFailed() {
+    m_dialogueBox->Open(SaveSystem::LOAD_FAILED_MESSAGE, UIDialogBox::ButtonLayout::OK);
 }
 
 void UIMainMenuHome::StartNewGame() {

@@ -11,6 +11,7 @@ class UIMainMenuHome final : public MenuState {
 public:
     static void Describe(Type<UIMainMenuHome>& type);
 
+    /// The newest save that loads; the player hears of one that does not.
     void ContinueLastGame();
     /// Asks first when there are saves.
     void StartNewGame();
@@ -24,6 +25,7 @@ public:
 
 private:
     void OnShow() override;
+    void TellLoadFailed();
 
     Ref<GameObject> m_continueButton;
     Ref<UIDialogBox> m_dialogueBox;

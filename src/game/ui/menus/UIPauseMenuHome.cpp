@@ -3,7 +3,11 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "game/player/root/PlayerController.h"
+#include "game/ui/framework/MenuStateMachine.h"
 #include "game/ui/framework/UIDialogBox.h"
+#include "game/ui/menus/UISubMenu.h"
+#include "game/ui/screens/GameScreen.h"
+#include "game/ui/screens/UIItemContainerScreen.h"
 #include "game/world/saving/SaveGameManager.h"
 #include "game/world/saving/SaveSystem.h"
 #include "game/world/scenes/SceneManager.h"
@@ -13,6 +17,7 @@ namespace Velmorian {
 void UIStoppedGameMenu::Describe(Type<UIStoppedGameMenu>& type) {
     type.Base<PausingMenuState>();
     type.Field("mainMenuScene", &UIStoppedGameMenu::m_mainMenuScene);
+    type.Field("dialogBox", &UIStoppedGameMenu::m_dialogBox);
     type.Field("onShowLoadGameScreen", &UIStoppedGameMenu::m_onShowLoadGameScreen);
     type.Message("ShowLoadGameScreen", &UIStoppedGameMenu::ShowLoadGameScreen);
     type.Message("Quit", &UIStoppedGameMenu::Quit);
@@ -24,7 +29,6 @@ void UIStoppedGameMenu::Quit() {
 
 void UIPauseMenuHome::Describe(Type<UIPauseMenuHome>& type) {
     type.Base<UIStoppedGameMenu>();
-    type.Field("dialogBox", &UIPauseMenuHome::m_dialogBox);
     type.Field("saveGameButton", &UIPauseMenuHome::m_saveGameButton);
     type.Field("onShowSaveGameScreen", &UIPauseMenuHome::m_onShowSaveGameScreen);
     type.Field("onShowAccountScreen", &UIPauseMenuHome::m_onShowAccountScreen);
@@ -34,9 +38,20 @@ void UIPauseMenuHome::Describe(Type<UIPauseMenuHome>& type) {
     type.Message("ShowAccountScreen", &UIPauseMenuHome::ShowAccountScreen);
 }
 
+// Escape takes one step back: it closes what is open, and only from play does it open the menu.
 void UIPauseMenuHome::OnUpdate() {
     if (!Input::Pressed("PauseMenu") || SceneManager::IsChangingScene()) return;
-    Toggle();
+    MenuState* top = m_menuStateMachine->TopState();
+    if (top == this)
+        Close();
+    else if (OverPlay())
+        Open();
+    else if (auto* screen = dynamic_cast<GameScreen*>(top))
+        screen->Close();
+    else if (auto* container = dynamic_cast<UIItemContainerScreen*>(top))
+        container->Close();
+    else if (auto* menu = dynamic_cast<UISubMenu*>(top))
+        menu->GoBack();
 }
 
 void UIPauseMenuHome::OnEnter() {
@@ -49,7 +64,7 @@ void UIPauseMenuHome::ShowSaveGameScreen() {
     if (SaveSystemUtils::CanGameBeSaved())
         m_onShowSaveGameScreen();
     else
-        m_dialogBox->Open("Can't save the game right now!", UIDialogBox::ButtonLayout::OK);
+        m_dialogBox->Open(SaveSystem::SAVE_REFUSED_MESSAGE, UIDialogBox::ButtonLayout::OK);
 }
 
 void UIGameOverMenu::Describe(Type<UIGameOverMenu>& type) {
@@ -80,7 +95,8 @@ void UIGameOverMenu::OnShow() {
 }
 
 void UIGameOverMenu::LoadLastSaveGame() {
-    SaveSystem::LoadLastSaveGame();
+    if (!SaveSystem::LoadLastSaveGame())
+        m_dialogBox->Open(SaveSystem::LOAD_FAILED_MESSAGE, UIDialogBox::ButtonLayout::OK);
 }
 
 }

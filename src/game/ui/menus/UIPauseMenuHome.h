@@ -19,12 +19,15 @@ public:
     /// Saves nothing. The clock resumes by itself in the next scene.
     void Quit();
 
+protected:
+    Ref<UIDialogBox> m_dialogBox;
+
 private:
     std::string m_mainMenuScene;
     WiredEvent<> m_onShowLoadGameScreen;
 };
 
-/// Opens and closes on the "PauseMenu" input.
+/// Opens from play on the "PauseMenu" input, which also closes it and steps back out of what is open above play.
 class UIPauseMenuHome final : public UIStoppedGameMenu {
 public:
     static void Describe(Type<UIPauseMenuHome>& type);
@@ -37,7 +40,6 @@ private:
     void OnUpdate() override;
     void OnEnter() override;
 
-    Ref<UIDialogBox> m_dialogBox;
     Ref<Button> m_saveGameButton;
     WiredEvent<> m_onShowSaveGameScreen;
     WiredEvent<> m_onShowAccountScreen;
@@ -48,6 +50,7 @@ class UIGameOverMenu final : public UIStoppedGameMenu {
 public:
     static void Describe(Type<UIGameOverMenu>& type);
 
+    /// Tells the player when no save could be loaded.
     void LoadLastSaveGame();
 
 private:

@@ -27,11 +27,14 @@ Routine UISaveGameMenu::SaveAsync(std::shared_ptr<Velmorian::SaveGame> toOverwri
     co_await prompt;
     if (!prompt || !prompt->Value()) co_return;
 
-    if (toOverwrite)
-        SaveSystem::SaveGame(toOverwrite, *prompt->Value());
-    else
-        SaveSystem::SaveGame(*prompt->Value());
+    // The hero may have been taken out of the ground or into a fight while the name was typed.
+    const bool allowed = SaveSystemUtils::CanGameBeSaved();
+    const bool saved = allowed && (toOverwrite ? SaveSystem::SaveGame(toOverwrite, *prompt->Value())
+                                               : SaveSystem::SaveGame(*prompt->Value()));
     UpdateEntries();
+    if (!saved)
+        m_dialogBox->Open(allowed ? SaveSystem::SAVE_FAILED_MESSAGE : SaveSystem::SAVE_REFUSED_MESSAGE,
+                          UIDialogBox::ButtonLayout::OK);
 }
 
 }

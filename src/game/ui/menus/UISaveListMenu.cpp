@@ -46,6 +46,7 @@ void UISaveListMenu::UpdateEntries() {
     ClearEntries();
     if (IsForSaving()) AddEntry(nullptr);
     SaveGameManager& saves = *SaveSystem::GetSaveGameManager();
+    saves.ForgetVanishedSaveGames();
     saves.SortSaveGamesByDate();
     for (int i = 0; i < saves.SaveGameCount(); ++i)
         if (!IsForSaving() || saves.GetSaveGame(i)->Type() == SaveGameType::ManualSave) AddEntry(saves.GetSaveGame(i));
@@ -113,7 +114,8 @@ void UILoadGameMenu::OnEnter() {
 }
 
 void UILoadGameMenu::LoadSaveGame() {
-    SaveSystem::LoadGame(SelectedSaveGame());
+    if (HasSelection() && !SaveSystem::LoadGame(SelectedSaveGame()) && !SaveSystem::IsLoadingGame())
+        m_dialogBox->Open(SaveSystem::LOAD_FAILED_MESSAGE, UIDialogBox::ButtonLayout::OK);
 }
 
 }

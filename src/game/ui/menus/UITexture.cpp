@@ -11,7 +11,8 @@ void UITexture::Load(std::span<const std::uint8_t> bytes) {
         Load(&Texture::Create());
         m_ownsTexture = true;
     }
-    if (!m_texture->Decode(bytes)) Load(&Texture::White());
+    // A damaged picture is shown as none, so that the emblem behind it shows, not a blank box.
+    if (!m_texture->Decode(bytes)) Destroy();
 }
 
 void UITexture::Load(Texture* texture) {

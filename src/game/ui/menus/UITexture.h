@@ -19,7 +19,7 @@ public:
     UITexture(const UITexture&) = delete;
     UITexture& operator=(const UITexture&) = delete;
 
-    /// PNG or JPEG. No bytes leave no sprite; damaged ones give a white one.
+    /// PNG or JPEG. No bytes, or damaged ones, leave no sprite.
     void Load(std::span<const std::uint8_t> bytes);
     /// Shows a texture that stays the caller's.
     void Load(Texture* texture);

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/Xml.h"
 #include "game/player/root/PlayerController.h"
+#include "game/ui/framework/MenuStateMachine.h"
 
 namespace Velmorian {
 
@@ -41,7 +42,18 @@ PlayerClassType GameScreen::ClassAfter(PlayerClassType type, int steps) {
 void GameScreen::OnUpdate() {
     // Until the hero has been restored there is nothing to show, and a pause would hold up the loading.
     if (!Input::Pressed(m_button) || !PlayerController::Exists() || !Player().IsFullyInitialized()) return;
-    Toggle();
+    MenuState* top = m_menuStateMachine->TopState();
+    if (top == this) {
+        Close();
+    } else if (IsOpen()) {
+        // Under a popup or the pause menu: the key waits until that is closed.
+    } else if (OverPlay()) {
+        Open();
+    } else if (auto* other = dynamic_cast<GameScreen*>(top)) {
+        // One screen about the hero at a time: its key changes over to this one rather than stacking them.
+        other->Close();
+        Open();
+    }
 }
 
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/characters/RPGUtils.h"
 #include "game/core/classes/PlayerClass.h"
+#include "game/core/utility/Arithmetic.h"
 
 namespace Velmorian {
 namespace {
@@ -40,7 +41,7 @@ std::optional<int> EffectPercent(const PlayerClass& playerClass, CharacterStatID
     const int value = playerClass.Stats().Get(id);
     switch (id) {
     case AttackPower:
-    case SpellPower: return value * PERCENT_PER_POWER;
+    case SpellPower: return Saturate(std::int64_t(value) * PERCENT_PER_POWER);
     case Armor: return RPGUtils::FORMULA_PhysicalReduction(value, playerClass.MaxDamageReduction());
     case MagicResistance: return RPGUtils::FORMULA_MagicalReduction(value, playerClass.MaxDamageReduction());
     default: return {};

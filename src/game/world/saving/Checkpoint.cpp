@@ -13,8 +13,8 @@ void Checkpoint::Describe(Type<Checkpoint>& type) {
 
 void Checkpoint::OnTriggerEnter(Collider& other) {
     if (!other.Owner().HasTag("Player")) return;
-    SaveSystem::SaveCheckpoint();
-    if (!m_hasCooldown) return;
+    // One that could not save, in a fight for one, stays ready for the next time the player passes.
+    if (!SaveSystem::SaveCheckpoint() || !m_hasCooldown) return;
     Owner().SetActive(false);
     Invoke("Rearm", m_cooldown);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Velmorian {
@@ -26,6 +27,9 @@ public:
     static std::optional<DataStorage> Load(const std::string& filename);
 
     static bool Save(const CharacterProfile& profile);
+    /// The profile that the text of a CharacterProfile.xml describes, found in `folder`; null when it describes none.
+    static std::shared_ptr<CharacterProfile> ReadCharacterProfile(std::string_view description,
+                                                                  const std::string& folder);
     static bool Delete(const CharacterProfile& profile);
 
     /// What cannot be read is left out, and left on the disk.

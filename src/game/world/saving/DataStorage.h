@@ -27,6 +27,11 @@ public:
     }
 
     bool Has(std::string_view key) const { return m_storage.contains(key); }
+    /// Null when the key is missing.
+    const Value* Find(std::string_view key) const {
+        const auto found = m_storage.find(key);
+        return found == m_storage.end() ? nullptr : &found->second;
+    }
     void Delete(std::string_view key) { m_storage.erase(std::string(key)); }
     void DeleteAll() { m_storage.clear(); }
 

@@ -1,5 +1,6 @@
 #include "game/world/saving/PlayerDataCollector.h"
 
+#include "engine/physics/Physics.h"
 #include "game/combat/skills/Skill.h"
 #include "game/combat/skills/SkillManager.h"
 #include "game/core/avatars/PlayerAvatarUtils.h"
@@ -13,6 +14,7 @@
 #include "game/core/items/ItemDatabase.h"
 #include "game/core/items/UsableItem.h"
 #include "game/core/trade/GemShop.h"
+#include "game/core/utility/Arithmetic.h"
 #include "game/player/camera/SimpleRpgCamera.h"
 #include "game/player/horse/HorseController.h"
 #include "game/player/horse/HorseManager.h"
@@ -21,6 +23,7 @@
 #include "game/world/quests/FetchQuestTrackingSystem.h"
 #include "game/world/saving/SaveState.h"
 #include "game/world/saving/SaveSystem.h"
+#include "game/world/scenes/StreamingPlayerSpawner.h"
 
 namespace Velmorian {
 namespace {
@@ -55,6 +58,43 @@ constexpr std::pair<Slot, int ClassRecord::*> USABLES[] = {
     {Slot::SecondaryUsable, &ClassRecord::secondaryUsable},
     {Slot::Mount, &ClassRecord::mount},
 };
+
+/// A stored value held to what play can produce. A file may say anything; what could not have been saved is taken
+/// as the nearest value that could, and logged.
+int Held(int value, int least, int most, std::string_view what) {
+    const int held = Clamp(value, least, std::max(least, most));
+    if (held != value) Log::Warning("The save's {} of {} is out of range, and is taken as {}", what, value, held);
+    return held;
+}
+
+/// Where a stored position puts the hero: there when it has ground under it, on the ground when it is under
+/// everything rather than falling for ever, and nowhere (the spawn point stands) when it is off the scene. A
+/// streamed world may still be loading its tiles, so there a position without ground stands.
+std::optional<Vec3> PlaceOnGround(Vec3 position, LayerMask ground) {
+    constexpr float PROBE_START = 0.5f;
+    constexpr float SKY = 10000.0f;
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) return {};
+    if (Physics::Raycast({position + UP * PROBE_START, DOWN}, INFINITE, ground)) return position;
+    const Vec3 above{position.x, std::max(position.y, 0.0f) + SKY, position.z};
+    const auto surface = Physics::Raycast({above, DOWN}, INFINITE, ground);
+    if (!surface) {
+        if (StreamingPlayerSpawner::Exists()) return position;
+        Log::Warning("The saved position ({}, {}, {}) is off the scene; the hero stays where they start", position.x,
+                     position.y, position.z);
+        return {};
+    }
+    Log::Warning("The saved position ({}, {}, {}) is under the ground; the hero is put on it", position.x, position.y,
+                 position.z);
+    return surface->point;
+}
+
+/// Play turns a rider or walker about the vertical only; a tilted one would walk through the ground.
+Quat Upright(Quat rotation) {
+    const float length = glm::length(rotation);
+    if (!std::isfinite(length) || length < 1e-3f) return Quat(1, 0, 0, 0);
+    const Vec3 forward = Flat((rotation / length) * FORWARD);
+    return LengthSquared(forward) > 1e-6f ? LookRotation(Normalized(forward)) : Quat(1, 0, 0, 0);
+}
 
 int IdOf(const auto* item) {
     return item ? item->id : ItemStack::EMPTY_ID;
@@ -113,24 +153,37 @@ void RestoreSkills(SkillManager& skills, PlayerClass& playerClass, const ClassRe
 }
 
 void RestorePlayerClass(PlayerController& player, PlayerClass& playerClass, const ClassRecord& record) {
-    for (const auto& [attribute, member] : ATTRIBUTES) playerClass.Attributes().Set(attribute, record.*member);
-    playerClass.SetAttributePoints(std::max(record.attributePoints, 0));
+    // Each level brings a few points, which may all have gone into one attribute; no arithmetic on the rest overflows.
+    const PlayerCharacter& character = player.GetCharacter();
+    const int points = Saturate(std::int64_t(character.MaxLevel() - 1) * character.AttributePointsPerLevel());
+    for (const auto& [attribute, member] : ATTRIBUTES) {
+        const int most = SaturatingAdd(playerClass.Attributes().Get(attribute), points);
+        playerClass.Attributes().Set(attribute, Held(record.*member, 0, most, "attribute"));
+    }
+    playerClass.SetAttributePoints(Held(record.attributePoints, 0, points, "number of attribute points"));
     RestoreEquipment(player.GetInventory(), playerClass, record);
     RestoreBuffs(playerClass, record);
     // Health and energy are clamped to their maxima, so they come after all that raises those.
     playerClass.CalculateStats(player.GetCharacter());
-    playerClass.SetHealth(record.health);
-    playerClass.SetEnergy(record.energy);
+    // Nobody is saved dead.
+    playerClass.SetHealth(Held(record.health, 1, playerClass.Stats().MaxHealth(), "health"));
+    playerClass.SetEnergy(Held(record.energy, 0, playerClass.Stats().MaxEnergy(), "energy"));
     RestoreSkills(player.GetSkillManager(), playerClass, record);
     PlayerAvatarUtils::GenerateAvatar(playerClass);
 }
 
 void RestoreBelongings(PlayerController& player, PlayerStorage& record) {
     PlayerCharacter& character = player.GetCharacter();
-    character.SetLevel(Clamp(record.level, 1, character.MaxLevel()));
-    character.SetExperience(record.experience);
+    character.SetLevel(Held(record.level, 1, character.MaxLevel(), "level"));
+    // Experience counts from the start of the game, and stops at the last level.
+    const bool isLast = character.Level() >= character.MaxLevel();
+    character.SetExperience(Held(record.experience, isLast ? 0 : character.PreviousLevelExperience(),
+                                 isLast ? 0 : character.NextLevelExperience() - 1, "experience"));
     player.FollowCamera().Load(record.mainCameraSaveData.get());
-    if (record.inventorySaveData) player.GetInventory().Load(*record.inventorySaveData);
+    if (InventorySaveData* inventory = record.inventorySaveData.get()) {
+        inventory->gold = Held(inventory->gold, 0, std::numeric_limits<int>::max(), "gold");
+        player.GetInventory().Load(*inventory);
+    }
     if (record.skillSaveData) player.GetSkillManager().Load(*record.skillSaveData);
     for (const PlayerClassType type : PLAYER_CLASS_TYPES)
         if (const auto& classRecord = record.ClassSaveData(type))
@@ -192,6 +245,13 @@ void PlayerDataCollector::Restore(SaveState& saveState) {
         m_isFullyLoaded = true;
         return;
     }
+    // A horse off the scene is not called in, and nobody rides it.
+    if (HorseSaveData* horse = saveState.horseSaveData.get()) {
+        const auto position = PlaceOnGround(horse->position, Physics::LayersMetBy(Owner().Layer()));
+        horse->position = position.value_or(Vec3(0.0f));
+        horse->rotation = Upright(horse->rotation);
+        if (!position) saveState.horseSaveData = nullptr;
+    }
     HorseManager::Load(saveState);
     // The player waits behind the loading screen, and must come out even when a part of the record is refused.
     Guarded(this, [&] { RestoreBelongings(Player(), *saveState.playerStorage); });
@@ -205,7 +265,8 @@ Routine PlayerDataCollector::FinishRestoreAsync(std::shared_ptr<PlayerStorage> r
     while (player.ClassManager().IsAnyAvatarDirty());
 
     if (record->savePass == SavePass::Active) {
-        Owner().SetPositionAndRotation(record->position + UP * RESTORE_HEIGHT, record->rotation);
+        if (const auto position = PlaceOnGround(record->position, Physics::LayersMetBy(Owner().Layer())))
+            Owner().SetPositionAndRotation(*position + UP * RESTORE_HEIGHT, Upright(record->rotation));
         co_await NextFrame();
         Guarded(this, [&] { RestoreStance(player, *record); });
     }

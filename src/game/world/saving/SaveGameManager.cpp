@@ -1,5 +1,6 @@
 #include "game/world/saving/SaveGameManager.h"
 
+#include "engine/storage/Files.h"
 #include "game/world/saving/DataSerializer.h"
 
 #include <algorithm>
@@ -93,6 +94,14 @@ SaveGameManager::Header SaveGameManager::GetNewestSaveGame(std::optional<SaveGam
     return newest;
 }
 
+std::vector<SaveGameManager::Header> SaveGameManager::GetSaveGamesNewestFirst(std::optional<SaveGameType> type) const {
+    std::vector<Header> saveGames;
+    std::ranges::copy_if(m_saveGames, std::back_inserter(saveGames),
+                         [&](const Header& saveGame) { return !type || saveGame->Type() == *type; });
+    SortNewestFirst(saveGames);
+    return saveGames;
+}
+
 bool SaveGameManager::SaveGame(const Header& saveGame, SaveState& saveState) {
     if (!DataSerializer::Save(*saveGame, saveState)) return false;
     if (std::ranges::count(m_saveGames, saveGame) == 0) m_saveGames.push_back(saveGame);
@@ -114,6 +123,10 @@ void SaveGameManager::ScanForSaveGames() {
     m_saveGames.clear();
     if (m_currentProfile) m_saveGames = DataSerializer::ScanForSaveGames(*m_currentProfile);
     SortSaveGamesByDate();
+}
+
+void SaveGameManager::ForgetVanishedSaveGames() {
+    std::erase_if(m_saveGames, [](const Header& saveGame) { return !Engine::FileExists(saveGame->SavePath()); });
 }
 
 void SaveGameManager::SortSaveGamesByDate() {

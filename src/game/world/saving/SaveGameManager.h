@@ -41,12 +41,16 @@ public:
     Header GetSaveGameByPath(std::string_view path) const;
     /// Of any type unless one is given.
     Header GetNewestSaveGame(std::optional<SaveGameType> type = {}) const;
+    /// The same order as GetNewestSaveGame's choice: of equal dates, the one nearer the front first.
+    std::vector<Header> GetSaveGamesNewestFirst(std::optional<SaveGameType> type = {}) const;
     /// On success a new header joins the end of the list.
     bool SaveGame(const Header& saveGame, SaveState& saveState);
     std::shared_ptr<SaveState> LoadGame(const Velmorian::SaveGame& saveGame) const;
     bool DeleteSaveGame(int index) { return DeleteSaveGame(GetSaveGame(index)); }
     bool DeleteSaveGame(Header saveGame);
     void ScanForSaveGames();
+    /// Drops the saves whose file is gone from the disk, which is cheap enough to do whenever a list is shown.
+    void ForgetVanishedSaveGames();
     /// Newest first.
     void SortSaveGamesByDate();
     /// Deletes all but the newest saves of the type. `justWritten` counts as the newest whatever its timestamp says,

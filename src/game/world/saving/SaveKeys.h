@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace Velmorian {
@@ -23,6 +24,18 @@ struct SaveKeys {
     static constexpr std::string_view FX_PRO = "FXPro";
     static constexpr std::string_view FX_PRO_HALF_RESOLUTION = "FXProHalfResolution";
     static constexpr std::string_view DYNAMIC_FOG = "DynamicFog";
+
+    /// What the options menu can set, and for the field of view, which no control sets, what still draws a sound
+    /// picture. A settings file is held to these when it is read.
+    struct Range {
+        std::string_view key;
+        float least;
+        float most;
+    };
+    static constexpr std::array RANGES = {
+        Range{VIEW_DISTANCE, 150.0f, 800.0f}, Range{LOOK_SENSITIVITY, 0.5f, 5.5f}, Range{MUSIC_VOLUME, 0.0f, 1.0f},
+        Range{SFX_VOLUME, 0.0f, 1.0f},        Range{DIFFICULTY, 0.0f, 2.0f},       Range{CAMERA_FOV, 30.0f, 110.0f},
+    };
 
     /// Of SaveSystem::TempState(): the name of a spawn point in the next scene, whose spawner deletes it.
     static constexpr std::string_view DESIRED_SPAWN_LOCATION = "DesiredSpawnLocation";

@@ -1,6 +1,7 @@
 #include "game/world/saving/SaveSystem.h"
 
 #include "engine/dialogue/Dialogue.h"
+#include "engine/object/Scenes.h"
 #include "engine/render/Texture.h"
 #include "game/core/resources/ResourceCollection.h"
 #include "game/core/time/TimeManager.h"
@@ -11,6 +12,7 @@
 #include "game/world/saving/SaveGameManager.h"
 #include "game/world/saving/SaveSnapshotCamera.h"
 #include "game/world/saving/SaveState.h"
+#include "game/world/scenes/FastTravel.h"
 #include "game/world/scenes/SaveGameLoader.h"
 #include "game/world/scenes/SceneManager.h"
 #include "game/world/scenes/StreamingPlayerSpawner.h"
@@ -18,6 +20,27 @@
 #include <algorithm>
 
 namespace Velmorian {
+namespace {
+
+template <class T>
+void Hold(DataStorage& settings, const SaveKeys::Range& range, T value) {
+    const T held = Clamp(value, T(range.least), T(range.most));
+    if (held == value) return;
+    Log::Warning("The setting {} of {} is out of range, and is taken as {}", range.key, value, held);
+    settings.Set(range.key, held);
+}
+
+/// A settings file is outside input (its reader lets no number through that is not finite): what no control could
+/// have set is taken as the nearest value that one could.
+void HoldToRanges(DataStorage& settings) {
+    for (const SaveKeys::Range& range : SaveKeys::RANGES) {
+        const DataStorage::Value* value = settings.Find(range.key);
+        if (const int* whole = value ? std::get_if<int>(value) : nullptr) Hold(settings, range, *whole);
+        if (const float* number = value ? std::get_if<float>(value) : nullptr) Hold(settings, range, *number);
+    }
+}
+
+}
 
 SaveSystem::SaveSystem() = default;
 SaveSystem::~SaveSystem() = default;
@@ -37,6 +60,7 @@ void SaveSystem::OnCreate() {
     m_currentSession = std::make_unique<SaveState>();
     if (auto settings = DataSerializer::Load(SaveSystemUtils::GetUserSettingsPath(m_saveLocation)))
         m_globalState = std::move(*settings);
+    HoldToRanges(m_globalState);
 
     m_saveGameManager = std::make_unique<SaveGameManager>(m_saveLocation);
     m_saveGameManager->ScanForCharacterProfiles();
@@ -102,32 +126,47 @@ void SaveSystem::ChangeSession(SaveState newSession) {
     if (Exists()) *Session() = std::move(newSession);
 }
 
-void SaveSystem::SaveGame(const std::string& title) {
-    if (!title.empty()) SaveNew(title, SaveGameType::ManualSave);
+bool SaveSystem::SaveGame(const std::string& title) {
+    return !title.empty() && SaveNew(title, SaveGameType::ManualSave);
 }
 
-void SaveSystem::SaveGame(const Header& saveGame, const std::string& overrideTitle) {
-    if (Exists() && saveGame && SaveSystemUtils::CanGameBeSaved()) Instance()->OnSaveGame(saveGame, overrideTitle);
+bool SaveSystem::SaveGame(const Header& saveGame, const std::string& overrideTitle) {
+    if (!Exists() || !saveGame) return false;
+    if (const std::string_view refusal = SaveSystemUtils::WhyGameCannotBeSaved(); !refusal.empty()) {
+        Log::Warning("The game was not saved as \"{}\": {}", saveGame->Title(), refusal);
+        return false;
+    }
+    return Instance()->OnSaveGame(saveGame, overrideTitle);
 }
 
-void SaveSystem::AutoSave() {
-    SaveNew("Autosave", SaveGameType::AutoSave);
+bool SaveSystem::AutoSave() {
+    return SaveNew("Autosave", SaveGameType::AutoSave);
 }
 
-void SaveSystem::QuickSave() {
-    SaveNew("Quicksave", SaveGameType::QuickSave);
+bool SaveSystem::QuickSave() {
+    return SaveNew("Quicksave", SaveGameType::QuickSave);
 }
 
-void SaveSystem::SaveCheckpoint() {
-    SaveNew("Checkpoint", SaveGameType::Checkpoint);
+bool SaveSystem::SaveCheckpoint() {
+    return SaveNew("Checkpoint", SaveGameType::Checkpoint);
 }
 
-void SaveSystem::SaveNew(std::string title, SaveGameType type) {
-    if (!Exists()) return;
-    SaveGame(Velmorian::SaveGame::Create(GetSaveGameManager()->CurrentProfile().get(), std::move(title), type), {});
+bool SaveSystem::SaveNew(std::string title, SaveGameType type) {
+    if (!Exists()) return false;
+    const auto& profile = GetSaveGameManager()->CurrentProfile();
+    if (!profile) {
+        ReportSaveFailure(title, "there is no profile to save it in");
+        return false;
+    }
+    return SaveGame(Velmorian::SaveGame::Create(profile.get(), std::move(title), type), {});
 }
 
-void SaveSystem::OnSaveGame(const Header& saveGame, const std::string& overrideTitle) {
+void SaveSystem::ReportSaveFailure(std::string_view title, std::string_view cause) {
+    Log::Error("Could not save the game as \"{}\": {}", title, cause);
+    if (UIInterface* hud = UIInterface::Instance()) hud->PushNotification(SAVE_FAILED_MESSAGE);
+}
+
+bool SaveSystem::OnSaveGame(const Header& saveGame, const std::string& overrideTitle) {
     SaveState state = CollectForSave();
     const Velmorian::SaveGame before = *saveGame;
     saveGame->SetSceneName(SceneManager::ActiveSceneName());
@@ -136,14 +175,18 @@ void SaveSystem::OnSaveGame(const Header& saveGame, const std::string& overrideT
     saveGame->SetTimePlayed(TimeManager::UnscaledTimePlayed());
     if (!overrideTitle.empty()) saveGame->SetTitle(overrideTitle);
 
-    if (m_saveGameManager->SaveGame(saveGame, state)) {
+    const bool saved = m_saveGameManager->SaveGame(saveGame, state);
+    if (saved) {
+        m_unloadable.erase(saveGame->SavePath());
         Trim(saveGame);
         RequestScreenshot(saveGame);
         if (UIInterface* hud = UIInterface::Instance()) hud->PushNotification("Game saved");
     } else {
+        ReportSaveFailure(saveGame->Title(), "the file could not be written");
         *saveGame = before;  // the list must go on describing the file that is on the disk
     }
     if (m_cloudStorage) m_cloudStorage->Save();
+    return saved;
 }
 
 SaveState SaveSystem::CollectForSave() {
@@ -151,6 +194,7 @@ SaveState SaveSystem::CollectForSave() {
     for (ISaveDataCollector* collector : m_dataCollectors) collector->Collect(state, SavePass::Active);
     const auto& unlocked = m_currentSession->fastTravelSaveData;
     state.fastTravelSaveData = unlocked ? unlocked : std::make_shared<FastTravelSaveData>();
+    FastTravelDatabase::Save(state);
     state.dialogueSystemData = EncodeUtf16(Dialogue::SaveData());
     return state;
 }
@@ -172,40 +216,86 @@ void SaveSystem::RequestScreenshot(const Header& saveGame) {
     });
 }
 
-void SaveSystem::LoadGame(const Header& saveGame) {
-    if (!Exists() || !saveGame || IsLoadingGame() || SceneManager::IsChangingScene()) return;
-    const auto operation = SaveGameLoader::Load(saveGame);
-    if (!operation) return;
+bool SaveSystem::LoadGame(const Header& saveGame) {
+    if (!Exists() || !saveGame || IsLoadingGame() || SceneManager::IsChangingScene()) return false;
     SaveSystem* self = Instance();
+    if (!self->ReadForLoad(*saveGame)) return false;
+    const auto operation = SaveGameLoader::Load(saveGame);
+    if (!operation) {
+        self->m_pendingLoad = nullptr;
+        self->MarkUnloadable(*saveGame);
+        return false;
+    }
     self->m_isLoadingGame = true;
     operation->Started.Add(self, [self, load = operation.get()] { self->OnLoadSession(load->GetSaveGame()); });
     operation->Finished.Add(self, &SaveSystem::OnLoadFinished);
+    return true;
 }
 
-void SaveSystem::LoadLastSaveGame() {
-    if (Exists()) LoadGame(GetSaveGameManager()->GetNewestSaveGame());
+bool SaveSystem::ReadForLoad(const Velmorian::SaveGame& saveGame) {
+    const auto refuse = [&](std::string_view cause) {
+        Log::Error("Could not load the save \"{}\" at path: {}: {}", saveGame.Title(), saveGame.SavePath(), cause);
+        MarkUnloadable(saveGame);
+        return false;
+    };
+    if (m_unloadable.contains(saveGame.SavePath())) return refuse("it failed to load before");
+    if (!Scenes::Exists(saveGame.SceneName()))
+        return refuse(fmt::format("its scene \"{}\" is not in the game", saveGame.SceneName()));
+    m_pendingLoad = m_saveGameManager->LoadGame(saveGame);
+    return m_pendingLoad || refuse("the file does not read");
 }
 
-void SaveSystem::QuickLoad() {
-    if (Exists()) LoadGame(GetSaveGameManager()->GetNewestSaveGame(SaveGameType::QuickSave));
+void SaveSystem::MarkUnloadable(const Velmorian::SaveGame& saveGame) {
+    m_unloadable.insert(saveGame.SavePath());
+}
+
+bool SaveSystem::LoadLastSaveGame() {
+    return Exists() && Instance()->LoadNewest(std::nullopt);
+}
+
+bool SaveSystem::QuickLoad() {
+    return Exists() && Instance()->LoadNewest(SaveGameType::QuickSave);
+}
+
+bool SaveSystem::LoadNewest(std::optional<SaveGameType> type) {
+    for (const Header& saveGame : m_saveGameManager->GetSaveGamesNewestFirst(type)) {
+        if (m_unloadable.contains(saveGame->SavePath())) continue;
+        if (LoadGame(saveGame)) return true;
+        if (IsLoadingGame() || SceneManager::IsChangingScene()) return false;
+    }
+    return false;
 }
 
 bool SaveSystem::IsLoadingGame() {
     return Exists() && Instance()->m_isLoadingGame;
 }
 
+bool SaveSystem::TakeLoadFailure() {
+    return Exists() && std::exchange(Instance()->m_loadFailed, false);
+}
+
 void SaveSystem::OnLoadSession(const Velmorian::SaveGame& saveGame) {
     m_currentSession->Clear();
-    const std::shared_ptr<SaveState> loaded = m_saveGameManager->LoadGame(saveGame);
+    const std::shared_ptr<SaveState> loaded = std::exchange(m_pendingLoad, nullptr);
     if (!loaded) return;
     *m_currentSession = std::move(*loaded);
     TimeManager::ResetTimePlayed(saveGame.TimePlayed());
+    FastTravelDatabase::Load(*m_currentSession);
     if (const Bytes dialogue = std::exchange(m_currentSession->dialogueSystemData, {}); !dialogue.empty())
         Dialogue::ApplySaveData(DecodeUtf16(dialogue));
 }
 
 void SaveSystem::OnLoadFinished(ILoadingOperation& operation) {
-    if (!operation.Success()) m_currentSession->Clear();
+    if (!operation.Success()) {
+        m_currentSession->Clear();
+        m_loadFailed = true;
+        if (const auto* load = dynamic_cast<const SaveGameLoadingOperation*>(&operation)) {
+            Log::Error("Could not load the save \"{}\": its scene \"{}\" did not start", load->GetSaveGame().Title(),
+                       load->GetSaveGame().SceneName());
+            MarkUnloadable(load->GetSaveGame());
+        }
+    }
+    m_pendingLoad = nullptr;
     m_isLoadingGame = false;
 }
 

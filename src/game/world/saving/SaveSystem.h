@@ -6,6 +6,8 @@
 #include "game/world/saving/SaveKeys.h"
 #include "game/world/saving/SaveSystemUtils.h"
 
+#include <set>
+
 namespace Velmorian {
 
 class ILoadingOperation;
@@ -23,6 +25,11 @@ class SaveState;
 class SaveSystem final : public Component, public Singleton<SaveSystem> {
 public:
     using Header = std::shared_ptr<Velmorian::SaveGame>;
+
+    // What the player is told when a save or a load fails.
+    static constexpr std::string_view SAVE_REFUSED_MESSAGE = "Can't save the game right now!";
+    static constexpr std::string_view SAVE_FAILED_MESSAGE = "The game could not be saved!";
+    static constexpr std::string_view LOAD_FAILED_MESSAGE = "This save game could not be loaded!";
 
     static void Describe(Type<SaveSystem>& type);
 
@@ -55,19 +62,28 @@ public:
     static void CreateNewSession();
     static void ChangeSession(SaveState newSession);
 
-    // Saving is skipped, silently, unless SaveSystemUtils::CanGameBeSaved().
-    static void SaveGame(const std::string& title);
+    // Saving is skipped unless SaveSystemUtils::CanGameBeSaved(), which a caller that must tell the player tests
+    // first. A save that is skipped or fails gives false and is logged with its cause; one that fails also says so
+    // on the HUD.
+    static bool SaveGame(const std::string& title);
     /// Overwrites a save, which keeps its title when the new one is empty.
-    static void SaveGame(const Header& saveGame, const std::string& overrideTitle);
-    static void AutoSave();
-    static void QuickSave();
-    static void SaveCheckpoint();
+    static bool SaveGame(const Header& saveGame, const std::string& overrideTitle);
+    static bool AutoSave();
+    static bool QuickSave();
+    static bool SaveCheckpoint();
 
-    // Loading is skipped while a scene change is under way.
-    static void LoadGame(const Header& saveGame);
-    static void LoadLastSaveGame();
-    static void QuickLoad();
+    // Loading is skipped while a scene change is under way. A save whose scene is not in the game or whose file does
+    // not read is not loaded, is logged with its cause and is passed over from then on; these give false for it, and
+    // a caller tells the player. A load that fails behind the loading screen ends in the fallback scene, whose menu
+    // takes the news with TakeLoadFailure().
+    static bool LoadGame(const Header& saveGame);
+    /// The newest save of the current profile that loads, of any type.
+    static bool LoadLastSaveGame();
+    /// The newest quick save that loads.
+    static bool QuickLoad();
     static bool IsLoadingGame();
+    /// Whether a load failed since the last call.
+    static bool TakeLoadFailure();
 
     static void Register(ISaveDataCollector& collector);
     static void Unregister(ISaveDataCollector& collector);
@@ -83,15 +99,19 @@ public:
     static GameObject& InstantiateRuntimeObject(const GameObject& original, Vec3 position, Quat rotation);
 
 private:
-    static void SaveNew(std::string title, SaveGameType type);
+    static bool SaveNew(std::string title, SaveGameType type);
+    static void ReportSaveFailure(std::string_view title, std::string_view cause);
 
     void OnCreate() override;
     void OnUpdate() override;
 
-    void OnSaveGame(const Header& saveGame, const std::string& overrideTitle);
+    bool OnSaveGame(const Header& saveGame, const std::string& overrideTitle);
     SaveState CollectForSave();
     void Trim(const Header& justWritten);
     void RequestScreenshot(const Header& saveGame);
+    bool LoadNewest(std::optional<SaveGameType> type);
+    bool ReadForLoad(const Velmorian::SaveGame& saveGame);
+    void MarkUnloadable(const Velmorian::SaveGame& saveGame);
     void OnLoadSession(const Velmorian::SaveGame& saveGame);
     void OnLoadFinished(ILoadingOperation& operation);
 
@@ -110,6 +130,11 @@ private:
     Ref<RuntimeObjectManager> m_runtimeObjectManager;
     bool m_isAutoSaveRequired = false;
     bool m_isLoadingGame = false;
+    bool m_loadFailed = false;
+    /// The file of the load under way, read before the scene change began.
+    std::shared_ptr<SaveState> m_pendingLoad;
+    /// The save paths that would not load, in this run.
+    std::set<std::string, std::less<>> m_unloadable;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "game/world/saving/SaveSystemUtils.h"
 
+#include "engine/physics/CharacterMover.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/Files.h"
 #include "game/player/root/PlayerController.h"
@@ -13,6 +14,19 @@ bool SaveSystemUtils::CanGameBeSaved() {
     const PlayerController* player = PlayerController::GetInstance();
     // Behind the loading screen a new hero may still lack the start kit, and trimming could take the save being loaded.
     return player && player->CanGameBeSaved() && !SceneManager::IsChangingScene();
+}
+
+std::string_view SaveSystemUtils::WhyGameCannotBeSaved() {
+    if (CanGameBeSaved()) return {};
+    const PlayerController* player = PlayerController::GetInstance();
+    if (!player) return "there is no hero";
+    if (SceneManager::IsChangingScene()) return "the scene is changing";
+    if (player->IsDead()) return "the hero is dead";
+    if (!player->IsFullyInitialized()) return "the hero is not ready yet";
+    if (player->IsInCombat()) return "the hero is in a fight";
+    if (!player->GetCharacterController().IsGrounded() && !player->IsRiding() && !player->IsSwimming())
+        return "the hero is not on the ground";
+    return "the hero's animation does not allow it";
 }
 
 std::string SaveSystemUtils::GetPersistentDataFolder(SaveLocation location) {

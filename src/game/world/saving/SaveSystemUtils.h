@@ -23,6 +23,8 @@ public:
 
     /// Whether there is a player, and one who may be saved right now.
     static bool CanGameBeSaved();
+    /// Empty when the game can be saved; else why not, for the log.
+    static std::string_view WhyGameCannotBeSaved();
 
     static std::string GetPersistentDataFolder(SaveLocation location);
     static std::string GetPersistentFolder(SaveLocation location, std::string_view name);

@@ -1,10 +1,18 @@
 #include "game/world/scenes/WorldOffset.h"
 
 namespace Velmorian {
+namespace {
+
+Vec3 (*g_source)() = nullptr;
+
+}
 
 Vec3 CurrentWorldMove() {
-    // The plain scenes of the valley and the barrow never shift; a streamed world reports its mover's offset here.
-    return Vec3(0);
+    return g_source ? g_source() : Vec3(0);
+}
+
+void SetWorldMoveSource(Vec3 (*source)()) {
+    g_source = source;
 }
 
 }

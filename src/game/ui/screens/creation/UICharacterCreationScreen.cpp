@@ -22,6 +22,12 @@ bool IsOffered(LookChoice choice, const CharacterCustomizationSet& set, PlayerGe
     return true;
 }
 
+/// What shows only in the whole figure. The face's view hides their rows, so that it offers only what it shows.
+bool ShapesTheBody(BodyShape::Trait trait) {
+    using enum BodyShape::Trait;
+    return trait != NoseSize && trait != NoseInclination && trait != JawSize && trait != MouthSize;
+}
+
 template <class T>
 const T* At(const std::vector<T>& list, PlayerClassType playerClass) {
     const auto index = std::size_t(playerClass);
@@ -137,10 +143,22 @@ void UICharacterCreationScreen::UpdateSliders() {
         slider->SetMinValue(0.0f);
         slider->SetMaxValue(float(std::max(set.Count(choice) - 1, 0)));
         slider->SetValue(float(parameters[choice]));
-        slider->Owner().Parent()->SetActive(IsOffered(choice, set, parameters.gender));
     }
     for (const auto& [trait, slider] : m_shapeSliders) slider->SetValue(parameters.shape[trait]);
     m_allowExternalUpdates = true;
+    ShowRows();
+}
+
+void UICharacterCreationScreen::ShowRows() {
+    const CharacterCreationParameters& parameters = ShownPage().parameters;
+    const CharacterCustomizationSet& set = SetupOf(parameters.gender).customization;
+    for (const auto& [choice, slider] : m_lookSliders) {
+        const bool shown =
+            IsOffered(choice, set, parameters.gender) && (m_fullBodyPreview || choice != LookChoice::BodyType);
+        slider->Owner().Parent()->SetActive(shown);
+    }
+    for (const auto& [trait, slider] : m_shapeSliders)
+        slider->Owner().Parent()->SetActive(m_fullBodyPreview || !ShapesTheBody(trait));
 }
 
 void UICharacterCreationScreen::UpdatePreview() {
@@ -158,6 +176,7 @@ void UICharacterCreationScreen::SetCharacterPreviewMode(bool fullBody) {
     m_fullBodyPreview = fullBody;
     UpdatePreview();
     UpdateTabs();
+    ShowRows();
 }
 
 void UICharacterCreationScreen::OnBodyChanged() {

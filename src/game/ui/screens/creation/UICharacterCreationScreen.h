@@ -60,6 +60,8 @@ private:
     void TurnPage(int step);
     void ShowPlayerClass(PlayerClassType playerClass);
     void UpdateSliders();
+    /// The rows that the shown figure and view offer.
+    void ShowRows();
     void UpdatePreview();
     /// Marks the shown class, its gender and the camera's pose on their tabs.
     void UpdateTabs();

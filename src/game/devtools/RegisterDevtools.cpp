@@ -1,0 +1,23 @@
+#include "game/Game.h"
+#include "game/core/characters/Character.h"
+#include "game/devtools/console/CommandModules.h"
+#include "game/devtools/console/ConsoleHandlers.h"
+#include "game/devtools/console/DebugConsoleUI.h"
+#include "game/devtools/reports/ReportFormSettings.h"
+#include "game/devtools/reports/UIBugReportScreen.h"
+#include "game/devtools/sandbox/SandboxScripts.h"
+
+namespace Velmorian {
+
+void RegisterDevtools() {
+    RegisterClasses<DebugConsole, DebugConsoleUI, LuaCommandParser, InputHandler, PauseHandler>();
+    RegisterClasses<LogMessageEntry, MessageFilter, ConsoleInputField, ToggleImageAction, DebugConsoleDragHandle>();
+    RegisterClasses<ReportFormSettings, UIBugReportScreen, UIFeedbackMenu>();
+    RegisterClasses<TestSelectScreen, QuitTestOnEscape, SceneLoaderTest, TrainingDummy, TrainingDummySight,
+                    TargetDummy>();
+    RegisterClasses<AIRespawnTest, AISelectionTest>();
+    RegisterClasses<AssignExperienceToPlayer, HealingPlant, ActivateGameObject, DisableRenderer, TriggerCollisionTest,
+                    RepeatButtonTest, UpdateOrderTest, PersistentEnemyDeath, PortalStone, ResetTestOnEscape>();
+}
+
+}

@@ -1,0 +1,61 @@
+-- Along the camp's palisade and through every corridor of the barrow, however the player turns the camera, the lens
+-- stays out of walls and nothing stands between it and the hero.
+-- run: --fps 60
+-- run: --fps 60 --touch
+local function look_around(where)
+  for _, pitch in ipairs { 0, 12, 20 } do
+    look(0, pitch)
+    for _ = 1, 12 do
+      look(30)
+      local lens = view()
+      assert(lens.clear, ("the lens is in the scenery or behind it %s, facing %.0f"):format(where, lens.yaw))
+    end
+  end
+  look(0, -32)
+end
+
+-- Looks round at every corner of the way to each point, and every few metres between them.
+local function walk_past(points, label)
+  for _, point in ipairs(points) do
+    local from, stops = hero(), {}
+    for _, corner in ipairs(find_path(point[1], point[2]) or {}) do
+      local steps = math.ceil(distance_between(from, corner) / 4)
+      for step = 1, steps do
+        stops[#stops + 1] = { from.x + (corner.x - from.x) * step / steps, from.z + (corner.z - from.z) * step / steps }
+      end
+      from = corner
+    end
+    stops[#stops + 1] = point
+    for _, stop in ipairs(stops) do
+      walk_to(stop[1], stop[2])
+      look_around(("%s at %.1f, %.1f"):format(label, hero().x, hero().z))
+    end
+  end
+end
+
+load_scene "Level_Rerod_Map"
+wait_until(function() return hero() and hero().controllable end, 10, "the hero in the valley")
+keep_alive(true)
+for _, agent in ipairs(agents()) do destroy(agent.id) end
+
+-- Inside the camp's ring and outside it, close to the stakes.
+local CAMP, RING = { 36, 82 }, 17
+for _, radius in ipairs { RING - 1.6, RING + 1.4 } do
+  local points = {}
+  for heading = 0, 330, 30 do
+    if heading < 195 or heading > 215 then
+      points[#points + 1] = { CAMP[1] + radius * math.sin(math.rad(heading)), CAMP[2] + radius * math.cos(math.rad(heading)) }
+    end
+  end
+  teleport(points[1][1], points[1][2])
+  walk_past(points, radius < RING and "inside the palisade" or "outside the palisade")
+end
+
+-- From the barrow's door through its corridors and rooms to the chief's chamber.
+load_scene "Level_Barrow"
+wait_until(function() return hero() and hero().controllable end, 10, "the barrow")
+for _, agent in ipairs(agents()) do destroy(agent.id) end
+walk_past({ { 24, -58 }, { 36, -54 }, { 26, -34 }, { 4, -33.6 }, { 26, -34 }, { 56, -26 }, { 28, -27.5 } }, "in the barrow")
+-- Behind the chief's door, which is locked until its key is found.
+teleport(28, -14)
+walk_past({ { 28, -10 }, { 25, -8 }, { 31, -8 } }, "in the chief's chamber")

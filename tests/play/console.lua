@@ -1,0 +1,79 @@
+-- The developer console in the game: opened by key and by touch, its commands, its filters and a report from an error.
+-- run:
+-- run: --touch
+local function command(text)
+  type_text(text)
+  tap_key "Return"
+  wait_frames(2)
+end
+
+local function open_console()
+  if TOUCH then
+    for finger = 1, 3 do touch_down(finger, 0.3 + 0.1 * finger, 0.6) end
+    wait_frames(2)
+    for finger = 1, 3 do touch_up(finger) end
+  else
+    tap_key "`"
+  end
+  wait_frames(2)
+  assert(shows "Console", "the console did not open")
+end
+
+new_game()
+local before = hero()
+open_console()
+assert(not hero().controllable, "the hero takes input under the console")
+
+-- Each module's commands act on the game.
+command "player.addGold(500)"
+assert(hero().gold == before.gold + 500, "addGold gave " .. (hero().gold - before.gold))
+command "repeat"
+assert(hero().gold == before.gold + 1000, "repeat did not run addGold again")
+command "player.levelUp()"
+assert(hero().level == before.level + 1, "levelUp")
+command "player.increaseLevel(100000)"
+assert(hero().level == 30, "increaseLevel stopped at " .. hero().level)
+command "camera.setViewDistance(1000)"
+assert(setting "ViewDistance" == 800, "the view distance is " .. tostring(setting "ViewDistance"))
+command "game.setSFXVolume(0.25)"
+assert(math.abs(setting "SFXVolume" - 0.25) < 1e-6)
+command "player.equipSkill('warrior', 99999, 0)"
+assert(shows "Skill with ID '99999' not found!")
+command "help"
+assert(shows "Gives the player some gold.")
+
+-- A command that fails says so and harms nothing; so does one that never ends.
+local gold = hero().gold
+command "player.addGold(1"
+assert(shows "Unknown command 'player.addGold(1'.")
+command "while true do end"
+assert(shows "Unknown command 'while true do end'.")
+command "os.exit(1)"
+assert(shows "Unknown command 'os.exit(1)'." and not has_quit())
+assert(hero().gold == gold)
+
+-- The filters follow the log: a warning shows, hides and still counts.
+command "print('a line for the log')"
+assert(shows "a line for the log")
+click "Messages"
+assert(not shows "a line for the log", "the message filter did not hide its rows")
+wait(0.2)
+click "Messages"
+assert(shows "a line for the log")
+
+-- A selected error opens the bug report filled in.
+click "Unknown command 'os.exit(1)'.\nType 'help' to get a list of available commands."
+click "Report This"
+wait(0.1)
+assert(shows "Report a Problem", "the report screen did not open")
+assert(not shows "Type a command, or help", "the console stays shown under the report")
+screenshot(os.getenv "PICTURES" and os.getenv "PICTURES" .. "/bug_report.png" or "/dev/null")
+click "Cancel"
+wait_frames(2)
+assert(shows "Type a command, or help", "the console did not come back")
+
+-- Closing gives the hero back, and time runs.
+if TOUCH then click "Close Console" else tap_key "`" end
+wait_frames(2)
+assert(not shows "Type a command, or help")
+wait_until(function() return hero().controllable end, 2, "the hero to take input again")
