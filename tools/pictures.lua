@@ -104,6 +104,17 @@ local function barrow()
   shoot_hero("barrow", 1, 2.3, 3.8)
 end
 
+--- The ford below the market town, in the highlands behind the High Pass.
+local function highlands()
+  load_scene "Level_Highlands"
+  wait_until(function() return hero() and hero().controllable end, 30, "the highlands")
+  local here = truly(hero())
+  teleport(hero().x + 95 - here.x, hero().z + 470 - here.z)
+  wait(4)
+  stand("Warrior", hero().x, hero().z, hero().x + 40, hero().z + 300)
+  shoot_hero("highlands", 2.5, 3, 6)
+end
+
 new_game()
 keep_alive(true)
 village()
@@ -111,3 +122,4 @@ lake()
 woods()
 camp()
 barrow()
+highlands()

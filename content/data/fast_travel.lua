@@ -3,7 +3,7 @@ local maps = require "lib/maps"
 local valley, barrow = maps.valley, maps.barrow
 
 return FastTravelDatabaseAsset { fastTravelPoints = {
-  valley.point { id = 1, name = "Village Waystone", place = { -23, -73 }, spawn = "Village Road" },
+  valley.point { id = 1, name = "Village Waystone", place = { -16, -88 }, spawn = "Village Road" },
   valley.point { id = 2, name = "Crossroads Waystone", place = { -19, 26 }, spawn = "Crossroads" },
   valley.point { id = 3, name = "Barrow Waystone", place = { 45.5, 106 }, spawn = "Barrow Road" },
   barrow.point { id = 4, name = "Barrow Entrance", place = { 24, -62.8 }, spawn = "Entrance" },

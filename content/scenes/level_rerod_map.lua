@@ -8,8 +8,10 @@ local maps = require "lib/maps"
 
 -- Each waystone saves the game, and reaching it opens it to travel from the map. A traveller arrives on its road side.
 local WAYSTONES = {
-  -- At the way into the square, so that a new game is saved in its first steps, whichever way the hero turns.
-  { id = 1, name = "Village Waystone", place = { -23, -73 }, radius = 8, arrival = "Village Road", side = 180 },
+  -- Just up the lane from where a new game begins, where every way out of the village still runs together, so that
+  -- the hero is saved in the first steps whether he turns to the square, the fields or the lake. A traveller arrives
+  -- down the lane, where a new game begins.
+  { id = 1, name = "Village Waystone", place = { -16, -88 }, radius = 8, arrival = "Village Road", side = 210 },
   { id = 2, name = "Crossroads Waystone", place = { -19, 26 }, arrival = "Crossroads", side = 160 },
   { id = 3, name = "Barrow Waystone", place = { 45.5, 106 }, arrival = "Barrow Road", side = 220 },
 }
@@ -25,6 +27,7 @@ local function arrivals()
   local points = {
     Start = { position = land.position(at.start, 0.05), yaw = 8 },
     Barrow = { position = land.position(toward(at.barrow, 180, 8), 0.05), yaw = 190 },
+    Pass = { position = land.position({ -47, 150 }, 0.05), yaw = 190 },
   }
   for _, stone in ipairs(WAYSTONES) do
     local beyond = (stone.radius or 6) + 2.5
@@ -47,6 +50,7 @@ return scene "Level_Rerod_Map" {
 
   map(WAYSTONES, waystone),
   travel.portal { name = "Barrow Portal", position = land.position(at.barrow, 0.1), yaw = 180, scene = "Level_Barrow", spawn = "Entrance" },
+  travel.portal { name = "High Pass Portal", position = land.position({ -56, 166 }, 0.1), yaw = 20, scene = "Level_Highlands", spawn = "Pass" },
   doors.gate {
     id = "pass_gate", position = land.position(toward(at.gate, 180, 1.6)), key = items.get("pass_key").fields.worldMapKeyID,
     tip = "The High Pass is closed to all who do not carry its key.",
@@ -54,4 +58,5 @@ return scene "Level_Rerod_Map" {
 
   require "lib/valley/finds",
   require "lib/valley/inhabitants",
+  require "lib/valley/townsfolk",
 }

@@ -53,6 +53,7 @@ local function zone(name, position, size, ...)
 end
 
 return scene "Sandbox_Arena" {
+  require("lib/sandbox/stage").escape,
   require "lib/game_scene" { id = "sandbox_arena", testing = true },
   object "No Travel" { DisableFastTravelInScene {} },
   require "lib/scenery/daylight",

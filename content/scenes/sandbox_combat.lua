@@ -4,6 +4,7 @@ local weapons = require "lib/weapons"
 local function post(name, x) return object(name) { position = { x, 0, 24 }, rotation = { 0, 180, 0 } } end
 
 return scene "Sandbox_Combat" {
+  require("lib/sandbox/stage").escape,
   require "lib/game_scene" { id = "sandbox_combat", testing = true },
   require "lib/scenery/daylight",
   require "lib/scenery/lawn"(90),

@@ -54,6 +54,7 @@ local list = ui.node {
 }
 
 return scene "Sandbox_Controls" {
+  require("lib/sandbox/stage").escape,
   require "lib/scenery/daylight",
   object "Camera" { tag = "MainCamera", Camera {} },
   object "Gem" {

@@ -4,6 +4,7 @@ local loot = require "lib/loot"
 local function at(x) return { x, 0, 6 } end
 
 return scene "Sandbox_Items" {
+  require("lib/sandbox/stage").escape,
   require "lib/game_scene" { id = "sandbox_items", testing = true },
   require "lib/scenery/daylight",
   require "lib/scenery/lawn"(120),

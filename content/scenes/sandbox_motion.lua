@@ -8,6 +8,7 @@ local ROWS = {
 }
 
 return scene "Sandbox_Motion" {
+  require("lib/sandbox/stage").escape,
   require "lib/scenery/daylight",
   object "Camera" { tag = "MainCamera", position = { 0, 5, 40.5 }, rotation = { 20, 0, 0 }, Camera { fieldOfView = 50 } },
   object "Lawn" { MeshRenderer { mesh = S.mesh { S.box { position = { 0, -0.5, 0 }, size = { 200, 1, 200 }, color = P.grass } } } },

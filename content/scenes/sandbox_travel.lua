@@ -4,6 +4,7 @@ local doors, travel = require "lib/doors", require "lib/travel"
 local items, loot = require "lib/items", require "lib/loot"
 
 return scene "Sandbox_Travel" {
+  require("lib/sandbox/stage").escape,
   require "lib/game_scene" {
     id = "sandbox_travel", testing = true,
     spawns = { Start = { position = { 0, 0, 0 } }, Return = { position = { 6, 0, -4 }, yaw = 270 } },

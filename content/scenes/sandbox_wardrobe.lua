@@ -23,6 +23,7 @@ local function row(gender, z)
 end
 
 return scene "Sandbox_Wardrobe" {
+  require("lib/sandbox/stage").escape,
   require "lib/scenery/daylight",
   object "Camera" { tag = "MainCamera", position = { 4, 3, -9 }, rotation = { 10, 0, 0 }, Camera {} },
   object "Lawn" { MeshRenderer { mesh = S.mesh { S.cylinder { position = { 0, -1, 0 }, radius = 80, height = 1, color = P.grass } } } },

@@ -34,6 +34,7 @@ local walker = object "Model" {
 }
 
 return scene "Sandbox_Workshop" {
+  require("lib/sandbox/stage").escape,
   require "lib/game_scene" { id = "sandbox_workshop", testing = true },
   require "lib/scenery/daylight",
   require "lib/scenery/lawn"(80),
@@ -58,6 +59,21 @@ return scene "Sandbox_Workshop" {
   touched("Old Gold", 2, LootGold { minGold = 7, maxGold = 7 }),
   touched("Old Potion", 4, LootItem { itemType = "Usable", itemID = items.get("health_potion").id, itemQuantity = 2 }),
   touched("Old Letter", 6, LootQuestItem { questItemID = items.get("sealed_letter").id }),
+
+  -- Quest state from scene events: each touch counts a visit, the third says so and starts a quest, and the lamp's
+  -- Lua runs only once the visits are counted.
+  touched("Visit Counter", 8, {
+    IncrementQuestVariable {
+      variableName = "WorkshopVisits", increment = 1, minValue = 0, maxValue = 3, alertMessageOnMax = "Three visits!",
+      luaCodeOnMax = 'Quest["Beyond the High Pass"].State = "active"; Quest["Beyond the High Pass"].Track = true',
+    },
+    RedirectTriggerEvent { onTriggerEnter = call(".", "Increment") },
+  }),
+  touched("Lamp", 10, {
+    RunLuaCode { condition = 'Variable["WorkshopVisits"] == 3', luaCode = 'Variable["LampLit"] = true' },
+    UpdateQuestTracker {},
+    RedirectTriggerEvent { onTriggerEnter = { call(".", "RunLua"), call(".", "UpdateTracker") } },
+  }),
 
   object "Ramp" { position = { 8, 0, -6 }, static = true, layer = "Ground", MeshRenderer { mesh = RAMP }, MeshCollider { mesh = RAMP } },
 

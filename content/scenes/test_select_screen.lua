@@ -9,6 +9,20 @@ local TESTS = {
   { "Unsupported components", "Sandbox_Unsupported" },
   { "Scene loader", "Sandbox_Scene_Loader" },
   { "Respawn and selection", "Sandbox_Spawns" },
+  { "Profiles and saves", "Sandbox_Saves" },
+  { "Simulated touch input", "Sandbox_Input" },
+  { "Root motion", "Sandbox_Root_Motion" },
+  { "Arena", "Sandbox_Arena" },
+  { "Combat", "Sandbox_Combat" },
+  { "Controls and widgets", "Sandbox_Controls" },
+  { "Doors, gates and portals", "Sandbox_Travel" },
+  { "Item icons", "Sandbox_Icons" },
+  { "Items", "Sandbox_Items" },
+  { "Motion", "Sandbox_Motion" },
+  { "Wardrobe", "Sandbox_Wardrobe" },
+  { "Workshop", "Sandbox_Workshop" },
+  { "Click to move", "Sandbox_Click_To_Move" },
+  { "Half resolution", "Sandbox_Half_Resolution" },
 }
 
 return scene "test_select_screen" {

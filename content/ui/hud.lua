@@ -8,6 +8,7 @@ return ui.menus {
   require "lib/ui/inventory_screen",
   require "lib/ui/skill_screen",
   require "lib/ui/stats_screen",
+  require "lib/ui/quest_log",
   require "lib/ui/world_map_screen",
   require "lib/ui/game_menus",
   ui.loadingBox(),

@@ -51,6 +51,13 @@ for _, radius in ipairs { RING - 1.6, RING + 1.4 } do
   walk_past(points, radius < RING and "inside the palisade" or "outside the palisade")
 end
 
+-- Between the east tent and the stakes, looking at the stakes, the lens has no room behind him: it rises over the tent
+-- and shows him rather than ending in his head.
+teleport(51, 82)
+face(60, 82)
+wait(1)
+assert(view().distance > 1, ("the lens ends %.2f m from the hero by the east tent"):format(view().distance))
+
 -- From the barrow's door through its corridors and rooms to the chief's chamber.
 load_scene "Level_Barrow"
 wait_until(function() return hero() and hero().controllable end, 10, "the barrow")

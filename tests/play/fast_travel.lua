@@ -41,7 +41,7 @@ open_map()
 assert(not shows "Waystone" and shows "World Map", "no waystone is open before the hero has been to one")
 close_map()
 
-for _, stone in ipairs { { "Village Waystone", -23, -73 }, { "Crossroads Waystone", -19, 26 } } do
+for _, stone in ipairs { { "Village Waystone", -16, -88 }, { "Crossroads Waystone", -19, 26 } } do
   teleport(stone[2] + 2, stone[3] + 2)
   wait(0.5)
 end
@@ -56,7 +56,7 @@ click "No"
 wait_frames(2)
 assert(scene() == "Level_Rerod_Map" and distance_between(hero(), { x = -19, z = 26 }) < 5, "a declined journey stays home")
 travel_to("Village Waystone", "Level_Rerod_Map")
-assert(distance_between(hero(), { x = -23, z = -73 }) < 12, "the hero arrives by the village's waystone")
+assert(distance_between(hero(), { x = -16, z = -88 }) < 12, "the hero arrives by the village's waystone")
 
 -- The camp forbids travel while the hero is in it, and a fight forbids it anywhere.
 world.clear_enemies()

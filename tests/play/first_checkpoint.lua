@@ -5,16 +5,14 @@
 local arena = require "support/arena"
 local await = arena.await
 
+local WAYSTONE = { x = -16, z = -88 }
+
 new_game()
-local saved_at
-move(0, 1)
-wait_until(function()
-  for _, save in ipairs(saves()) do
-    if save.type == "Checkpoint" and save.scene == "Level_Rerod_Map" then saved_at = hero() end
-  end
-  return saved_at
-end, 5, "a save at the village's waystone")
-move(0, 0)
+-- By the shortest way to the lake, which is what a newcomer sees first, off to the right.
+walk_to(12, -44)
+local saved = false
+for _, save in ipairs(saves()) do saved = saved or save.type == "Checkpoint" and save.scene == "Level_Rerod_Map" end
+assert(saved, "the way from the start to the lake passes no waystone")
 
 teleport(45, -30, 2)
 await("state", "Swimming", 3)
@@ -27,5 +25,4 @@ wait_until(function() return can_click "Load Last Save" end, 10, "the game-over 
 click "Load Last Save"
 wait_until(function() return hero() and hero().controllable and not hero().dead end, 20, "the hero back in the village")
 wait(1)
-local back = hero()
-assert(math.abs(back.x - saved_at.x) < 2 and math.abs(back.z - saved_at.z) < 2, "the hero is not back at the village's waystone")
+assert(distance_between(hero(), WAYSTONE) < 10, "the hero is not back at the village's waystone")

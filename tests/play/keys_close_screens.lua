@@ -1,4 +1,5 @@
--- Escape takes one step back: it closes whatever is open, and opens the pause menu only from play. The key that opens
+-- Escape takes one step back: it closes whatever is open, and opens the pause menu only from play. On the pause menu
+-- itself it does nothing, and "Resume" goes back to play. The key that opens
 -- a screen closes it again, and one screen about the hero takes the place of another instead of stacking on it.
 new_game()
 
@@ -8,10 +9,17 @@ local function step(action)
   wait_frames(2)
 end
 
+local function resume()
+  click "Resume"
+  wait_frames(2)
+  assert(not shows "Paused" and hero().controllable, "the pause menu did not close")
+end
+
 step "PauseMenu"
 assert(shows "Paused", "the pause menu did not open")
 step "PauseMenu"
-assert(not shows "Paused" and hero().controllable, "the pause menu did not close")
+assert(shows "Paused", "Escape closed the pause menu")
+resume()
 
 for _, screen in ipairs { "Inventory", "SkillWindow", "StatsWindow" } do
   step(screen)
@@ -40,4 +48,5 @@ assert(shows "Save Your Game", "the save list did not open")
 step "PauseMenu"
 assert(shows "Paused" and not shows "Save Your Game", "Escape did not go back to the pause menu")
 step "PauseMenu"
-assert(not shows "Paused" and hero().controllable, "the pause menu did not close")
+assert(shows "Paused", "Escape left the pause menu")
+resume()

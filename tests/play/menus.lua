@@ -121,7 +121,7 @@ assert(#saves() == 1)
 click "Close"
 click "Resume"
 
-teleport(-22, -85)
+teleport(-22, -100)
 wait(0.5)
 world.pause()
 click "Save Game"
@@ -142,12 +142,12 @@ world.select_save "Second"
 look_at "load"
 double_click "Load"
 wait_for_scene()
-assert(not hero().dead and hero().controllable and math.abs(hero().z + 85) < 0.1)
+assert(not hero().dead and hero().controllable and math.abs(hero().z + 100) < 0.1)
 
 die()
 click "Load Last Save"
 wait_for_scene()
-teleport(-22, -85, hero().y + 20)
+teleport(-22, -100, hero().y + 20)
 world.pause()
 click "Save Game"
 assert(shows "Can't save the game right now!")

@@ -34,6 +34,13 @@ local before = hero().experience
 teleport(-4, 6)
 wait_until(function() return hero().experience == before + 50 end, 3, "the fixed experience")
 assert(#objects("ActivateGameObject") == 1)
+teleport(8, 6)
+wait_until(function() return shows "Take" end, 3, "the prompt of the pickup")
+press "Interact"
+wait_until(function() return not shows "Take" end, 3, "the pickup to be taken")
+teleport(12, 6)
+wait(0.5)
+assert(not shows "Take", "a pickup whose condition fails offers itself")
 back()
 
 open("03-Logging scripts", "Sandbox_Logging")
@@ -68,3 +75,64 @@ wait_until(function() return shows "Wake the wolves" end, 3, "the prompt of the 
 press "Interact"
 wait_until(function() return #objects("AISelectionTest") == 0 and #agents() > 0 end, 3, "the wolves")
 back()
+
+open("07-Profiles and saves", "Sandbox_Saves")
+click "A new profile's name"
+type_text "Tester"
+click "New profile"
+wait_until(function() return shows "Tester" and shows "A new profile's name" end, 3, "the new profile, chosen")
+click "Delete"
+wait_until(function() return not shows "Tester" end, 3, "the profile to go")
+click "Reset"
+back()
+
+open("08-Simulated touch input", "Sandbox_Input")
+wait_until(function() return hero() and hero().controllable end, 30, "the hero")
+back()
+
+-- The rest only have to open and let Escape bring the list back.
+local others = {
+  "09-Root motion", "10-Arena", "11-Combat", "12-Controls and widgets", "13-Doors, gates and portals", "14-Item icons",
+  "15-Items", "16-Motion", "17-Wardrobe", "18-Workshop", "19-Click to move", "20-Half resolution",
+}
+-- The list is taller than the screen: wheel down over it until the button shows.
+local function shown(label)
+  for _, button in ipairs(gui_buttons()) do
+    if button.label == label then return true end
+  end
+end
+
+for _, label in ipairs(others) do
+  if label == "15-Items" then
+    -- Its shelf of old loot scripts says that each is deprecated.
+    expect_error "LootGold script has been deprecated"
+    expect_error "LootItem script has been deprecated"
+    expect_error "LootQuestItem script has been deprecated"
+  end
+  wait_for_scene()
+  mouse_to(0.5, 0.5)
+  for _ = 1, 20 do
+    if shown(label) then break end
+    mouse_wheel(-1)
+    wait_frames(2)
+  end
+  gui_click(label)
+  wait_for_scene()
+  wait(0.3)
+  assert(scene() ~= "test_select_screen", label .. " did not open")
+  if label == "09-Root motion" then
+    -- The walkers' own scripts carry them forward by their clips' steps.
+    wait_until(function()
+      return objects("HumanoidRootMotionTest")[1].z > 0.5 and objects("WaterPlatformClimbTest")[1].z > 0.5
+    end, 5, "the walkers to walk")
+  end
+  if label == "19-Click to move" then
+    -- Held on the lawn to the right of the middle, the button sends the wolf there.
+    mouse_to(0.7, 0.4)
+    key_down "Mouse Left"
+    wait(0.2)
+    key_up "Mouse Left"
+    wait_until(function() return objects("AIRig")[1].x > 1.5 end, 5, "the wolf to walk to the marker")
+  end
+  back()
+end

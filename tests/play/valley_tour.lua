@@ -12,6 +12,8 @@ local function look_around()
 end
 
 local function is_in_the_lake(place) return distance_between(place, { x = 52, z = -30 }) < 35 end
+-- The way on to the highlands lies behind the High Pass gate, which opens only to its key.
+local function is_beyond_the_gate(place) return place.z > 140 and place.x < -30 end
 
 load_scene "Level_Rerod_Map"
 wait_until(function() return hero() and hero().controllable end, 10, "the hero")
@@ -26,13 +28,14 @@ for _, place in ipairs { { -105, 65 }, { 38, 90 } } do
 end
 teleport(-22, -98)
 
--- From here on they would only stand in the way.
+-- From here on they would only stand in the way, and so would those who hail the hero as he passes.
 for _, enemy in ipairs(agents()) do destroy(enemy.id) end
+for _, talker in ipairs(objects "ConversationBridge") do destroy_object(talker.name) end
 
 local left = {}
 for _, class in ipairs { "Chest", "PickupLoot", "PickupPlant", "Checkpoint", "Portal", "WorldMapGate" } do
   for _, place in ipairs(objects(class)) do
-    if not is_in_the_lake(place) then left[#left + 1] = place end
+    if not is_in_the_lake(place) and not is_beyond_the_gate(place) then left[#left + 1] = place end
   end
 end
 assert(#left > 15, "the valley is not empty")

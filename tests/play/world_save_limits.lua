@@ -40,13 +40,13 @@ assert(math.abs(hero().x - saved_x) < 0.05 and hero().controllable)
 world.clear_enemies()
 
 local function pass_the_waystone()
-  teleport(-20, -50)
-  walk_to(-21, -68)
+  teleport(-22, -70)
+  walk_to(-17, -92)
 end
 pass_the_waystone()
 pass_the_waystone()
 assert(world.count_saves "Checkpoint" == 1, "a waystone rests after it has saved")
-teleport(-20, -50)
+teleport(-22, -70)
 wait(60)
 pass_the_waystone()
 run_again "the files"

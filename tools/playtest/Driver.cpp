@@ -91,6 +91,7 @@ Data::Fields Driver::TakeFrameStats() {
     return {{"frames", static_cast<int>(times.size())},
             {"sim_ms_mean", std::accumulate(times.begin(), times.end(), 0.0) / frames},
             {"sim_ms_p99", times.empty() ? 0.0 : times[times.size() * 99 / 100]},
+            {"sim_ms_max", times.empty() ? 0.0 : times.back()},
             {"allocations_per_frame", static_cast<double>(std::exchange(m_allocations, 0)) / frames}};
 }
 

@@ -42,6 +42,7 @@ void BindBelongingsFunctions(Driver& driver);
 
 void BindPoseFunctions(Driver& driver);
 
+void BindDialogueFunctions(Driver& driver);
 void BindPinFunctions(Driver& driver);
 
 /// A hash of the simulation: the random generator and every character's place, facing and health.
@@ -60,6 +61,7 @@ inline void BindAllFunctions(Driver& driver) {
     BindScreenFunctions(driver);
     BindBelongingsFunctions(driver);
     BindPoseFunctions(driver);
+    BindDialogueFunctions(driver);
     BindPinFunctions(driver);
 }
 

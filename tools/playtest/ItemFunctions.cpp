@@ -40,6 +40,12 @@ Data Carried(const Data& arguments) {
     return Hero().GetInventory().GetNumberOfItems(type, id);
 }
 
+/// take(key [, count]): removes them from the inventory.
+void Take(const Data& arguments) {
+    const auto [type, id] = FindItem(arguments[0]);
+    Hero().GetInventory().DestroyInventoryItem(type, id, arguments[1].IsNil() ? 1 : arguments[1].Int());
+}
+
 /// wear(slot, key): puts it on the current class, whatever the level, and discards what was there.
 void Wear(const Data& arguments) {
     const auto [type, id] = FindItem(arguments[1]);
@@ -63,6 +69,7 @@ Data Worn(const Data& arguments) {
 void BindItemFunctions(Driver& driver) {
     driver.Bind("give", Give);
     driver.Bind("carried", Carried);
+    driver.BindAction("take", Take);
     driver.BindAction("wear", Wear);
     driver.Bind("worn", Worn);
 }

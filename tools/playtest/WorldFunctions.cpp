@@ -15,6 +15,7 @@
 #include "game/world/saving/SaveState.h"
 #include "game/world/saving/SaveSystem.h"
 #include "game/world/scenes/SceneManager.h"
+#include "game/world/scenes/WorldMover.h"
 
 #include <chrono>
 #include <filesystem>
@@ -166,6 +167,13 @@ void BindWorldFunctions(Driver& driver) {
     driver.Bind("time_saves", [](const Data&) { return TimeSaves(); });
     driver.BindAction("move_save", [](const Data& arguments) { MoveSave(arguments[0].Text(), arguments[1].Text()); });
     driver.Bind("setting", [](const Data& arguments) { return Setting(arguments[0].Text()); });
+    // The floating origin's offset in a streamed world: a true position is the shifted one minus it.
+    driver.Bind("world_offset", [](const Data&) -> Data {
+        const WorldMover* mover = WorldMover::GetInstance();
+        if (!mover) return {};
+        const Vec3 move = mover->CurrentMove();
+        return Data::FromFields({{"x", move.x}, {"y", move.y}, {"z", move.z}});
+    });
     driver.Bind("data_files", [](const Data&) { return DataFiles(); });
     driver.BindAction("write_data_file",
                       [](const Data& arguments) { WriteDataFile(arguments[0].Text(), arguments[1].Text()); });

@@ -182,12 +182,12 @@ function landscape.new(side, cell, height)
     return objects
   end
 
-  --- The finished ground; call it last.
-  function land.terrain(look)
+  --- The finished ground; call it last. `seen_only` leaves out its collider, for ground that is only seen from afar.
+  function land.terrain(look, seen_only)
     return object "Ground" {
       position = { -half, 0, -half }, layer = "Ground", static = true,
       Terrain { heights = heights, cellSize = cell, look = with(look, { paths = paths, tints = tints }) },
-      TerrainCollider {},
+      not seen_only and TerrainCollider {} or nil,
     }
   end
 

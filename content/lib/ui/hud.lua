@@ -55,6 +55,7 @@ local menuButtons = ui.row "Menu Buttons" {
   right = MARGIN, top = 14, height = theme.touch, fit = "width",
   map({
     { "Inventory", icons.bag }, { "SkillWindow", icons.book, "Skills" }, { "StatsWindow", icons.hero, "Stats" },
+    { "QuestLog", icons.scroll, "Quests" },
     { "WorldMap", icons.map, "Map" },
     { "PauseMenu", icons.pause, "Pause" },
   }, function(entry)
@@ -118,6 +119,14 @@ local prompts = ui.column "Prompts" {
   prompt("Interact", "Use"),
 }
 
+-- The tracked quest, under the menu buttons at the top right.
+local questTracker = ui.column "Quest Tracker" {
+  right = MARGIN, top = 90, width = 300, fit = "height", spacing = 4, padding = 12, sprite = sprites.plate,
+  UIQuestTracker { questTitle = ref "Quest Title", activeEntryDescription = ref "Quest Entries" },
+  ui.text "Quest Title" { height = 26, fontSize = 20, bold = true, color = theme.accent, wrap = false },
+  ui.text "Quest Entries" { height = 48, fontSize = 17, rich = true },
+}
+
 local SLOT = 58
 
 local function keySlot(action, content)
@@ -174,5 +183,5 @@ return ui.screen "UIInterface" {
   keyboardBar,
   vitals,
   ui.row "Buffs" { left = MARGIN + 4, top = 102, height = 40, fit = "width", spacing = 4, active = false },
-  enemyBar, breathMeter, menuButtons, levelUp, prompts, tip, notification,
+  enemyBar, breathMeter, menuButtons, questTracker, levelUp, prompts, tip, notification,
 }

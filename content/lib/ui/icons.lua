@@ -73,6 +73,10 @@ local icons = {
     cut(F.star { center = { 47, 34 }, radius = 10, inner = 3.5, tips = 4, color = WHITE }),
     cut(line(2.5, { 11, 41, 24, 40 })), cut(line(2.5, { 11, 33, 24, 32 })), cut(line(2.5, { 11, 25, 24, 24 })),
   },
+  scroll = glyph {
+    bar(32, 32, 34, 40), bar(32, 53, 44, 9), bar(32, 11, 44, 9),
+    cut(line(3, { 22, 40, 42, 40 })), cut(line(3, { 22, 31, 42, 31 })), cut(line(3, { 22, 22, 36, 22 })),
+  },
   hero = glyph { dot(32, 45, 12), shape(mirrored { 32, 7, 9, 7, 11, 20, 18, 27, 26, 30, 32, 27 }) },
   drop = glyph { line(6, { 32, 56, 32, 26 }), line(6, { 20, 37, 32, 24, 44, 37 }), line(5, { 10, 22, 10, 9, 54, 9, 54, 22 }) },
 

@@ -53,7 +53,8 @@ return {
       top = 70,
       ui.message "Name this save",
       ui.field "Save Name" { placeholder = "Type a name", limit = 40, focus = true },
-      ui.answers { { text = "Accept", primary = true, interactable = false }, { text = "Cancel" } },
+      -- Enter also accepts once the field has let go of the keyboard; while it types, the field submits.
+      ui.answers { { text = "Accept", primary = true, interactable = false, shortcut = "Return" }, { text = "Cancel" } },
     },
   },
 }

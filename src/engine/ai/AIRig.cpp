@@ -6,6 +6,7 @@
 #include "engine/ai/Navigator.h"
 #include "engine/ai/Sensor.h"
 #include "engine/content/Reader.h"
+#include "engine/object/Scenes.h"
 #include "engine/object/Time.h"
 
 namespace Engine {
@@ -61,6 +62,10 @@ bool AIRig::IsOnNavigationMesh(Vec3 point) const {
 }
 
 void AIRig::OnCreate() {
+    Scenes::OriginShifted().Add(this, [this](Vec3 offset) {
+        m_workingMemory.FollowShift(offset);
+        m_navigator->FollowShift(offset);
+    });
     LoadInitialMemory();
     Initialize(m_navigator.get());
     Initialize(m_motor.get());

@@ -81,4 +81,10 @@ bool Navigator::HasPassedCorner(Vec3 position) const {
     return Length(offset) < (isBeyond ? CORNER_OVERSHOOT : CORNER_RADIUS);
 }
 
+void Navigator::FollowShift(Vec3 offset) {
+    for (int i = 0; i < m_path.cornerCount; ++i) m_path.corners[size_t(i)] += offset;
+    if (m_goal.x != INFINITE) m_goal += offset;
+    m_sidestep += offset;
+}
+
 }

@@ -26,6 +26,8 @@ public:
     const NavigationPath& CurrentPath() const { return m_path; }
     /// Whether the body is within the target's own distance, seen from above.
     bool IsAt(const MoveTarget& target) const;
+    /// Moves the path and the places it was heading for along with an origin shift.
+    void FollowShift(Vec3 offset);
 
 private:
     void OnInitialize() override;

@@ -92,4 +92,14 @@ bool WorkingMemory::IsDeclared(Name key) {
     return DeclaredKeys().contains(key);
 }
 
+std::vector<Name>& WorkingMemory::PositionKeys() {
+    static std::vector<Name> keys;
+    return keys;
+}
+
+void WorkingMemory::FollowShift(Vec3 offset) {
+    for (const Name key : PositionKeys())
+        if (Has(key) && Get(key).Is<Vec3>()) Set(key, Get(key).AsVector() + offset);
+}
+
 }

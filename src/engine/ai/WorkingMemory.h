@@ -87,6 +87,10 @@ public:
     static void DeclareKeys(std::span<const Name> keys);
     static void DeclareKeys(std::initializer_list<Name> keys) { DeclareKeys(std::span(keys.begin(), keys.end())); }
     static bool IsDeclared(Name key);
+    /// The keys under which a vector is a place in the world, as the game names them; other vectors are directions.
+    static std::vector<Name>& PositionKeys();
+    /// Moves the places kept under PositionKeys() along with an origin shift.
+    void FollowShift(Vec3 offset);
 
 private:
     using Index = std::uint16_t;

@@ -1,5 +1,6 @@
 #include "engine/Services.h"
 #include "engine/audio/Mixer.h"
+#include "engine/object/Scenes.h"
 
 namespace Engine {
 
@@ -7,6 +8,7 @@ void InstallAudio(Runtime& runtime) {
     RegisterClasses<AudioClip, SoundGroup, Playlist, SoundBank, AudioListener, AudioSource>();
     Mixer& mixer = runtime.Install<Mixer>();
     runtime.On(Phase::Late, [&mixer] { mixer.Update(); });
+    Scenes::OriginShifted().Add(nullptr, [&mixer](Vec3 offset) { mixer.FollowShift(offset); });
 
     if (!Runtime::Options().sound) return;
     std::unique_ptr<SoundDevice> device = SoundDevice::OpenSpeakers();

@@ -90,6 +90,10 @@ void Mixer::ThinOut(Name group, int keep) {
         if (m_voices[i]->playing && m_voices[i]->group == group && --keep < 0) m_voices[i]->Stop();
 }
 
+void Mixer::FollowShift(Vec3 offset) {
+    for (const auto& voice : m_voices) voice->position += offset;
+}
+
 void Mixer::Update() {
     const float seconds = Time::UnscaledDelta();
     for (std::size_t i = 0, count = m_voices.size(); i < count; ++i) Advance(*m_voices[i], seconds);

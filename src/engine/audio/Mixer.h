@@ -57,6 +57,8 @@ public:
     /// Only while nothing plays.
     void SetDevice(std::unique_ptr<SoundDevice> device) { m_device = std::move(device); }
     void Update();
+    /// Sounds left at a place move with an origin shift; those that follow an object go with it anyway.
+    void FollowShift(Vec3 offset);
 
     Bus& GetBus(Name name) { return m_buses[name]; }
     SoundGroup* FindGroup(Name name);

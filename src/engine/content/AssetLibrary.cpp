@@ -29,12 +29,19 @@ AssetLibrary::AssetLibrary(const std::string& folder) {
     m_sandbox.Bind("read_source", [this](const Data& arguments) { return ReadSource(arguments[0].Text()); });
     m_sandbox.Bind("is_class", [](const Data& arguments) { return FindType(arguments[0].Text()) != nullptr; });
     m_sandbox.RunTrusted(CONTENT_SANDBOX, "sandbox");
+    m_reader =
+        std::make_unique<ContentReader>([this](const std::string& path) { return ReadSource(path); }, CONTENT_LIMITS);
 }
 
 Data AssetLibrary::ReadSource(const std::string& path) const {
-    const auto file = m_files.find(path);
-    if (file == m_files.end()) return {};
-    return file->second.location.empty() ? file->second.source : ReadProjectFile(file->second.location);
+    File copy;
+    {
+        const std::lock_guard lock(m_filesMutex);
+        const auto file = m_files.find(path);
+        if (file == m_files.end()) return {};
+        copy = file->second;
+    }
+    return copy.location.empty() ? copy.source : ReadProjectFile(copy.location);
 }
 
 bool AssetLibrary::HasFile(std::string_view path) const {
@@ -42,6 +49,7 @@ bool AssetLibrary::HasFile(std::string_view path) const {
 }
 
 void AssetLibrary::AddSource(std::string_view path, std::string source) {
+    const std::lock_guard lock(m_filesMutex);
     m_files[ToLower(path)] = {{}, std::move(source)};
 }
 
@@ -64,6 +72,11 @@ std::optional<Reader> AssetLibrary::Find(std::string_view path) {
     }
 
     auto found = m_found.find(key);
+    if (found == m_found.end() && m_reader->IsRequested(key)) {
+        ContentReader::Result read = *m_reader->Take(key, true);
+        if (!read.error.empty()) throw ContentError(fmt::format("content/{}.lua: {}", file, read.error));
+        found = m_found.emplace(key, std::move(read.data)).first;
+    }
     if (found == m_found.end()) {
         try {
             found = m_found.emplace(key, m_sandbox.CallForConstant("load_content", key)).first;
@@ -73,6 +86,11 @@ std::optional<Reader> AssetLibrary::Find(std::string_view path) {
     }
     if (found->second.IsNil()) return std::nullopt;
     return Reader(found->second, fmt::format("content/{}.lua: {}", file, key.substr(file.rfind('/') + 1)));
+}
+
+void AssetLibrary::ReadAhead(std::string_view path) {
+    const std::string key = ToLower(path);
+    if (m_files.contains(key) && !m_found.contains(key)) m_reader->Request(key);
 }
 
 Object* AssetLibrary::Load(std::string_view path) {

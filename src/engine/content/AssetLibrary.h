@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/content/Assets.h"
+#include "engine/content/ContentReader.h"
 #include "engine/content/Script.h"
 #include "engine/object/Runtime.h"
 
@@ -21,6 +22,9 @@ public:
 
     /// What the file or bundle entry holds.
     std::optional<Reader> Find(std::string_view path);
+    /// Starts running a whole file on the reader's thread, so that a later Find costs the frame little. That Find waits
+    /// for the reader if it has not finished.
+    void ReadAhead(std::string_view path);
     Object* Load(std::string_view path);
     /// The one asset or template of a table, made on first use.
     Object& Realize(const Reader& source, const std::string& path = {});
@@ -41,9 +45,15 @@ private:
     Object& MakeAsset(const Reader& source, const std::string& path);
     Asset& Keep(std::unique_ptr<Asset> asset);
 
-    std::map<std::string, File> m_files;
     /// The whole content takes some 17 million instructions for its largest file, and well below 100 MB.
-    Script m_sandbox{{.memoryBytes = std::size_t{1} << 30, .instructionsPerCall = 1'000'000'000}};
+    static constexpr ScriptLimits CONTENT_LIMITS{.memoryBytes = std::size_t{1} << 30,
+                                                 .instructionsPerCall = 1'000'000'000};
+
+    std::map<std::string, File> m_files;
+    /// For sources added while the reader reads.
+    mutable std::mutex m_filesMutex;
+    Script m_sandbox{CONTENT_LIMITS};
+    std::unique_ptr<ContentReader> m_reader;
     std::map<std::string, Data> m_found;
     std::unordered_map<const Data::Table*, Ref<Object>> m_realized;
     std::map<int, std::unique_ptr<Asset>> m_assets;  ///< By instance id.

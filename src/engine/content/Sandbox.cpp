@@ -192,6 +192,11 @@ end })
 
 load_content = find
 
+-- For a reader that runs large files once and hands them on: the file's result can go, and what it required stays.
+function forget_content(path)
+  results[path] = nil
+end
+
 -- What the files give is kept for the run, so there is little to collect.
 collectgarbage("setpause", 300)
 )lua";

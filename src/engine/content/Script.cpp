@@ -31,6 +31,7 @@ class StackGuard {
 public:
     explicit StackGuard(lua_State* lua) : m_lua(lua), m_top(lua_gettop(lua)) {}
     ~StackGuard() { lua_settop(m_lua, m_top); }
+    int Top() const { return m_top; }
 
 private:
     lua_State* m_lua;
@@ -326,6 +327,31 @@ Data Script::CallForConstant(const char* function, std::string_view argument) {
     Push(m_lua, argument);
     Call(1, 1);
     return ToData(m_lua, lua_gettop(m_lua), m_constants);
+}
+
+Data Script::Evaluate(std::string_view expression, std::string_view fileName) {
+    const StackGuard guard(m_lua);
+    lua_pushcfunction(m_lua, AddTraceback);
+    const std::string source = fmt::format("return {}", expression);
+    const std::string chunkName = fmt::format("@{}", fileName);
+    m_memory.instructions = 0;
+    if (luaL_loadbufferx(m_lua, source.data(), source.size(), chunkName.c_str(), "t") || lua_pcall(m_lua, 0, 1, -2))
+        throw ScriptError(TextAt(m_lua, -1));
+    TableCache cache;
+    return ToData(m_lua, lua_gettop(m_lua), cache);
+}
+
+Data Script::Call(const char* function, const Data& arguments) {
+    const StackGuard guard(m_lua);
+    lua_pushcfunction(m_lua, AddTraceback);
+    lua_getglobal(m_lua, function);
+    luaL_checkstack(m_lua, static_cast<int>(arguments.Items().size()) + 2, nullptr);
+    for (const Data& argument : arguments.Items()) Push(m_lua, argument);
+    m_memory.instructions = 0;
+    if (lua_pcall(m_lua, static_cast<int>(arguments.Items().size()), 1, guard.Top() + 1))
+        throw ScriptError(TextAt(m_lua, -1));
+    TableCache cache;
+    return ToData(m_lua, lua_gettop(m_lua), cache);
 }
 
 }

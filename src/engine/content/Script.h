@@ -59,6 +59,8 @@ public:
     Script& operator=(const Script&) = delete;
 
     void Bind(const char* name, Function function);
+    /// The name reads nil again. What a script kept of the function still works.
+    void Unbind(const char* name) { Set(name, {}); }
     void Set(const char* name, const Data& value);
     /// Makes the global `module` a table of the commands.
     void BindModule(const char* module, std::vector<ScriptCommand> commands);
@@ -71,6 +73,10 @@ public:
     /// Calls a global function whose results are never changed nor freed, so that one Lua table is one Data table
     /// across all such calls. Throws ScriptError.
     Data CallForConstant(const char* function, std::string_view argument);
+    /// The value of one Lua expression, such as a condition. Throws ScriptError.
+    Data Evaluate(std::string_view expression, std::string_view fileName);
+    /// Calls a global function with the items of the list as its arguments, and gives its first result.
+    Data Call(const char* function, const Data& arguments);
 
     std::size_t MemoryInUse() const { return m_memory.used; }
 

@@ -1,6 +1,7 @@
 #include "engine/effects/ParticleCloud.h"
 
 #include "engine/effects/ParticleShapes.h"
+#include "engine/object/Scenes.h"
 #include "engine/object/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -152,7 +153,16 @@ void ParticleCloud::Build(GeometryBatch& batch) const {
 }
 
 void ParticleCloud::OnCreate() {
-    if (ClaimInstance()) m_particles.reserve(CAPACITY);
+    if (!ClaimInstance()) return;
+    m_particles.reserve(CAPACITY);
+    Scenes::OriginShifted().Add(this, &ParticleCloud::FollowShift);
+}
+
+void ParticleCloud::FollowShift(Vec3 offset) {
+    for (Particle& particle : m_particles) {
+        particle.origin += offset;
+        particle.position += offset;
+    }
 }
 
 void ParticleCloud::OnLateUpdate() {

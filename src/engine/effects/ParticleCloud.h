@@ -49,6 +49,7 @@ private:
 
     void OnCreate() override;
     void OnLateUpdate() override;
+    void FollowShift(Vec3 offset);
     void Collide(Particle& particle, Vec3 from);
     float Draw(Vec2 range) { return m_random.Range(range.x, range.y); }
     Vec3 DrawPoint(EmitterVolume volume);

@@ -1,5 +1,6 @@
 #include "engine/effects/TrailRenderer.h"
 
+#include "engine/object/Scenes.h"
 #include "engine/object/Time.h"
 #include "engine/object/Type.h"
 
@@ -41,8 +42,19 @@ void TrailRenderer::Build(GeometryBatch& batch) const {
     }
 }
 
+void TrailRenderer::OnEnable() {
+    DynamicRenderer::OnEnable();
+    Scenes::OriginShifted().Add(this, [this](Vec3 offset) {
+        for (Edge& edge : m_edges) {
+            edge.from += offset;
+            edge.to += offset;
+        }
+    });
+}
+
 void TrailRenderer::OnDisable() {
     DynamicRenderer::OnDisable();
+    Scenes::OriginShifted().RemoveAll(this);
     m_edges.clear();
 }
 

@@ -26,6 +26,7 @@ private:
         float time = 0.0f;
     };
 
+    void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
     /// A point on the smooth curve from edge `index` to the next.

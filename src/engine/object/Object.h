@@ -86,13 +86,15 @@ void DestroyNow(Object* object);
 /// Logs the exception that is being handled.
 void ReportException(const Object* context);
 
-/// Runs a callback so that an exception in it is logged and ends only that call.
+/// Runs a callback so that an exception in it is logged and ends only that call. False when it threw.
 template <class Callback>
-void Guarded(const Object* context, Callback&& callback) {
+bool Guarded(const Object* context, Callback&& callback) {
     try {
         callback();
+        return true;
     } catch (...) {
         ReportException(context);
+        return false;
     }
 }
 

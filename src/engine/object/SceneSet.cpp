@@ -12,6 +12,9 @@ namespace Engine {
 namespace {
 
 constexpr int ASYNC_LOAD_FRAMES = 3;
+/// Long enough for the reader's thread to run a tile of a streamed world, so that the swap need not wait for it.
+/// The swap comes at this frame however long the reading took, so that a run repeats exactly.
+constexpr int ASYNC_ADDITIVE_LOAD_FRAMES = 12;
 
 std::string PathOfScene(std::string_view name) {
     return fmt::format("scenes/{}", name);
@@ -43,6 +46,9 @@ std::shared_ptr<SceneLoad> SceneSet::RequestLoad(std::string_view name, LoadMode
     auto load = std::make_shared<SceneLoad>();
     load->name = name;
     load->mode = mode;
+    // An additive scene that may take frames has its file run on the reader's thread meanwhile. A whole scene is read
+    // here, where what it shares with the others is made once.
+    if (mode == LoadMode::Additive && frames > 1) AssetLibrary::Get().ReadAhead(PathOfScene(name));
     m_requests.push_back({load, frames});
     return load;
 }
@@ -56,11 +62,16 @@ void SceneSet::RunSwaps() {
     // What the new scenes ask for waits for the next frame.
     for (std::size_t i = 0, count = m_requests.size(); i < count; ++i) {
         const std::shared_ptr<SceneLoad> load = m_requests[i].load;
-        const int framesLeft = m_requests[i].framesLeft--;
-        load->progress += (1.0f - load->progress) / static_cast<float>(framesLeft);
-        if (framesLeft > 1) continue;
+        const int framesLeft = m_requests[i].framesLeft;
+        if (framesLeft > 1) {
+            --m_requests[i].framesLeft;
+            load->progress += (1.0f - load->progress) / static_cast<float>(framesLeft);
+            continue;
+        }
+        load->progress = 1.0f;
 
-        Guarded(nullptr, [&] { Swap(*load); });
+        // The fault in the file has been logged; whoever waits hears that nothing came.
+        load->failed = !Guarded(nullptr, [&] { Swap(*load); });
         load->isDone = true;
     }
     std::erase_if(m_requests, [](const Request& request) { return request.load->isDone; });
@@ -113,11 +124,22 @@ void Scenes::Load(std::string_view name, LoadMode mode) {
 }
 
 std::shared_ptr<const SceneLoad> Scenes::LoadAsync(std::string_view name, LoadMode mode) {
-    return SceneSet::Get().RequestLoad(name, mode, ASYNC_LOAD_FRAMES);
+    return SceneSet::Get().RequestLoad(name, mode,
+                                       mode == LoadMode::Additive ? ASYNC_ADDITIVE_LOAD_FRAMES : ASYNC_LOAD_FRAMES);
 }
 
 void Scenes::Unload(const GameObject& member) {
     if (member.IsAlive() && !member.IsTemplate()) SceneSet::Get().RequestUnload(*member.GetScene());
+}
+
+void Scenes::ShiftOrigin(Vec3 offset, std::span<GameObject* const> objects) {
+    for (GameObject* object : objects)
+        if (object && object->IsAlive()) object->SetPosition(object->Position() + offset);
+    SceneSet::Get().OriginShifted(offset);
+}
+
+Event<Vec3>& Scenes::OriginShifted() {
+    return SceneSet::Get().OriginShifted;
 }
 
 const std::string& Scenes::ActiveName() {

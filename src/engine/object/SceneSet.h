@@ -13,6 +13,7 @@ public:
     SceneSet();
 
     Event<const std::string&, LoadMode> Loaded;
+    Event<Vec3> OriginShifted;
 
     Scene& Active() { return m_scenes.front(); }
     /// Holds the roots that survive loads.

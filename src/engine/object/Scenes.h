@@ -32,6 +32,8 @@ struct SceneLoad : Awaitable {
     LoadMode mode = LoadMode::Single;
     float progress = 0.0f;  ///< 0..1.
     bool isDone = false;
+    /// Done, but the file was faulty and nothing was loaded; the error has been logged.
+    bool failed = false;
 
     bool KeepWaiting() const override { return !isDone; }
 };
@@ -42,12 +44,19 @@ namespace Scenes {
 bool Exists(std::string_view name);
 /// Swaps at the end of this frame. Logs an error for an unknown name.
 void Load(std::string_view name, LoadMode mode = LoadMode::Single);
-/// Takes a few frames, so that a loading screen shows. None for an unknown name.
+/// Takes a few frames, so that a loading screen shows; an additive one more, while its file runs on the content
+/// reader's thread, so that only building the objects costs the frame. None for an unknown name.
 std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name, LoadMode mode = LoadMode::Single);
 /// Unloads the additive scene that owns the object, at the end of this frame.
 void Unload(const GameObject& member);
 
 const std::string& ActiveName();
+
+/// Moves the objects by the offset, which should be everything that stands in the world, and then raises
+/// OriginShifted, on which every service that keeps world positions (particles, trails, sounds, trigger sweeps, merged
+/// scenery and its shadows, camera focus) moves them too. Bodies keep their velocities and movers their ground.
+void ShiftOrigin(Vec3 offset, std::span<GameObject* const> objects);
+Event<Vec3>& OriginShifted();
 /// Raised with the scene's name after its creation steps.
 Event<const std::string&, LoadMode>& Loaded();
 

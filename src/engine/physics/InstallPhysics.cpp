@@ -1,5 +1,6 @@
 #include "engine/Services.h"
 
+#include "engine/object/Scenes.h"
 #include "engine/object/Type.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/CollisionMatrix.h"
@@ -14,6 +15,7 @@ void InstallPhysics(Runtime& runtime) {
                     RigidBody, Joint, CollisionMatrix>();
     PhysicsWorld& world = runtime.Install<PhysicsWorld>();
     runtime.On(Phase::Contacts, [&world] { world.Step(); });
+    Scenes::OriginShifted().Add(nullptr, [&world](Vec3 offset) { world.triggers.FollowShift(offset); });
 }
 
 }

@@ -52,8 +52,11 @@ CollisionShape MeshCollider::MakeShape() const {
 }
 
 CollisionShape TerrainCollider::MakeShape() const {
-    if (const Terrain* terrain = m_surface ? nullptr : GetComponent<Terrain>())
+    const Terrain* terrain = GetComponent<Terrain>();
+    if (terrain && (!m_surface || m_surfaceRevision != terrain->Revision())) {
         m_surface = CollisionSurface::FromHeights(terrain->Heights(), terrain->Resolution(), terrain->CellSize());
+        m_surfaceRevision = terrain->Revision();
+    }
     return ShapeOf(m_surface, {Owner().Position() + Center(), Quat()});
 }
 

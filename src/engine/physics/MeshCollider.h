@@ -28,6 +28,7 @@ private:
     CollisionShape MakeShape() const override;
 
     mutable std::shared_ptr<const CollisionSurface> m_surface;
+    mutable int m_surfaceRevision = 0;
 };
 
 }

@@ -1,5 +1,7 @@
 #include "engine/physics/TriggerTracker.h"
 
+#include "engine/object/Scenes.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -157,6 +159,15 @@ void TriggerTracker::Deliver(const Report& report) {
     };
     trigger.collider.Owner().ForEachComponent(tell);
     if (GameObject* ancestor = trigger.ForwardTo()) ancestor->ForEachComponent(tell);
+}
+
+void TriggerTracker::FollowShift(Vec3 offset) {
+    for (Collider* collider : Scenes::FindAll<Collider>()) {
+        ColliderProxy& proxy = ColliderProxy::Of(*collider);
+        if (proxy.sweepStart) proxy.sweepStart->position += offset;
+        proxy.positionAtContact += offset;
+    }
+    for (Report& report : m_reports) report.position += offset;
 }
 
 void TriggerTracker::Forget(ColliderProxy& trigger) {

@@ -17,6 +17,8 @@ public:
     void Deliver();
     /// Drops the trigger's pairs, and its reports that are still due, without an exit.
     void Forget(ColliderProxy& trigger);
+    /// Moves where the sweeps start, so that a trigger carried by an origin shift meets nothing on the way.
+    void FollowShift(Vec3 offset);
 
 private:
     using Key = std::pair<int, int>;

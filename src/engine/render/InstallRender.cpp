@@ -1,4 +1,5 @@
 #include "engine/Services.h"
+#include "engine/object/Scenes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffects.h"
 #include "engine/render/Environment.h"
@@ -21,6 +22,12 @@ void InstallRender(Runtime& runtime) {
                     PostEffectsStack, UnderwaterEffect>();
 
     RenderWorld& world = runtime.Install<RenderWorld>();
+    // The static scenery is merged in world space, and its shadow baked from it.
+    Scenes::OriginShifted().Add(nullptr, [&world](Vec3 offset) {
+        world.scenery.Touch();
+        for (Camera* camera : world.cameras)
+            if (const auto focus = camera->Focus()) camera->SetFocus(*focus + offset);
+    });
     runtime.On(Phase::Render, [&world] {
         for (const Camera* camera : world.cameras)
             if (camera->Target()) world.TargetDue(*camera);

@@ -39,6 +39,8 @@ public:
     auto begin() const { return m_members.begin(); }
     auto end() const { return m_members.end(); }
     T* Last() const { return m_members.empty() ? nullptr : m_members.back(); }
+    /// Tells those who cache what the members make that it must be made again.
+    void Touch() { ++m_revision; }
     /// Changes whenever the members do.
     int Revision() const { return m_revision; }
 

@@ -18,9 +18,14 @@ std::span<Terrain* const> Terrain::All() {
 
 Bounds Terrain::WorldBounds() const {
     if (m_heights.empty()) return {};
-    const auto [lowest, highest] = std::ranges::minmax(m_heights);
-    const float side = float(Resolution() - 1) * m_cellSize;
-    return {Owner().Position() + Vec3(0.0f, lowest, 0.0f), Owner().Position() + Vec3(side, highest, side)};
+    // Asked for each frame by the water and the culling; the heights change far more rarely.
+    if (m_boundsRevision != m_revision) {
+        const auto [lowest, highest] = std::ranges::minmax(m_heights);
+        const float side = float(Resolution() - 1) * m_cellSize;
+        m_localBounds = {Vec3(0.0f, lowest, 0.0f), Vec3(side, highest, side)};
+        m_boundsRevision = m_revision;
+    }
+    return {Owner().Position() + m_localBounds.min, Owner().Position() + m_localBounds.max};
 }
 
 Vec3 Terrain::LocalPoint(int x, int z) const {
@@ -60,11 +65,61 @@ Vec3 Terrain::NormalAt(Vec3 point) const {
     return FaceAt(point).direction;
 }
 
+void Terrain::Stitch(Terrain* left, Terrain* top, Terrain* right, Terrain* bottom) {
+    const int resolution = Resolution();
+    // Each edge as the samples of this terrain and of the neighbour that meet there, from the first to the last.
+    const auto join = [&](Terrain* other, int mine, int theirs, int step) {
+        if (!other || other == this || other->Resolution() != resolution || other->m_cellSize != m_cellSize) return;
+        bool changed = false;
+        for (int i = 1; i + 1 < resolution; ++i) {
+            float& here = m_heights[size_t(mine + i * step)];
+            float& there = other->m_heights[size_t(theirs + i * step)];
+            if (here == there) continue;
+            here = there = (here + there) / 2.0f;
+            changed = true;
+        }
+        if (!changed) return;
+        ++m_revision;
+        ++other->m_revision;
+    };
+    const int last = resolution - 1;
+    join(left, 0, last, resolution);
+    join(right, last, 0, resolution);
+    join(bottom, 0, last * resolution, 1);
+    join(top, last * resolution, 0, 1);
+}
+
+void Terrain::JoinCorners(std::array<Terrain*, 4> around) {
+    const auto first = std::ranges::find_if(around, [](const Terrain* terrain) { return terrain != nullptr; });
+    if (first == around.end()) return;
+    const int resolution = (*first)->Resolution(), last = resolution - 1;
+    const float cellSize = (*first)->m_cellSize;
+    // Each one's corner at the point: the far corner of the first, the near one of the last.
+    const std::array<int, 4> corners{last * resolution + last, last * resolution, last, 0};
+    std::array<float*, 4> meeting{};
+    float sum = 0.0f;
+    int count = 0;
+    for (size_t i = 0; i < around.size(); ++i) {
+        Terrain* terrain = around[i];
+        if (!terrain || terrain->Resolution() != resolution || terrain->m_cellSize != cellSize) continue;
+        meeting[i] = &terrain->m_heights[size_t(corners[i])];
+        sum += *meeting[i];
+        ++count;
+    }
+    const float mean = sum / float(count);
+    for (size_t i = 0; i < around.size(); ++i) {
+        if (!meeting[i] || *meeting[i] == mean) continue;
+        *meeting[i] = mean;
+        ++around[i]->m_revision;
+    }
+}
+
 void Terrain::OnEnable() {
     if (Resolution() < 2 || size_t(Resolution()) * size_t(Resolution()) != m_heights.size() || m_cellSize <= 0.0f) {
         Log::Error(this, "A terrain needs a square of at least four heights, and a cell size above zero.");
         m_heights.assign(4, 0.0f);
         m_cellSize = 1.0f;
+        ++m_revision;
     }
     RenderWorld::Get().terrains.Add(this);
 }

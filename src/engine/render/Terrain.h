@@ -17,7 +17,12 @@ public:
     static std::span<Terrain* const> All();
 
     /// Samples along each side: one more than there are cells.
-    int Resolution() const { return int(std::lround(std::sqrt(double(m_heights.size())))); }
+    int Resolution() const {
+        // Asked for by every sample that is looked up, so worked out only when the heights have changed in number.
+        if (size_t(m_resolution) * size_t(m_resolution) != m_heights.size())
+            m_resolution = int(std::lround(std::sqrt(double(m_heights.size()))));
+        return m_resolution;
+    }
     float CellSize() const { return m_cellSize; }
     /// Above the object, row by row: the sample (x, z) is at z * Resolution() + x.
     std::span<const float> Heights() const { return m_heights; }
@@ -32,6 +37,15 @@ public:
     /// The world height of the surface under or over a world point; beyond the edge, the edge's.
     float HeightAt(Vec3 point) const;
     Vec3 NormalAt(Vec3 point) const;
+
+    /// Makes the samples along each shared edge, corners aside, the mean of both, so that no seam shows. Left is
+    /// towards -X, top towards +Z; none, or one of another resolution or cell, is left alone.
+    void Stitch(Terrain* left, Terrain* top, Terrain* right, Terrain* bottom);
+    /// Makes the corners that meet at one point the mean of them all. The terrains lie around the point in rows, from
+    /// the one towards -X and -Z to the one towards +X and +Z; any may be none.
+    static void JoinCorners(std::array<Terrain*, 4> around);
+    /// Changes whenever the heights do.
+    int Revision() const { return m_revision; }
 
     const TerrainLook& Look() const { return m_look; }
     /// Its colour multiplies the ground's.
@@ -48,6 +62,10 @@ private:
     float m_cellSize = 2.0f;
     TerrainLook m_look;
     Ref<Material> m_customMaterial;
+    int m_revision = 0;
+    mutable int m_resolution = 0;
+    mutable Bounds m_localBounds;
+    mutable int m_boundsRevision = -1;
 };
 
 }

@@ -7,7 +7,6 @@
 namespace Engine {
 namespace {
 
-constexpr float PAINT_TEXELS_PER_METRE = 2.0f;
 constexpr int LARGEST_PAINT_MAP = 2048;
 /// Alpha goes from 0 to 1 over twice this many metres across a path's edge.
 constexpr float EDGE_REACH = 1.5f;
@@ -87,7 +86,7 @@ bool TerrainLook::IsGrass(Vec3 place, Vec3 normal) const {
 
 Bitmap TerrainLook::PaintPaths(const Terrain& terrain) const {
     const float side = terrain.Size().x;
-    const int texels = Clamp(int(side * PAINT_TEXELS_PER_METRE), 1, LARGEST_PAINT_MAP);
+    const int texels = Clamp(int(side * pathTexelsPerMetre), 1, LARGEST_PAINT_MAP);
     Bitmap map(texels, texels);
     const int cells = terrain.Resolution() - 1;
     for (int z = 0; z < cells; ++z)
@@ -122,6 +121,7 @@ void TerrainLook::Describe(Type<TerrainLook>& type) {
     type.Field("rockAbove", &TerrainLook::rockAbove);
     type.Field("snowAbove", &TerrainLook::snowAbove);
     type.Field("rockSlope", &TerrainLook::rockSlope);
+    type.Field("pathTexelsPerMetre", &TerrainLook::pathTexelsPerMetre);
     type.Field("tints", &TerrainLook::tints);
     type.Field("paths", &TerrainLook::paths);
     type.Field("cover", &TerrainLook::cover);

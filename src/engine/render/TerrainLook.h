@@ -47,6 +47,7 @@ struct TerrainLook {
     float rockAbove = INFINITE;
     float snowAbove = INFINITE;
     float rockSlope = 40.0f;          ///< Degrees.
+    float pathTexelsPerMetre = 2.0f;  ///< Of the sand and the paths; a large terrain seen mostly from afar needs fewer.
     std::vector<GroundStroke> tints;  ///< Soft discs in the grass, such as the floor of a wood.
     std::vector<GroundStroke> paths;  ///< Sharp-edged, later ones on top.
     std::vector<GroundCover> cover;

@@ -1,5 +1,8 @@
 #include "game/Game.h"
 
+#include "engine/ai/WorkingMemory.h"
+#include "game/ai/frame/AINames.h"
+
 #include "game/ai/creatures/CreatureAggressiveAnimationModule.h"
 #include "game/ai/creatures/CreatureAggressiveCombatModule.h"
 #include "game/ai/creatures/CreatureControllerAggressive.h"
@@ -26,6 +29,9 @@ namespace Velmorian {
 
 void RegisterAI() {
     WorkingMemory::DeclareKeys(AI_KEYS);
+    // The places that the trees and modules keep, which must follow the floating origin of a streamed world.
+    WorkingMemory::PositionKeys() = {AIKey::START_POSITION, AIKey::WANDER_ANCHOR, AIKey::OPPONENT_FRONT,
+                                     AIKey::FLANKING_SLOT_POSITION, AIKey::LAST_KNOWN_OPPONENT_POSITION};
     RegisterClasses<AIAvatarBridge, AttackHarness, CharacterFormation, RuntimeAvatarAnimator, RuntimeAvatarMotor,
                     SquadController, SquadMember>();
     RegisterClasses<AIAudioController, AICombatController, AIControllerMelee, AIEnemyMeleeCombatModule,

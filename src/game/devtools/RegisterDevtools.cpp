@@ -5,6 +5,7 @@
 #include "game/devtools/console/DebugConsoleUI.h"
 #include "game/devtools/reports/ReportFormSettings.h"
 #include "game/devtools/reports/UIBugReportScreen.h"
+#include "game/devtools/sandbox/SandboxRigs.h"
 #include "game/devtools/sandbox/SandboxScripts.h"
 
 namespace Velmorian {
@@ -18,6 +19,9 @@ void RegisterDevtools() {
     RegisterClasses<AIRespawnTest, AISelectionTest>();
     RegisterClasses<AssignExperienceToPlayer, HealingPlant, ActivateGameObject, DisableRenderer, TriggerCollisionTest,
                     RepeatButtonTest, UpdateOrderTest, PersistentEnemyDeath, PortalStone, ResetTestOnEscape>();
+    RegisterClasses<AIMoveToClick, SimulateInput, GameObjectPickup, UISaveGameTest, SavableComponentTest,
+                    HumanoidRootMotionTest, WaterPlatformClimbTest, DisableRootMotionTest, RangerForeArmIK,
+                    SeaLevelDebugGizmo, panelscript>();
 }
 
 }

@@ -244,7 +244,7 @@ TEST_F(LifecycleTest, AnAdditiveSceneLoadsAtTimeScaleZeroAndUnloadsAlone) {
     Scenes::Loaded().Add(nullptr, [&](const std::string& name, LoadMode mode) { notices.emplace_back(name, mode); });
     Time::SetScale(0.0f);
     const auto load = Scenes::LoadAsync("Tile", LoadMode::Additive);
-    Tick(5);
+    Tick(12);
     ASSERT_TRUE(load->isDone);
     EXPECT_EQ(load->progress, 1.0f);
     EXPECT_EQ(Scenes::ActiveName(), "");

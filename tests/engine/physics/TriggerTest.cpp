@@ -145,3 +145,15 @@ TEST_F(TriggerTest, AHandlerCanVoidTheReportsThatAreStillDue) {
 }
 
 }
+
+TEST_F(TriggerTest, AnOriginShiftCarriesASweepThatIsUnderWay) {
+    GameObject& wall = Place("position = { 0.5, 0, 0 }, BoxCollider { size = { 0.1, 4, 4 } }", "Wall");
+    GameObject& shot = PlaceTrigger("layer = 'Projectile', SphereCollider { radius = 0.1, trigger = true }");
+    EXPECT_THAT(Step(), IsEmpty());
+
+    // Both are carried far, and the shot flies on through the wall within the same frame.
+    const std::array<GameObject*, 2> world{&wall, &shot};
+    Scenes::ShiftOrigin({-500, 0, 0}, world);
+    shot.SetPosition(shot.Position() + Vec3(1, 0, 0));
+    EXPECT_THAT(Step(), ElementsAre("+Wall"));
+}

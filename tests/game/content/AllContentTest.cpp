@@ -91,6 +91,18 @@ TEST_F(GameTest, EveryComponentIsUsedBySomeSceneOrTemplate) {
     }
 }
 
+TEST_F(GameTest, EverySceneOpensByTheNameThatItDeclares) {
+    int scenes = 0;
+    for (const std::string& path : Assets::List("scenes")) {
+        const std::optional<Reader> source = AssetLibrary::Get().Find(path);
+        if (!source || source->Raw().ClassName() != "scene") continue;
+        ++scenes;
+        const std::string name = source->Raw()["name"].Text();
+        EXPECT_TRUE(Scenes::Exists(name)) << path << " declares the scene " << name;
+    }
+    EXPECT_GT(scenes, 10);
+}
+
 TEST_F(GameTest, EverySoundGroupThatContentNamesExists) {
     // A scene may bring groups of its own, which it adds while it is loaded.
     std::set<std::string, std::less<>> ofScenes;
@@ -138,10 +150,13 @@ TEST_F(GameTest, EveryPathAndSceneThatContentNamesByTextExists) {
     int named = 0;
     VisitAllContent([&](const std::string& path, const Data&, std::string_view key, const Data& value) {
         if (!value.IsText() || value.Text().empty()) return;
-        // A patrol route and the loading bar are found by name within the scene.
+        // A patrol route and the loading bar are found by name within the scene; a streamed world's prefix begins the
+        // names of its tiles.
         const bool namesAPath =
             (key.ends_with("Path") || key.ends_with("Prefab")) && key != "patrolPath" && key != "loadingBarPath";
-        const bool namesAScene = key == "scene" || key.ends_with("Scene") || key == "sceneName" || key == "sceneToLoad";
+        const bool namesAScene =
+            (key == "scene" || key.ends_with("Scene") || key == "sceneName" || key == "sceneToLoad") &&
+            key != "prefixScene";
         if (!namesAPath && !namesAScene) return;
         ++named;
         if (namesAPath)

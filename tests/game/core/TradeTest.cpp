@@ -12,13 +12,6 @@ namespace {
 using testing::ElementsAre;
 using testing::ThrowsMessage;
 
-class FakeShopScreen final : public UIItemShopScreen {
-public:
-    ItemShop* shop = nullptr;
-
-    void SetItemShop(ItemShop* bound) override { shop = bound; }
-};
-
 class TradeTest : public HeroTest {
 protected:
     GemShop& MakeGemShop() {
@@ -63,24 +56,23 @@ TEST_F(TradeTest, AShopKeepsWhatItIsSoldAndRoundsPricesDown) {
 }
 
 TEST_F(TradeTest, AMerchantOpensOneWindowAfterAConversationThatAgreedToTrade) {
-    RegisterClasses<FakeShopScreen>();
-    GameObject& merchant = Place("object 'Trader' { ItemShop {}, Merchant { shopUITemplate = object 'Window' { "
-                                 "RectTransform {}, CanvasGroup {}, FakeShopScreen {} } } }");
+    GameObject& merchant = Place("object 'Trader' { ItemShop {}, Merchant { shopUITemplate = 'ui/shop_window' } }");
     const auto talk = [&](bool agree) {
         merchant.SendMessage("OnConversationStart");
         if (agree) merchant.SendMessage("OpenShop");
         merchant.SendMessage("OnConversationEnd");
-        return Scenes::FindAll<FakeShopScreen>();
+        Tick();
+        return Scenes::FindAll<UIItemShopScreen>();
     };
     EXPECT_EQ(talk(false).size(), 0u);
     EXPECT_EQ(talk(true).size(), 1u);
     const auto windows = talk(true);
-    ASSERT_EQ(windows.size(), 1u);
-    EXPECT_EQ(windows[0]->shop, merchant.GetComponent<ItemShop>());
+    ASSERT_EQ(windows.size(), 1u) << "agreeing again while it is open opens no second window";
+    EXPECT_EQ(windows[0]->BoundShop(), merchant.GetComponent<ItemShop>());
 
-    windows[0]->Closed(*windows[0]);
-    EXPECT_EQ(talk(false).size(), 1u);
-    EXPECT_EQ(talk(true).size(), 2u);
+    windows[0]->Close();
+    EXPECT_EQ(talk(false).size(), 0u);
+    EXPECT_EQ(talk(true).size(), 1u);
 }
 
 TEST_F(TradeTest, TheGemShopOffersOpenTiersAndGearNearThePlayersLevel) {
@@ -120,7 +112,9 @@ TEST_F(TradeTest, GemsLiveInTheCloudAndExchangeAtTheServicesRate) {
     EXPECT_FALSE(CurrencyService::IsAvailable());
     EXPECT_EQ(CurrencyService::Gems(), 0);
 
-    const FakeCloud& cloud = FakeCloud::Install();
+    FakeCloud& cloud = FakeCloud::Install();
+    cloud.values["Player.Gems"] = -7;
+    EXPECT_EQ(CurrencyService::Gems(), 0) << "a stored debt is no balance";
     std::vector<int> balances;
     CurrencyService::Instance()->GemValueChanged.Add(&Hero(), [&](int gems) { balances.push_back(gems); });
     CurrencyService::SetGems(-5);

@@ -223,4 +223,14 @@ TEST_F(ReportTest, TheFormsRefuseWhatIsIncompleteInOrder) {
     EXPECT_TRUE(m_server.Requests().empty());
 }
 
+TEST_F(ReportTest, AReportedErrorOfTwoLinesKeepsItsWordsApartInTheOneLineSubject) {
+    Make();
+    DebugConsole::Open();
+    auto& screen = *Bug("UIBugReportScreen").GetComponent<UIBugReportScreen>();
+    screen.SendErrorReport(LogMessage(LogLevel::Error, "", "It broke.\nTry again.", ""));
+    Tick(3);
+    EXPECT_EQ(TextOf(Bug("Subject")), "It broke. Try again.");
+    EXPECT_EQ(TextOf(Bug("Description")), "It broke.\nTry again.\n\n");
+}
+
 }

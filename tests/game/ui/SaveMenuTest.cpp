@@ -64,6 +64,23 @@ TEST_F(SaveMenuTest, NameIsNeededAndShownAsItWasTyped) {
     EXPECT_FALSE(Shows("Name this save"));
 }
 
+// Enter accepts the name, also once the field has let go of the keyboard (after Escape or a click beside it).
+TEST_F(SaveMenuTest, EnterAcceptsTheNameWithOrWithoutTheField) {
+    OpenMenu("Save Game");
+    for (const bool letGo : {false, true}) {
+        SCOPED_TRACE(letGo ? "the field let go" : "the field has the keyboard");
+        Select("New Save");
+        Click("Save");
+        Name(letGo ? "Ford" : "Mill");
+        if (letGo) TapKey("Escape");
+        EXPECT_TRUE(Shows("Name this save"));
+        TapKey("Return");
+        EXPECT_FALSE(Shows("Name this save"));
+    }
+    EXPECT_EQ(Saves().SaveGameCount(), 2);
+    EXPECT_TRUE(Shows("Save Your Game")) << "the key that accepted the name closes nothing else";
+}
+
 TEST_F(SaveMenuTest, DecliningEitherQuestionWritesNothing) {
     SaveSystem::SaveGame("Mill");
     const Bytes written = ReadFile(Saves().GetSaveGame(0)->SavePath());

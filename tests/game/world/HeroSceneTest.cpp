@@ -12,6 +12,7 @@
 #include "game/player/horse/HorseManager.h"
 #include "game/player/root/PlayerController.h"
 #include "game/world/objects/Door.h"
+#include "game/world/objects/EnvironmentScripts.h"
 #include "game/world/objects/WaterVolume.h"
 #include "game/world/saving/DataSerializer.h"
 #include "game/world/saving/PlayerRecords.h"
@@ -264,4 +265,27 @@ TEST_F(HeroSceneTest, WaterKnowsItsDepthAndWhereASwimmerFits) {
     EXPECT_FALSE(pond.SampleWater({40, 0, 0}, {}, 10.0f, 0.4f)) << "it reaches below the box";
 }
 
+}
+
+TEST_F(HeroSceneTest, ACameraPanGivesTheHeroBackHisViewHoweverItEnds) {
+    enum class End { Event, Time, Gone };
+    for (const End end : {End::Event, End::Time, End::Gone}) {
+        const Ref<GameObject> pan = &Spawn(R"(return object "Pan" {
+            CameraPan { maxDuration = 3, cameraPrfab = object "Pan Camera" { Camera {} } } })");
+        pan->GetComponent<CameraPan>()->PlayCameraPan();
+        RunFor(0.5f);
+        ASSERT_FALSE(Hero().IsControllable());
+        ASSERT_FALSE(Hero().GetCamera().IsActiveSelf());
+        ASSERT_TRUE(pan->Children().front()->IsActive());
+
+        if (end == End::Event) pan->SendMessage("OnCameraPanFinished");
+        if (end == End::Time) RunFor(3);
+        if (end == End::Gone) Destroy(pan.Get());
+        RunFor(0.1f);
+        EXPECT_TRUE(Hero().IsControllable()) << int(end);
+        EXPECT_TRUE(Hero().GetCamera().IsActiveSelf()) << int(end);
+        EXPECT_TRUE(Hero().UI()->IsActiveSelf()) << int(end);
+        Destroy(pan.Get());
+        RunFor(0.1f);
+    }
 }

@@ -126,3 +126,40 @@ function walk_to(x, z, reach)
   move()
   wait(0.2)
 end
+
+-- Where a thing truly stands in a streamed world, whose origin shifts: its place less the world's offset.
+function truly(thing)
+  local offset = world_offset() or { x = 0, z = 0 }
+  return { x = thing.x - offset.x, y = thing.y, z = thing.z - offset.z }
+end
+
+-- Calls the horse, which must be equipped, gets into the saddle from its right and sets off at a gallop.
+function ride_off()
+  use "SummonHorse"
+  wait_until(function() return horse() and horse().state == "Idle" end, 15, "the horse")
+  wait_until(function()
+    local yaw = math.rad(horse().yaw)
+    teleport(horse().x + 1.4 * math.cos(yaw), horse().z - 1.4 * math.sin(yaw))
+    wait(0.3)
+    return shows "Mount"
+  end, 5, "the offer to mount")
+  use "Interact"
+  wait_until(function() return hero().state == "HorseRiding" and horse().state == "Exploration" end, 8, "the saddle")
+  move(0, 1)
+  use "HorseSpeedToggle"
+  use "HorseSpeedToggle"
+end
+
+-- Rides the horse to a true place by the keys, calling `each()` every few frames on the way.
+function ride_to(x, z, each)
+  local goal = { x = x, z = z }
+  for _ = 1, 200 * FPS do
+    local from = truly(horse())
+    if distance_between(from, goal) < 12 then return end
+    local turn = angle_between(horse().yaw, heading(from, goal))
+    move(math.abs(turn) > 6 and (turn > 0 and 1 or -1) or 0, 1)
+    wait_frames(3)
+    if each then each() end
+  end
+  error(("the horse did not reach %d, %d"):format(x, z), 2)
+end

@@ -90,6 +90,16 @@ public:
         return found->second.copy;
     }
 
+    /// The copy made last, whatever its revision, or none.
+    Copy* Latest(const Object& original) {
+        const auto found = m_entries.find(original.InstanceId());
+        return found == m_entries.end() ? nullptr : &found->second.copy;
+    }
+    bool IsCurrent(const Object& original, int revision) const {
+        const auto found = m_entries.find(original.InstanceId());
+        return found != m_entries.end() && found->second.revision == revision;
+    }
+
     void DropUnused() {
         std::erase_if(m_entries, [](const auto& entry) { return !entry.second.original.IsAlive(); });
     }

@@ -10,6 +10,28 @@
 #include "engine/render/gl/Atmosphere.h"
 
 namespace Engine {
+namespace {
+
+/// Within this many metres of the camera a terrain is made ready at once, however many are.
+constexpr float NEAR_TERRAIN = 150.0f;
+
+/// Changes whenever a terrain under the water does, and only then.
+int RevisionOfGroundUnder(const OceanGrid& water) {
+    const Vec3 center = water.Owner().Position();
+    const Bounds area = Bounds::FromCenter(center, {water.size.x, INFINITE, water.size.y});
+    std::uint32_t revision = 17;
+    for (const Terrain* terrain : Terrain::All()) {
+        const Bounds bounds = terrain->WorldBounds();
+        if (bounds.max.x < area.min.x || bounds.min.x > area.max.x || bounds.max.z < area.min.z ||
+            bounds.min.z > area.max.z)
+            continue;
+        revision = revision * 31u + std::uint32_t(terrain->InstanceId());
+        revision = revision * 31u + std::uint32_t(terrain->Revision());
+    }
+    return int(revision);
+}
+
+}
 
 void WorldPass::Draw(const Camera& camera, const GpuTarget& target) {
     const View view = camera.GetView();
@@ -32,16 +54,25 @@ void WorldPass::Draw(const Camera& camera, const GpuTarget& target) {
 }
 
 void WorldPass::DrawLand(const View& view, float visibility) {
-    const auto uploaded = [&](const Terrain& terrain) -> GpuTerrain& {
-        return m_terrains.Get(terrain, 0, [&] { return GpuTerrain(m_device, terrain); });
+    // Making a terrain ready costs a frame as much as drawing many, so one far away waits its turn, one a frame, and
+    // meanwhile shows as it was, or not at all: a streamed world's far form stands in for a new tile.
+    bool hasMadeOne = false;
+    const auto uploaded = [&](const Terrain& terrain) -> GpuTerrain* {
+        if (m_terrains.IsCurrent(terrain, terrain.Revision())) return m_terrains.Latest(terrain);
+        if (hasMadeOne && view.DistanceTo(terrain.WorldBounds()) > NEAR_TERRAIN) return m_terrains.Latest(terrain);
+        hasMadeOne = true;
+        return &m_terrains.Get(terrain, terrain.Revision(), [&] { return GpuTerrain(m_device, terrain); });
     };
     m_device.SetSurface(Surface::Solid);
     m_device.Use(SURFACE_SHADER, "FADES_NEAR");
     m_device.Set("tint", Color{});
     m_device.Set("figure", 0.0f);
     m_scenery.Draw(m_device, view, visibility);
-    for (const Terrain* terrain : Terrain::All()) uploaded(*terrain).DrawCover(m_device, view, *terrain);
-    for (const Terrain* terrain : Terrain::All()) uploaded(*terrain).DrawGround(m_device, view, visibility, *terrain);
+    std::vector<std::pair<const Terrain*, GpuTerrain*>> ready;
+    for (const Terrain* terrain : Terrain::All())
+        if (GpuTerrain* copy = uploaded(*terrain)) ready.emplace_back(terrain, copy);
+    for (const auto& [terrain, copy] : ready) copy->DrawCover(m_device, view, *terrain);
+    for (const auto& [terrain, copy] : ready) copy->DrawGround(m_device, view, visibility, *terrain);
 }
 
 void WorldPass::DrawSky(const Skybox& skybox, const View& view, float time) {
@@ -72,7 +103,8 @@ void WorldPass::DrawWater(const View& view) {
         m_device.Set("deepTint", water->deep);
         m_device.Set("amount", water->waveHeight);
         m_device.SetPose(Pose{center}.Matrix());
-        m_device.Draw(m_waters.Get(*water, world.terrains.Revision(), [&] { return UploadWater(m_device, *water); }));
+        m_device.Draw(
+            m_waters.Get(*water, RevisionOfGroundUnder(*water), [&] { return UploadWater(m_device, *water); }));
     }
 }
 

@@ -22,7 +22,11 @@ bool CurrencyService::IsAvailable() {
 
 int CurrencyService::Gems() {
     const ICloudStorage* store = SaveSystem::CloudStorage();
-    return store ? store->GetInt(GEMS_KEY, 0) : 0;
+    const int gems = store ? store->GetInt(GEMS_KEY, 0) : 0;
+    // The store is outside input: no purchase or exchange leaves a debt of gems.
+    if (gems >= 0) return gems;
+    Log::Warning("The stored balance of {} gems is out of range, and is taken as 0", gems);
+    return 0;
 }
 
 void CurrencyService::SetGems(int gems) {

@@ -29,6 +29,8 @@ public:
 
     /// The offers as of the last UpdateItemPool.
     const std::vector<Item>& Items() const { return m_items; }
+    /// How many tiers are open.
+    int CurrentTier() const { return m_currentTier; }
     /// Offers the open tiers' usable items, and their equipment that is near the player's level.
     void UpdateItemPool();
     void IncreaseItemTier();

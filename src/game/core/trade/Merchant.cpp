@@ -13,7 +13,7 @@ void Merchant::Describe(Type<Merchant>& type) {
 }
 
 void Merchant::OnConversationEnd() {
-    if (!m_openShopAtConversationEnd || m_shopWindow) return;
+    if (!m_openShopAtConversationEnd || m_shopWindow || !m_shopUITemplate) return;
     m_shopWindow = Instantiate(*m_shopUITemplate).GetComponentInChildren<UIItemShopScreen>();
     m_shopWindow->SetItemShop(GetComponent<ItemShop>());
     m_shopWindow->Closed.Add(this, &Merchant::HandleShopWindowClosed);

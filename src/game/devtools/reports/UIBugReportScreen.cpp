@@ -18,6 +18,15 @@ namespace Velmorian {
 
 namespace {
 
+std::string OneLine(std::string_view text) {
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        line += text[i] == '\n' || text[i] == '\r' ? ' ' : text[i];
+    }
+    return line;
+}
+
 constexpr std::string_view NOT_AVAILABLE = "N/A";
 
 struct TypeTexts {
@@ -133,7 +142,8 @@ Routine UIBugReportScreen::SendErrorReportAsync(LogMessage errorMessage) {
     co_await NextFrame();
     if (m_feedbackTypeField) m_feedbackTypeField->SetValue(BUG_REPORT_ID);
     HandleFeedbackTypeChanged(BUG_REPORT_ID);
-    if (m_subjectField) m_subjectField->SetText(errorMessage.Message());
+    // The subject is one line: the message's line breaks become spaces rather than vanish and join its words.
+    if (m_subjectField) m_subjectField->SetText(OneLine(errorMessage.Message()));
     if (m_contentField)
         m_contentField->SetText(fmt::format("{}\n\n{}", errorMessage.Message(), errorMessage.StackTrace()));
 }

@@ -220,7 +220,7 @@ void SandboxInteraction::OnTriggerEnter(Collider& other) {
     PlayerController* player = PlayerController::GetInstance();
     if (!IsUsable() || !IsPlayer(other) || !player || !player->CanInteract()) return;
     if (!player->RegisterInteractionTarget(*this)) return;
-    if (UIInterface* hud = UIInterface::Instance()) {
+    if (UIInterface* hud = Hud()) {
         hud->SetInteractMessage(Prompt());
         hud->ShowInteractPrompt();
     }
@@ -233,7 +233,11 @@ void SandboxInteraction::OnTriggerExit(Collider& other) {
 void SandboxInteraction::Release() {
     PlayerController* player = PlayerController::GetInstance();
     if (player && player->UnregisterInteractionTarget(*this))
-        if (UIInterface* hud = UIInterface::Instance()) hud->HideInteractPrompt();
+        if (UIInterface* hud = Hud()) hud->HideInteractPrompt();
+}
+
+UIInterface* SandboxInteraction::Hud() const {
+    return UIInterface::Instance();
 }
 
 void AIRespawnTest::Describe(Type<AIRespawnTest>& type) {

@@ -16,6 +16,7 @@ namespace Velmorian {
 
 class Character;
 class PlayerCombatController;
+class UIInterface;
 
 /// The list of sandbox scenes, drawn with the immediate-mode GUI.
 class TestSelectScreen final : public Component, public IGuiClient {
@@ -144,6 +145,8 @@ protected:
     void Release();
     virtual std::string_view Prompt() const = 0;
     virtual bool IsUsable() const { return true; }
+    /// The HUD that shows the prompt.
+    virtual UIInterface* Hud() const;
 };
 
 /// Spawns a copy of each of its templates, and shows itself again once all of them have died.

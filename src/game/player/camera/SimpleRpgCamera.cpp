@@ -14,6 +14,7 @@
 #include "game/world/saving/SaveSystem.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Velmorian {
 
@@ -24,6 +25,10 @@ constexpr float CLEARANCE = 0.2f;
 /// How far ahead the aim target lies, in camera distances.
 constexpr float AIM_TARGET_REACH = 4.0f;
 constexpr float OPAQUE_ENOUGH = 0.995f;
+/// How far the lens may rise over the hero, in degrees of pitch, where there is no room behind him.
+constexpr std::array RISE_STEPS = {15.0f, 30.0f, 45.0f, 60.0f};
+/// Nearer than this the hero's head and shoulders fill the picture.
+constexpr float ROOM_BEHIND = 1.0f;
 
 /// One step only, as a frame never turns further.
 float WrapTowards(float angle, float reference) {
@@ -248,14 +253,15 @@ void SimpleRpgCamera::OnLateUpdate() {
 
     const Vec3 center = target->Position() + UP * m_targetOffset.y;
     Vec3 pivot = center + m_rotation * RIGHT * m_targetOffset.x;
+    Quat placed = m_rotation;
     if (collisionStyle == CameraCollisionStyle::RPG)
-        pivot = PullInBeforeScenery(center, pivot);
+        pivot = PullInBeforeScenery(center, pivot, wanted, placed);
     else
         FadeScenery();
 
-    const Vec3 forward = m_rotation * FORWARD;
+    const Vec3 forward = placed * FORWARD;
     const Vec3 position = pivot - forward * distance;
-    Owner().SetPositionAndRotation(position, m_rotation);
+    Owner().SetPositionAndRotation(position, placed);
     if (auto* camera = GetComponent<Camera>()) {
         camera->SetFocus(pivot);
         // The hero, with the weapons in hand and the horse under the saddle, stays whole near the lens.
@@ -310,7 +316,7 @@ void SimpleRpgCamera::ClampRotation() {
     m_inputRotation.x = WrapTowards(m_inputRotation.x, originRotation.x);
 }
 
-Vec3 SimpleRpgCamera::PullInBeforeScenery(Vec3 center, Vec3 pivot) {
+Vec3 SimpleRpgCamera::PullInBeforeScenery(Vec3 center, Vec3 pivot, float wanted, Quat& placed) {
     // The offsets alone can reach into scenery: the lift into a deck that a swimmer passes under, the sideways one into
     // a wall that the hero walks along. Each gives way before it, so that the pivot is always in the open, or the line
     // behind it would start inside the wall and pass out through its far side.
@@ -328,25 +334,53 @@ Vec3 SimpleRpgCamera::PullInBeforeScenery(Vec3 center, Vec3 pivot) {
         if (const auto hit = FirstSolid(sideways, CLEARANCE, offset, collisionLayers))
             pivot = sideways.At(hit->distance);
     }
+
+    // With a tent or a wall right behind the hero, the lens would end in his head. Then it rises over him, by as little
+    // as gives it room, and comes down again once there is room at its own height.
+    const auto raised = [&](float rise) {
+        return Euler(std::min(m_inputRotation.y + rise, std::max(maxAngle, m_inputRotation.y)), m_inputRotation.x,
+                     0.0f);
+    };
+    const float room = std::min(std::max(fadeDistance, ROOM_BEHIND), wanted);
+    float rise = 0.0f;
+    if (OpenDistance(pivot, m_rotation, wanted) < room) {
+        float best = 0.0f;
+        for (const float step : RISE_STEPS) {
+            const float open = OpenDistance(pivot, raised(step), wanted);
+            if (open > best + CLEARANCE) {
+                best = open;
+                rise = step;
+            }
+            if (open >= room) break;
+        }
+    }
+    m_rise = Lerp(m_rise, rise, TimeManager::DeltaTime() * zoomSmoothing);
+    placed = m_rise < 0.5f ? m_rotation : raised(m_rise);
+    distance = OpenDistance(pivot, placed, distance);
+    return pivot;
+}
+
+float SimpleRpgCamera::OpenDistance(Vec3 pivot, const Quat& rotation, float reach) const {
     // A line from the pivot to a little past the wanted place: a wall on it puts the lens that little in front of it.
-    const Ray back{pivot, m_rotation * -FORWARD};
-    distance = OpenReach(back, distance, collisionLayers);
+    const Vec3 head = target->Position();
+    const Ray back{pivot, rotation * -FORWARD};
+    float open = OpenReach(back, reach, collisionLayers);
     // Nothing may stand between the lens and the hero's head, such as a post just beside the line.
     for (int pass = 0; pass < 2; ++pass) {
-        const Vec3 eye = back.At(distance);
+        const Vec3 eye = back.At(open);
         const float sight = Distance(head, eye);
         if (sight <= CLEARANCE) break;
         const auto hit = FirstSolid({head, (eye - head) / sight}, sight, collisionLayers);
         if (!hit) break;
-        distance = std::max(distance * hit->distance / sight - CLEARANCE, 0.0f);
+        open = std::max(open * hit->distance / sight - CLEARANCE, 0.0f);
     }
     // Along a wall, or past a corner, that little is measured along the line, and the near plane may still cut into
     // the wall beside it: then the lens comes in until it has room all round.
     const float lens = LensRadius(GetComponent<Camera>());
-    if (InSolid(back.At(distance), lens, collisionLayers)) {
-        if (const auto hit = FirstSolid(back, lens, distance, collisionLayers)) distance = hit->distance;
+    if (InSolid(back.At(open), lens, collisionLayers)) {
+        if (const auto hit = FirstSolid(back, lens, open, collisionLayers)) open = hit->distance;
     }
-    return pivot;
+    return open;
 }
 
 void SimpleRpgCamera::FadeScenery() {

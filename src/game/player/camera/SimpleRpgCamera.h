@@ -121,8 +121,13 @@ private:
     void ReturnToOrigin();
     float PitchedByInput(float pitch) const;
     void ClampRotation();
-    /// Shortens the distance to what is free, and gives the pivot, which may have had to give way too.
-    Vec3 PullInBeforeScenery(Vec3 center, Vec3 pivot);
+    /// Shortens the distance to what is free, and gives the pivot, which may have had to give way too. Where there is
+    /// no room behind the hero at all, it looks down over him from higher up instead: `placed` is the rotation that the
+    /// lens is then put at.
+    Vec3 PullInBeforeScenery(Vec3 center, Vec3 pivot, float wanted, Quat& placed);
+    /// How far back along `rotation` the lens may go from the pivot, up to `reach`, with room all round it and in
+    /// sight of the hero's head.
+    float OpenDistance(Vec3 pivot, const Quat& rotation, float reach) const;
     void FadeScenery();
     Vec2 WantedOffset() const { return overShoulder ? overShoulderOffset : targetOffset; }
 
@@ -134,6 +139,7 @@ private:
     Quat m_rotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vec2 m_inputRotation{0.0f};
     Vec2 m_targetOffset{0.0f};
+    float m_rise = 0.0f;  ///< Degrees that the lens is raised over the hero in a tight place, eased like the distance.
     bool m_controllable = true;
     int m_currentPreset = -1;
 };

@@ -134,7 +134,7 @@ void PlayerHumanoidController::QuickSave() const {
         SaveSystem::QuickSave();
         return;
     }
-    Log::Error("{}", SaveSystem::SAVE_REFUSED_MESSAGE);
+    Log::Error("{} ({})", SaveSystem::SAVE_REFUSED_MESSAGE, SaveSystemUtils::WhyGameCannotBeSaved());
     if (UIInterface* hud = UIInterface::Instance()) hud->PushNotification(SaveSystem::SAVE_REFUSED_MESSAGE);
 }
 

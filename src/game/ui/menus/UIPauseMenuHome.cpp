@@ -38,13 +38,13 @@ void UIPauseMenuHome::Describe(Type<UIPauseMenuHome>& type) {
     type.Message("ShowAccountScreen", &UIPauseMenuHome::ShowAccountScreen);
 }
 
-// Escape takes one step back: it closes what is open, and only from play does it open the menu.
+// Escape takes one step back: it closes what is open above play or above the menu, and only from play does it open
+// the menu. On the menu itself it does nothing: the menu is left by its own buttons.
 void UIPauseMenuHome::OnUpdate() {
     if (!Input::Pressed("PauseMenu") || SceneManager::IsChangingScene()) return;
     MenuState* top = m_menuStateMachine->TopState();
-    if (top == this)
-        Close();
-    else if (OverPlay())
+    if (top == this) return;
+    if (OverPlay())
         Open();
     else if (auto* screen = dynamic_cast<GameScreen*>(top))
         screen->Close();
@@ -61,10 +61,9 @@ void UIPauseMenuHome::OnEnter() {
 }
 
 void UIPauseMenuHome::ShowSaveGameScreen() {
-    if (SaveSystemUtils::CanGameBeSaved())
-        m_onShowSaveGameScreen();
-    else
-        m_dialogBox->Open(SaveSystem::SAVE_REFUSED_MESSAGE, UIDialogBox::ButtonLayout::OK);
+    if (SaveSystemUtils::CanGameBeSaved()) return m_onShowSaveGameScreen();
+    Log::Warning("The save menu stays shut: {}", SaveSystemUtils::WhyGameCannotBeSaved());
+    m_dialogBox->Open(SaveSystem::SAVE_REFUSED_MESSAGE, UIDialogBox::ButtonLayout::OK);
 }
 
 void UIGameOverMenu::Describe(Type<UIGameOverMenu>& type) {

@@ -27,7 +27,7 @@ private:
     WiredEvent<> m_onShowLoadGameScreen;
 };
 
-/// Opens from play on the "PauseMenu" input, which also closes it and steps back out of what is open above play.
+/// Opens from play on the "PauseMenu" input, which also steps back out of what is open above play or above the menu.
 class UIPauseMenuHome final : public UIStoppedGameMenu {
 public:
     static void Describe(Type<UIPauseMenuHome>& type);

@@ -24,16 +24,22 @@ int Count(const ItemStack& stack) {
 
 }
 
-std::vector<ListedItem> ItemTransfer::List() const {
+std::vector<ListedItem> ListStore(const ItemPages& pages) {
     std::vector<ListedItem> list;
-    if (m_takes) {
-        ListPages(m_container.Pages(), list);
-    } else {
-        ListPages(m_inventory.UsableItemPages(), list);
-        ListPages(m_inventory.EquipableItemPages(), list);
-        std::ranges::stable_sort(list, {}, [](const ListedItem& item) { return item.index.page; });
-    }
+    ListPages(pages, list);
     return list;
+}
+
+std::vector<ListedItem> ListInventory(const Inventory& inventory) {
+    std::vector<ListedItem> list;
+    ListPages(inventory.UsableItemPages(), list);
+    ListPages(inventory.EquipableItemPages(), list);
+    std::ranges::stable_sort(list, {}, [](const ListedItem& item) { return item.index.page; });
+    return list;
+}
+
+std::vector<ListedItem> ItemTransfer::List() const {
+    return m_takes ? ListStore(m_container.Pages()) : ListInventory(m_inventory);
 }
 
 bool ItemTransfer::MayMove(const ListedItem& item) const {

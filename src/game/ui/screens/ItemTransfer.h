@@ -11,6 +11,11 @@ class ItemContainer;
 
 enum class ItemContainerMode { Take, Give };
 
+/// What the pages hold, slot by slot, without empty slots and the fists.
+std::vector<ListedItem> ListStore(const ItemPages& pages);
+/// The inventory page by page, of each page the usable items first.
+std::vector<ListedItem> ListInventory(const Inventory& inventory);
+
 /// Moves items one way between a container and the player's inventory. What does not fit stays where it was.
 class ItemTransfer {
 public:

@@ -10,6 +10,7 @@
 #include "game/player/root/PlayerController.h"
 #include "game/ui/framework/UIDialogBox.h"
 #include "game/ui/framework/UIQuantityPopup.h"
+#include "game/ui/screens/TradeWindowParts.h"
 #include "game/ui/screens/UIItemDetails.h"
 
 namespace Velmorian {
@@ -22,11 +23,6 @@ std::string NoSpaceMessage(ItemContainerMode mode, ItemType kind, int quantity) 
     if (mode == ItemContainerMode::Take)
         return fmt::format("You don't have enough free space in the inventory to take {}.", what);
     return fmt::format("The container doesn't have enough free space for you to store {}.", what);
-}
-
-void SetHUDActive(bool active) {
-    const PlayerController* player = PlayerController::GetInstance();
-    if (player && player->UI()) player->UI()->SetActive(active);
 }
 
 }
@@ -65,7 +61,7 @@ void UIItemContainerScreen::SetItemContainer(ItemContainer* container) {
 void UIItemContainerScreen::Close() {
     if (std::exchange(m_isClosed, true)) return;
     TimeManager::UnPause();
-    SetHUDActive(true);
+    TradeWindowParts::SetHUDActive(true);
     Destroy(Owner().Parent());
     Closed(*this);
 }
@@ -94,20 +90,14 @@ void UIItemContainerScreen::OnCreate() {
 void UIItemContainerScreen::OnEnter() {
     MenuState::OnEnter();
     SetMode(m_mode);
-    SetHUDActive(false);
+    TradeWindowParts::SetHUDActive(false);
     TimeManager::Pause();
 }
 
 void UIItemContainerScreen::CreateSlots() {
-    for (int index = 0; index < m_numberOfSlots; ++index) {
-        GameObject& slot = Instantiate(*m_itemSlotTemplate, m_itemSlotRoot);
-        slot.SetName(fmt::format("Slot {}", index + 1));
-        slot.SetActive(true);
-        m_slots.emplace_back(slot.GetComponent<UIItemContainerSlot>())->Clicked.Add(this, [this](auto& clicked) {
-            Select(&clicked);
-        });
-    }
-    m_itemSlotTemplate->SetActive(false);
+    m_slots =
+        TradeWindowParts::MakeSlots<UIItemContainerSlot>(*m_itemSlotTemplate, m_itemSlotRoot, m_numberOfSlots, this,
+                                                         [this](UIItemContainerSlot& clicked) { Select(&clicked); });
 }
 
 void UIItemContainerScreen::SetMode(ItemContainerMode mode) {
@@ -119,19 +109,16 @@ void UIItemContainerScreen::SetMode(ItemContainerMode mode) {
 }
 
 void UIItemContainerScreen::TurnTo(int view) {
-    if (view < 0 || view >= m_viewCount) return;
-    m_view = view;
+    if (!m_views.Has(view)) return;
+    m_views.view = view;
     Select(nullptr);
     UpdateSlots();
 }
 
 void UIItemContainerScreen::UpdateSlots() {
     const std::vector<ListedItem> items = m_itemContainer ? Transfer().List() : std::vector<ListedItem>();
-    m_viewCount = std::max((static_cast<int>(items.size()) + m_numberOfSlots - 1) / m_numberOfSlots, 1);
-    m_view = std::min(m_view, m_viewCount - 1);
-    m_pageText->SetText(fmt::format("{0}/{1}", m_view + 1, m_viewCount));
-
-    std::size_t next = m_view * m_slots.size();
+    std::size_t next = m_views.Fit(items.size(), m_numberOfSlots);
+    m_pageText->SetText(m_views.Caption());
     for (UIItemContainerSlot* slot : m_slots) {
         if (next < items.size())
             slot->Show(items[next++], m_inventory->DoubleGold());

@@ -3,6 +3,7 @@
 #include "game/ui/framework/MenuState.h"
 #include "game/ui/framework/UITab.h"
 #include "game/ui/screens/ItemTransfer.h"
+#include "game/ui/screens/TradeWindowParts.h"
 
 namespace Engine {
 class Button;
@@ -31,8 +32,8 @@ public:
     void SetItemContainer(ItemContainer* container);
     void Close();
 
-    void ShowNextItems() { TurnTo(m_view + 1); }
-    void ShowPreviousItems() { TurnTo(m_view - 1); }
+    void ShowNextItems() { TurnTo(m_views.view + 1); }
+    void ShowPreviousItems() { TurnTo(m_views.view - 1); }
     /// Asks how many, if the selected item is a stack.
     void MoveSelectedItem();
     void MoveAllItems();
@@ -70,8 +71,7 @@ private:
     ItemContainerMode m_mode = ItemContainerMode::Take;
     std::vector<Ref<UIItemContainerSlot>> m_slots;
     Ref<UIItemContainerSlot> m_selectedSlot;
-    int m_view = 0;  ///< The list is shown a set of slots at a time.
-    int m_viewCount = 1;
+    TradeWindowParts::ListViews m_views;  ///< The list is shown a set of slots at a time.
     bool m_isClosed = false;
 };
 

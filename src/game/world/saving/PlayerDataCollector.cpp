@@ -24,6 +24,7 @@
 #include "game/world/saving/SaveState.h"
 #include "game/world/saving/SaveSystem.h"
 #include "game/world/scenes/StreamingPlayerSpawner.h"
+#include "game/world/scenes/WorldMover.h"
 
 namespace Velmorian {
 namespace {
@@ -121,6 +122,9 @@ void CollectStance(const PlayerController& player, PlayerStorage& record) {
     record.isInCombatStance = player.IsInCombatStance();
     record.isRiding = player.IsRiding();
     if (player.IsSwimming()) record.swimSaveData = player.GetSwimmingSaveData();
+    // The position is in the shifted frame of a streamed world, which the offset makes whole again.
+    if (const WorldMover* mover = WorldMover::GetInstance())
+        record.worldMoverSaveData = std::make_shared<WorldMoverSaveData>(mover->Save());
 }
 
 void RestoreEquipment(Inventory& inventory, PlayerClass& playerClass, const ClassRecord& record) {

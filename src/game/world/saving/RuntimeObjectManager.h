@@ -5,8 +5,10 @@
 namespace Velmorian {
 
 class SceneDataCollector;
+class Streamer;
 
-/// One per game scene: chooses the collector that keeps an object made while the game runs.
+/// One per game scene: chooses the collector that keeps an object made while the game runs: the scene's, or in a
+/// streamed world that of the loaded tile where the object is made.
 /// Callers go through SaveSystem::InstantiateRuntimeObject.
 class RuntimeObjectManager final : public Component {
 public:
@@ -20,6 +22,7 @@ private:
     void OnDestroy() override;
 
     Ref<SceneDataCollector> m_collector;
+    Ref<Streamer> m_majorStreamer;
 };
 
 }

@@ -29,7 +29,7 @@ void PlayerSpawner::OnCreate() {
     const SaveState* session = SaveSystem::Session();
     m_isNewHero = !session || !session->playerStorage;
 
-    const std::string spawnLocation = TakeSpawnLocation();
+    const std::string spawnLocation = TakeDesiredSpawnLocation(m_spawnLocation, "PlayerSpawner");
     const auto named = m_spawnCollection ? m_spawnCollection->GetPositionAndRotation(spawnLocation) : std::nullopt;
     const Pose pose = named.value_or(Owner().WorldPose());
     Log::Info(this, "Spawning the player at ({}, {}, {})", pose.position.x, pose.position.y, pose.position.z);
@@ -39,17 +39,6 @@ void PlayerSpawner::OnCreate() {
         m_currentPlayer->SetPositionAndRotation(pose.position, pose.rotation);
     else
         m_currentPlayer = Instantiate(*m_playerPrefab, pose.position, pose.rotation);
-}
-
-std::string PlayerSpawner::TakeSpawnLocation() const {
-    DataStorage* state = SaveSystem::TempState();
-    if (!state || !state->Has(SaveKeys::DESIRED_SPAWN_LOCATION)) {
-        Log::Info("PlayerSpawner did not receive a desired spawn location.");
-        return m_spawnLocation;
-    }
-    const std::string desired = state->Get(SaveKeys::DESIRED_SPAWN_LOCATION, std::string());
-    state->Delete(SaveKeys::DESIRED_SPAWN_LOCATION);
-    return desired.empty() ? m_spawnLocation : desired;
 }
 
 void PlayerSpawner::OnStart() {

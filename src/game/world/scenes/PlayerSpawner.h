@@ -16,7 +16,6 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    std::string TakeSpawnLocation() const;
     Routine GiveStartKitAsync();
     bool IsPlayerAtSpawner() const;
 

@@ -1,5 +1,9 @@
 #include "game/world/scenes/SpawnCollection.h"
 
+#include "game/world/saving/DataStorage.h"
+#include "game/world/saving/SaveKeys.h"
+#include "game/world/saving/SaveSystem.h"
+
 namespace Velmorian {
 
 void SpawnCollection::Describe(Type<SpawnCollection>& type) {
@@ -17,6 +21,17 @@ std::vector<std::string> SpawnCollection::GetNames() const {
     for (const GameObject* point : m_spawnLocations)
         if (point) names.push_back(point->GetName());
     return names;
+}
+
+std::string TakeDesiredSpawnLocation(const std::string& fallback, std::string_view spawner) {
+    DataStorage* state = SaveSystem::TempState();
+    if (!state || !state->Has(SaveKeys::DESIRED_SPAWN_LOCATION)) {
+        Log::Info("{} did not receive a desired spawn location.", spawner);
+        return fallback;
+    }
+    const std::string desired = state->Get(SaveKeys::DESIRED_SPAWN_LOCATION, std::string());
+    state->Delete(SaveKeys::DESIRED_SPAWN_LOCATION);
+    return desired.empty() ? fallback : desired;
 }
 
 }

@@ -19,4 +19,8 @@ private:
     std::vector<Ref<GameObject>> m_spawnLocations;
 };
 
+/// The spawn point that a scene change asked for, which it then forgets, or else the fallback. `spawner` names the
+/// asking class in the note that nothing was asked for.
+std::string TakeDesiredSpawnLocation(const std::string& fallback, std::string_view spawner);
+
 }

@@ -1,0 +1,1 @@
+return require "lib/world/far" (-2, 0)

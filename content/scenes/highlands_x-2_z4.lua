@@ -1,0 +1,1 @@
+return require "lib/world/tile" (-2, 4)

@@ -1,0 +1,20 @@
+-- What townsfolk say out loud: never words, only a soft breath or a murmur under each line.
+
+local Y = require "lib/synth"
+
+--- A few rising and falling breaths, as of someone speaking quietly out of earshot.
+local function murmur(pitch, syllables, length)
+  local parts = {}
+  for i = 1, syllables do
+    local at = (i - 1) * length / syllables
+    local rise = 1 + 0.12 * math.sin(i * 2.1)
+    parts[#parts + 1] = Y.breath({ pitch * rise, pitch * 0.9 }, 520, length / syllables * 0.85, { at = at, gain = 0.5 })
+  end
+  return parts
+end
+
+return bundle {
+  voice_low = Y.group(0.25, murmur(120, 5, 1.4)),
+  voice_high = Y.group(0.25, murmur(210, 5, 1.3)),
+  voice_breath = Y.group(0.2, { Y.breath({ 160, 130 }, 480, 0.5) }),
+}
