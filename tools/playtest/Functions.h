@@ -43,6 +43,7 @@ void BindBelongingsFunctions(Driver& driver);
 void BindPoseFunctions(Driver& driver);
 
 void BindDialogueFunctions(Driver& driver);
+
 void BindPinFunctions(Driver& driver);
 
 /// A hash of the simulation: the random generator and every character's place, facing and health.
