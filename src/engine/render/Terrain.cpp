@@ -72,8 +72,8 @@ void Terrain::Stitch(Terrain* left, Terrain* top, Terrain* right, Terrain* botto
         if (!other || other == this || other->Resolution() != resolution || other->m_cellSize != m_cellSize) return;
         bool changed = false;
         for (int i = 1; i + 1 < resolution; ++i) {
-            float& here = m_heights[size_t(mine + i * step)];
-            float& there = other->m_heights[size_t(theirs + i * step)];
+            float& here = m_heights[size_t(std::ptrdiff_t{mine} + std::ptrdiff_t{i} * step)];
+            float& there = other->m_heights[size_t(std::ptrdiff_t{theirs} + std::ptrdiff_t{i} * step)];
             if (here == there) continue;
             here = there = (here + there) / 2.0f;
             changed = true;
