@@ -8,13 +8,15 @@ local FACTIONS = {
 }
 
 local FIGHTERS = { "Player", "Companion", "Guard" }
-local FOLK = concat(FIGHTERS, { "TownNPC" })
 local PREY = { "Prey_FarmAnimal", "Prey_SavanaAnimal", "Prey_ForestRodent" }
 local PREDATORS = { "Predator_Wolf", "Predator_ForestAnimal", "Predator_Dragon" }
 
-local CAMPS = { FOLK, PREY }
+-- Townsfolk are neutral to the hero, who can therefore strike them and make them run; outlaws and beasts are a danger
+-- to them as to him.
+local CAMPS = { FIGHTERS, PREY }
 local FEUDS = {
   { FIGHTERS, concat(PREDATORS, { "Bandit", "AggressiveAnimal" }) },
+  { { "TownNPC" }, { "Predator_Wolf", "Predator_ForestAnimal", "Bandit", "AggressiveAnimal" } },
   { PREDATORS, PREY },
   { { "Predator_Dragon" }, { "Bandit", "TownNPC" } },
 }

@@ -4,7 +4,8 @@
 --   maps.valley.point { id = 3, name = "Barrow Waystone", place = { 45.5, 106 }, spawn = "Barrow Waystone" }
 --
 -- gives a record for data/fast_travel, at the pixel of the place `{ x, z }`. The scene needs a spawn point of that name
--- and `maps.trigger` at the place, which unlocks the point when the hero gets there.
+-- and `maps.trigger` at the place, which unlocks the point when the hero gets there. A point of one map may lead into
+-- another scene: `scene = "Level_Highlands"`.
 
 local maps = {}
 
@@ -15,7 +16,7 @@ local function define(spec)
   end
   function map.point(fields)
     return {
-      id = fields.id, groupID = map.group, name = fields.name, sceneName = map.scene, spawnLocation = fields.spawn,
+      id = fields.id, groupID = map.group, name = fields.name, sceneName = fields.scene or map.scene, spawnLocation = fields.spawn,
       positionOnMap = map.pixel(fields.place), startUnlocked = fields.unlocked,
     }
   end
@@ -29,6 +30,9 @@ end
 --- The world map pictures the valley; `area` is west, south, east and north in metres.
 maps.valley = define { group = 0, scene = "Level_Rerod_Map", area = { -160, -160, 160, 160 }, pixelsPerMetre = 3.5 }
 maps.barrow = define { group = 1, scene = "Level_Barrow", area = { -6, -74, 66, 2 }, pixelsPerMetre = 8 }
+--- The highlands behind the High Pass, in the true places of their world (lib/world/places), with a margin at the
+--- south so that the hero coming up the pass stands inside the picture.
+maps.highlands = define { group = 2, scene = "Level_Highlands", area = { -1600, -200, 1600, 3000 }, pixelsPerMetre = 0.35 }
 
 --- A volume that unlocks the travel point `id` when the hero walks into it.
 function maps.trigger(spec)

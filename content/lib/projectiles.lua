@@ -17,8 +17,11 @@ local function holder(name, spec)
   return object(name) { CombatProjectile { projectileTemplate = object(name .. " Shot")(shot) } }
 end
 
-function projectiles.streak(color, width, seconds)
-  return TrailRenderer { emitting = true, width = width, time = seconds or 0.14, color = P.alpha(color, 0.7) }
+--- Far off it keeps `minWidth` of the picture's height, so that a shot can be followed to its mark.
+function projectiles.streak(color, width, seconds, minWidth)
+  return TrailRenderer {
+    emitting = true, width = width, minWidth = minWidth or 0, time = seconds or 0.14, color = P.alpha(color, 0.7),
+  }
 end
 
 --- The look of an arrow whose nock is at the origin; `element` sets its head alight. `options` may give the `width`,
@@ -40,11 +43,12 @@ function projectiles.arrow_look(element, emitter, options)
     } },
     -- A plain arrow's streak is what shows it in flight: wide and long enough to follow to a mark twenty metres off.
     projectiles.streak(streak.color or element and accent or P.flame, streak.width or element and 0.16 or 0.1,
-      streak.seconds or not element and 0.24 or nil),
+      streak.seconds or not element and 0.24 or nil, 0.01),
   }
-  if element then
-    look[3] = ParticleSystem { effect = p.effect { p.halo(element, { offset = { 0, 0, 0.7 }, size = streak.halo or 0.7 }), emitter } }
-  end
+  -- A plain head glows warm and small; an elemental one burns in its colour.
+  look[3] = ParticleSystem { effect = p.effect {
+    p.halo(element or p.holy, { offset = { 0, 0, 0.7 }, size = streak.halo or element and 0.7 or 0.5 }), emitter,
+  } }
   return look
 end
 

@@ -5,11 +5,15 @@
 --     conversation = "Mira", mode = "OnUse",        -- or "OnTrigger", "AutoTriggerFirstTime"; reach = 2.5
 --     bark = "Hal",                                  -- a group of barks, for the interact key; with a conversation
 --                                                    -- too, that must start by itself
+--     mind = { canWander = true, wanderRadius = 6 },  -- one who goes about the village, and runs from danger;
+--                                                    -- without `canWander` or `canPatrol` it keeps to its post
+--     voice = "low",                                 -- "low", "high" or "child": its last breath
 --   }
 --
--- The figure is the fighters' humanoid with the bandits' animator, standing idle; it carries no mind yet.
+-- The figure is the fighters' humanoid with the bandits' animator. Without a mind it stands idle.
 
 local looks, humanoid = require "lib/looks", require "lib/skeletons/humanoid"
+local fighter, rigs = require "lib/fighter", require "lib/ai/rigs"
 
 local MODEL = object "Model" {
   Animator { controller = "controllers/bandit" },
@@ -20,6 +24,22 @@ local MODEL = object "Model" {
 
 -- Working clothes: no helmet, shoulder plates or gauntlets, which also keeps a crowded square cheap to draw.
 local PLAIN = { "helmet", "shoulders", "gloves" }
+
+-- A townsperson is hurt like anybody, but never fights back: it runs.
+local function mind(spec)
+  if not spec.mind then return false end
+  return {
+    CharacterMover { radius = 0.35 },
+    GenericCharacter { level = 1, faction = "TownNPC", stats = { maxHealth = 40, armor = 5 } },
+    CombatController {},
+    HealthAndEnergyRegen { healthRegenRateOutsideCombat = 3 },
+    AIControllerPassive {},
+    AIAudioControllerPassive { dieGroup = "villager_die_" .. (spec.voice or "low") },
+    AIAvatarBridge {},
+    fighter.parts { dissolve = "Disable" },
+    object "AI" { rigs.townsfolk(spec.mind), PerceptionEntity {} },
+  }
+end
 
 return function(spec)
   local talk = {
@@ -32,10 +52,11 @@ return function(spec)
     position = spec.position, rotation = { 0, spec.yaw or 0, 0 }, scale = spec.scale,
     ActorName { overrideName = spec.title or spec.name },
     RuntimeAvatarGenerator { recipe = looks.recipe(with({ without = PLAIN }, with(spec.looks or {}, { model = MODEL }))) },
-    SphereCollider { center = { 0, 1, 0 }, radius = spec.reach or 2.5, trigger = true },
+    (spec.conversation or spec.bark) and SphereCollider { center = { 0, 1, 0 }, radius = spec.reach or 2.5, trigger = true } or false,
     talk,
     ConversantsFaceEachOther {},
     LipSyncBridge {},
+    mind(spec),
     spec.extra or false,
   }
 end

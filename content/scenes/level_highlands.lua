@@ -1,7 +1,7 @@
 -- The highlands behind the High Pass: a world of tiles from lib/world/, streamed around the hero.
 
 local P, at, world = require "lib/palette", require "lib/world/places", require "lib/world/land"
-local landscape = require "lib/scenery/landscape"
+local landscape, maps = require "lib/scenery/landscape", require "lib/maps"
 
 local function ground(place, lift)
   return { place[1], world.height(place[1], place[2]) + (lift or 0.1), place[2] }
@@ -15,20 +15,37 @@ local function zone(name, place, size, ...)
   }
 end
 
+local places = {
+  Ford = at.ford, Greywood = at.forest, Aldmere = at.town, ["Bandit Fort"] = at.fort, ["Hunting Grounds"] = at.hunting,
+  ["Beast's Lair"] = at.beast, ["Dragon's Lair"] = at.dragon,
+}
+-- The travel point of each place (data/fast_travel), which opens when the hero reaches it.
+local TRAVEL = at.travel
+
 --- Where the spawners, the travel points and the map's markers of each place go.
 local function anchors()
-  local places = {
-    Ford = at.ford, Greywood = at.forest, Aldmere = at.town, ["Bandit Fort"] = at.fort, ["Hunting Grounds"] = at.hunting,
-    ["Beast's Lair"] = at.beast, ["Dragon's Lair"] = at.dragon,
-  }
   local marks = {}
   for name, place in sorted_pairs(places) do
     marks[#marks + 1] = object(name) {
       position = ground(place),
-      object "Spawner" { position = { 18, 0, 12 } }, object "Travel Point" { position = { -12, 0, -16 } }, object "Map Marker" {},
+      object "Spawner" { position = { 18, 0, 12 } },
+      maps.trigger { position = { TRAVEL.offset[1], 0, TRAVEL.offset[2] }, radius = 8, id = TRAVEL.ids[name] },
+      object "Map Marker" {},
     }
   end
   return object "Places" { marks }
+end
+
+--- The hero arrives at a place's travel point, and at the pass from the valley.
+local function spawn_points()
+  local spawns = {
+    Pass = { position = ground(at.arrival), yaw = 10 },
+    Aldmere = { position = ground({ at.town[1] - 30, at.town[2] - 30 }), yaw = 45 },
+  }
+  for name, place in pairs(places) do
+    spawns[name] = spawns[name] or { position = ground(TRAVEL.at(place)) }
+  end
+  return spawns
 end
 
 -- The pan shows the lair from the road up from the hunting grounds, drifting towards it.
@@ -37,10 +54,7 @@ local pan_from = { 555, 1720 }
 return scene "Level_Highlands" {
   require "lib/game_scene" {
     id = "highlands",
-    spawns = {
-      Pass = { position = ground(at.arrival), yaw = 10 },
-      Aldmere = { position = ground({ at.town[1] - 30, at.town[2] - 30 }), yaw = 45 },
-    },
+    spawns = spawn_points(),
     spawn = "Pass",
     streamed = require "lib/world/streaming" {
       prefix = "Highlands", tiles = { at.WEST, at.EAST, at.SOUTH, at.NORTH }, size = at.TILE,
@@ -53,6 +67,15 @@ return scene "Level_Highlands" {
     name = "Pass Portal", position = ground({ at.arrival[1], at.arrival[2] - 40 }), yaw = 180, scene = "Level_Rerod_Map", spawn = "Pass",
   }, { ObjectToMove {} }),
   anchors(),
+  maps.trigger { name = "Pass Travel", position = ground(at.arrival), radius = 8, id = TRAVEL.pass },
+  -- The map stands at the true place of its picture's north-west corner, and moves with the world.
+  object "Map Marker" {
+    position = maps.highlands.corner(),
+    StreamingMapMarker {
+      fastTravelGroup = maps.highlands.group, localMapTexture = "maps/highlands", pixelsPerMeter = maps.highlands.pixelsPerMetre,
+      positionOnWorldMap = maps.valley.pixel { -46, 134 },
+    },
+  },
 
   -- Above the tree line the air is clear and the sky deeper; below, the summer haze comes back.
   zone("Mountain Air", at.dragon, { 520, 120, 520 }, Skyboxchangefog { otherSkybox = "skies/mountain" }),

@@ -27,7 +27,7 @@ local home = ui.screen(HOME) {
   state = UIMainMenuHome {
     continueButton = ref "Continue", dialogueBox = ref "UIDialogBox", characterCreationScene = "Character_Creation",
     onShowLoadGameScreen = ui.push "UILoadGameMenu", onShowOptionsScreen = ui.push "UIOptionsMenu",
-    onShowExtrasScreen = ui.push "UIExtrasMenu",
+    onShowExtrasScreen = ui.push "UIExtrasMenu", onShowAccountScreen = ui.push "UIAccountMenu",
   },
   ui.popup {
     left = 48, width = 360, spacing = 9, padding = { left = 30, right = 30, top = 26, bottom = 30 },
@@ -36,6 +36,7 @@ local home = ui.screen(HOME) {
     entry("Continue", "ContinueLastGame", true),
     entry("New Game", "StartNewGame"),
     entry("Load Game", "ShowLoadGameScreen"),
+    entry("Account", "ShowAccountScreen"),
     entry("Options", "ShowOptionsScreen"),
     entry("Extras", "ShowExtrasScreen"),
     entry("Quit", "Quit"),
@@ -45,5 +46,8 @@ local home = ui.screen(HOME) {
 return scene "Main_Menu" {
   front.stage,
   view,
-  ui.menus { start = HOME, home, require("lib/ui/save_menus").load, require "lib/ui/options_menu", extras, ui.dialogBox(), ui.loadingBox() },
+  ui.menus {
+    start = HOME, home, require("lib/ui/save_menus").load, require "lib/ui/options_menu", extras,
+    require "lib/ui/account_menus"(ui.push(HOME)), ui.dialogBox(), ui.loadingBox(),
+  },
 }

@@ -17,4 +17,8 @@ return bundle {
   voice_low = Y.group(0.25, murmur(120, 5, 1.4)),
   voice_high = Y.group(0.25, murmur(210, 5, 1.3)),
   voice_breath = Y.group(0.2, { Y.breath({ 160, 130 }, 480, 0.5) }),
+  -- A townsperson's last breath: a short gasp that sinks away.
+  villager_die_low = Y.group(0.3, { Y.breath({ 150, 70 }, 460, 0.9, { gain = 0.6 }) }),
+  villager_die_high = Y.group(0.3, { Y.breath({ 260, 120 }, 520, 0.8, { gain = 0.6 }) }),
+  villager_die_child = Y.group(0.3, { Y.breath({ 380, 200 }, 600, 0.6, { gain = 0.5 }) }),
 }

@@ -10,6 +10,7 @@ return ui.menus {
   require "lib/ui/stats_screen",
   require "lib/ui/quest_log",
   require "lib/ui/world_map_screen",
+  require "lib/ui/gem_shop_screen",
   require "lib/ui/game_menus",
   ui.loadingBox(),
   ui.dialogBox(),

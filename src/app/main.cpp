@@ -25,6 +25,7 @@ constexpr const char* USAGE = R"(Usage: velmorian [options]
   --size WxH       the window's size (1280x720)
   --touch          play with the on-screen controls; the mouse acts as a finger
   --data-dir DIR   keep saves and settings there
+  --cloud-dir DIR  the folder that stands for the player's account on the games service (Cloud in the data folder)
   --verbose        print the whole log, not only warnings and errors
   --help           show this)";
 
@@ -33,6 +34,7 @@ struct Options {
     bool touch = false;
     bool verbose = false;
     std::optional<std::string> dataFolder;
+    std::string cloudFolder;
 };
 
 Options ReadOptions(CommandLine line) {
@@ -42,6 +44,7 @@ Options ReadOptions(CommandLine line) {
     options.touch = line.TakeFlag("--touch");
     options.verbose = line.TakeFlag("--verbose");
     options.dataFolder = line.TakeText("--data-dir");
+    options.cloudFolder = line.TakeText("--cloud-dir").value_or("");
     line.ExpectNothingElse();
     return options;
 }
@@ -53,6 +56,7 @@ int Play(const Options& options) {
     Window window(options.window);
     Runtime runtime({.contentFolder = ProjectFolder() + "/content",
                      .dataFolder = options.dataFolder ? *options.dataFolder : UserFolder(TITLE),
+                     .cloudFolder = options.cloudFolder,
                      .seed = std::random_device()(),
                      .touch = options.touch || Window::IsTouchDevice(),
                      .sound = true});

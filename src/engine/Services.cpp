@@ -5,8 +5,9 @@
 namespace Engine {
 
 void InstallServices(Runtime& runtime) {
-    for (const auto install : {InstallStorage, InstallRender, InstallPhysics, InstallAnimation, InstallAvatars,
-                               InstallEffects, InstallAudio, InstallUI, InstallAI, InstallDialogue})
+    for (const auto install :
+         {InstallStorage, InstallRender, InstallPhysics, InstallAnimation, InstallAvatars, InstallEffects, InstallAudio,
+          InstallUI, InstallAI, InstallDialogue, InstallGamesService})
         install(runtime);
 }
 

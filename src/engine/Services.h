@@ -15,6 +15,7 @@ void InstallEffects(Runtime& runtime);
 void InstallAudio(Runtime& runtime);
 void InstallUI(Runtime& runtime);
 void InstallAI(Runtime& runtime);
+void InstallGamesService(Runtime& runtime);
 
 /// All of the above.
 void InstallServices(Runtime& runtime);

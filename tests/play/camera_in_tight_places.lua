@@ -1,7 +1,10 @@
 -- Along the camp's palisade and through every corridor of the barrow, however the player turns the camera, the lens
--- stays out of walls and nothing stands between it and the hero.
+-- stays out of walls, nothing stands between it and the hero, and in the barrow it keeps far enough from his head to
+-- show him.
 -- run: --fps 60
 -- run: --fps 60 --touch
+local near_enough = 0
+
 local function look_around(where)
   for _, pitch in ipairs { 0, 12, 20 } do
     look(0, pitch)
@@ -9,6 +12,12 @@ local function look_around(where)
       look(30)
       local lens = view()
       assert(lens.clear, ("the lens is in the scenery or behind it %s, facing %.0f"):format(where, lens.yaw))
+      if near_enough > 0 then
+        wait(0.25)
+        lens = view()
+        assert(lens.head_distance >= near_enough,
+          ("the lens ends %.2f m from the hero's head %s, facing %.0f"):format(lens.head_distance, where, lens.yaw))
+      end
     end
   end
   look(0, -32)
@@ -62,6 +71,7 @@ assert(view().distance > 1, ("the lens ends %.2f m from the hero by the east ten
 load_scene "Level_Barrow"
 wait_until(function() return hero() and hero().controllable end, 10, "the barrow")
 for _, agent in ipairs(agents()) do destroy(agent.id) end
+near_enough = 0.6
 walk_past({ { 24, -58 }, { 36, -54 }, { 26, -34 }, { 4, -33.6 }, { 26, -34 }, { 56, -26 }, { 28, -27.5 } }, "in the barrow")
 -- Behind the chief's door, which is locked until its key is found.
 teleport(28, -14)

@@ -48,6 +48,8 @@ assert(visited.Main_Menu and visited.Character_Creation and visited.Level_Rerod_
 
 wait_for_scene()
 for _ = 1, 12 do
+  -- A busy box of the sync screen takes its transfer's time to close.
+  wait(0.5)
   for _, label in ipairs { "Cancel", "No", "OK", "Close", "Main Menu", "Quit to Menu" } do
     if can_click(label) then click(label) end
   end

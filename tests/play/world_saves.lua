@@ -56,6 +56,11 @@ use "CycleClass"
 teleport(-14, -20)
 use "SummonHorse"
 wait_until(function() return horse() and horse().state == "Idle" end, 15, "the horse")
+-- The looter who roams this road would come back with the new process and end the ride in a fight: he falls for good.
+for _, agent in ipairs(agents()) do
+  if agent.name == "Looter" then wound(agent.id, 100000) end
+end
+wait_until(function() return not hero().in_combat end, 10, "the fight to end")
 local yaw = math.rad(horse().yaw)
 teleport(horse().x + 1.4 * math.cos(yaw), horse().z - 1.4 * math.sin(yaw))
 wait(0.3)

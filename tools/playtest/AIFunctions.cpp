@@ -24,8 +24,14 @@ Data ToData(Vec3 point) {
     return Data::FromFields(PointFields(point));
 }
 
-/// An object becomes its name.
+/// An object becomes its name, and a list of what a sensor perceives the names of those.
 Data ToData(const MemoryValue& value) {
+    if (value.Is<AspectList>()) {
+        Data::List names;
+        for (const DetectedAspect& aspect : value.AsAspects())
+            if (aspect.form) names.emplace_back(aspect.form->GetName());
+        return Data::FromList(std::move(names));
+    }
     if (value.Is<bool>()) return value.AsBool();
     if (value.IsNumber()) return double(value.AsFloat());
     if (value.Is<Name>()) return value.AsText().Text();

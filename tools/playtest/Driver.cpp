@@ -33,6 +33,7 @@ Driver::Driver(DriverOptions options)
     : m_options(std::move(options)), m_logHook([this](const LogEntry& entry) { HandleLog(entry); }),
       m_runtime(std::make_unique<Runtime>(RuntimeOptions{.contentFolder = ProjectFolder() + "/content",
                                                          .dataFolder = m_options.dataFolder,
+                                                         .cloudFolder = m_options.cloudFolder,
                                                          .seed = static_cast<std::uint64_t>(m_options.seed),
                                                          .touch = m_options.touch})) {
     Screen::SetWindowSize(m_options.size);
@@ -42,6 +43,7 @@ Driver::Driver(DriverOptions options)
     m_script.Set("FPS", m_options.framesPerSecond);
     m_script.Set("SEED", m_options.seed);
     m_script.Set("TOUCH", m_options.touch);
+    m_script.Set("DATA_DIR", m_options.dataFolder);
     if (!m_options.stage.empty()) m_script.Set("STAGE", m_options.stage);
     Bind("work_ms", [](const Data&) { return WorkMilliseconds(); });
 }

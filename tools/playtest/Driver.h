@@ -13,6 +13,7 @@ struct DriverOptions {
     std::string script;
     std::string stage;  ///< The global STAGE of a script that run_again() started.
     std::string dataFolder;
+    std::string cloudFolder;  ///< The account of the games service; empty: beside the saves.
     int seed = 1;
     int framesPerSecond = 60;
     IVec2 size{1280, 720};

@@ -42,6 +42,8 @@ void BindBelongingsFunctions(Driver& driver);
 
 void BindPoseFunctions(Driver& driver);
 
+void BindCloudFunctions(Driver& driver);
+
 void BindDialogueFunctions(Driver& driver);
 
 void BindPinFunctions(Driver& driver);
@@ -62,6 +64,7 @@ inline void BindAllFunctions(Driver& driver) {
     BindScreenFunctions(driver);
     BindBelongingsFunctions(driver);
     BindPoseFunctions(driver);
+    BindCloudFunctions(driver);
     BindDialogueFunctions(driver);
     BindPinFunctions(driver);
 }

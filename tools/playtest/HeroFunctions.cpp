@@ -108,6 +108,7 @@ Data DescribeView() {
                              solidHit);
     return WithPose(camera.Owner(), {{"pitch", camera.InputRotation().y},
                                      {"distance", camera.distance},
+                                     {"head_distance", Distance(from, lens)},
                                      {"sensitivity", camera.sensitivity},
                                      {"clear", isClear}});
 }

@@ -73,6 +73,17 @@ Data Locate(const std::string& label) {
     return "'" + label + "' " + problem;
 }
 
+/// Every reachable control with that text or name, in drawing order.
+Data LocateAll(const std::string& label) {
+    Data::List found;
+    for (const UI::ShownGraphic& shown : UI::ShownGraphics()) {
+        if (!Bears(shown, label)) continue;
+        const GameObject* control = ControlOf(&shown.graphic->Owner());
+        if (control && IsReachable(shown, *control)) found.push_back(PlaceOf(shown));
+    }
+    return Data::FromList(std::move(found));
+}
+
 Data Controls() {
     Data::List controls;
     for (const UI::ShownGraphic& shown : UI::ShownGraphics())
@@ -143,6 +154,7 @@ Data LayoutFaults() {
 
 void BindScreenFunctions(Driver& driver) {
     driver.Bind("find_control", [](const Data& arguments) { return Locate(arguments[0].Text()); });
+    driver.Bind("find_controls", [](const Data& arguments) { return LocateAll(arguments[0].Text()); });
     driver.Bind("controls", [](const Data&) { return Controls(); });
     driver.Bind("texts", [](const Data&) { return Texts(); });
     driver.Bind("gui_buttons", [](const Data&) { return GuiButtons(); });

@@ -30,14 +30,17 @@ int LiveObjectCount() {
     return static_cast<int>(count);
 }
 
-/// Runs the same script on the same data folder in a new process, as a player who quits and comes back.
-void RunAgain(const DriverOptions& options, const std::string& stage) {
-    std::vector<std::string> words = {"/proc/self/exe", options.script,
-                                      "--stage",        stage,
-                                      "--data-dir",     options.dataFolder,
-                                      "--seed",         std::to_string(options.seed),
-                                      "--fps",          std::to_string(options.framesPerSecond),
-                                      "--size",         fmt::format("{}x{}", options.size.x, options.size.y)};
+/// Runs the same script on the same data folder in a new process, as a player who quits and comes back; or on
+/// another data folder, as the same player on a second device, who shares the account.
+void RunAgain(const DriverOptions& options, const std::string& stage, const std::string& dataFolder) {
+    std::vector<std::string> words = {
+        "/proc/self/exe", options.script,
+        "--stage",        stage,
+        "--data-dir",     dataFolder.empty() ? options.dataFolder : dataFolder,
+        "--cloud-dir",    options.cloudFolder.empty() ? options.dataFolder + "/Cloud" : options.cloudFolder,
+        "--seed",         std::to_string(options.seed),
+        "--fps",          std::to_string(options.framesPerSecond),
+        "--size",         fmt::format("{}x{}", options.size.x, options.size.y)};
     if (options.touch) words.push_back("--touch");
     std::vector<char*> arguments;
     arguments.reserve(words.size() + 1);
@@ -57,8 +60,9 @@ void BindSessionFunctions(Driver& driver) {
     driver.BindAction("wait", [&driver](const Data& arguments) { driver.RunFor(arguments[0].Float()); });
     driver.BindAction("wait_frames", [&driver](const Data& arguments) { driver.RunFrames(arguments[0].Int()); });
     driver.BindAction("expect_error", [&driver](const Data& arguments) { driver.ExpectError(arguments[0].Text()); });
-    driver.BindAction("run_again",
-                      [&driver](const Data& arguments) { RunAgain(driver.Options(), arguments[0].Text()); });
+    driver.BindAction("run_again", [&driver](const Data& arguments) {
+        RunAgain(driver.Options(), arguments[0].Text(), arguments.Items().size() > 1 ? arguments[1].Text() : "");
+    });
 
     driver.Bind("now", [](const Data&) { return Time::UnscaledNow(); });
     driver.Bind("scene", [](const Data&) { return Scenes::ActiveName(); });

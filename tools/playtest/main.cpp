@@ -10,7 +10,8 @@ using namespace Velmorian;
 namespace {
 
 constexpr const char* USAGE =
-    "Usage: playtest SCRIPT.lua [--seed N] [--fps N] [--size WxH] [--touch] [--data-dir DIR] [--verbose]";
+    "Usage: playtest SCRIPT.lua [--seed N] [--fps N] [--size WxH] [--touch] [--data-dir DIR] [--cloud-dir DIR] "
+    "[--verbose]";
 
 DriverOptions ReadOptions(CommandLine line) {
     DriverOptions options;
@@ -18,6 +19,7 @@ DriverOptions ReadOptions(CommandLine line) {
     options.framesPerSecond = line.TakeInt("--fps").value_or(options.framesPerSecond);
     options.size = line.TakeSize("--size").value_or(options.size);
     options.dataFolder = line.TakeText("--data-dir").value_or("");
+    options.cloudFolder = line.TakeText("--cloud-dir").value_or("");
     options.stage = line.TakeText("--stage").value_or("");
     options.touch = line.TakeFlag("--touch");
     options.verbose = line.TakeFlag("--verbose");

@@ -53,6 +53,9 @@ local rest = Priority {
   keep_post,
 }
 
+-- Patrols, wanders or keeps to its post, by "canPatrol" and "canWander".
+B.rest = rest
+
 -- Goes to where the opponent was last, looks about, and gives up with the steps of `give_up`.
 function B.search(give_up)
   local function glance()

@@ -3,7 +3,7 @@ local R = {}
 
 local function sensors(options)
   local sight = {
-    layers = { "Player", "Companion" },
+    layers = options.layers or { "Player", "Companion" },
     sightMask = { "Default", "Ground" },
     eyeHeight = options.eye_height,
   }
@@ -41,6 +41,22 @@ function R.melee(memory)
     modules = { AIEnemyMeleeCombatModule {}, AISharedMovementModule {}, AISharedStatusModule {} },
     sensors = sensors { eye_height = 1.6, near_range = 4 },
     motor = motor(420),
+    animator = RuntimeAvatarAnimator {},
+  }
+end
+
+-- Townsfolk keep an eye on outlaws and beasts as well as on the hero.
+local TOWNSFOLK = {
+  walkSpeed = 1.2, runSpeed = 4.2, panickedDuration = 6, safeDistance = 18, alarmRadius = 14, wanderRadius = 5,
+}
+
+function R.townsfolk(memory)
+  return AIRig {
+    tree = "trees/townsfolk",
+    memory = with(TOWNSFOLK, memory or {}),
+    modules = { AIPassiveCombatModule {}, AISharedMovementModule {}, AISharedStatusModule {} },
+    sensors = sensors { eye_height = 1.5, near_range = 4, layers = { "Player", "Companion", "Enemy" } },
+    motor = motor(360),
     animator = RuntimeAvatarAnimator {},
   }
 end

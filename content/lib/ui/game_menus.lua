@@ -27,6 +27,7 @@ return {
       { text = "Save Game", onClick = call(PAUSE, "ShowSaveGameScreen") },
       { text = "Load Game", onClick = call(PAUSE, "ShowLoadGameScreen") },
       { text = "Options", onClick = ui.push "UIOptionsMenu" },
+      { text = "Account", onClick = ui.push "UIAccountMenu" },
       { text = "Quit to Menu", onClick = call(PAUSE, "Quit") },
     }),
   },
@@ -43,4 +44,5 @@ return {
   saves.load,
   require "lib/ui/options_menu",
   saves.namePrompt,
+  require "lib/ui/account_menus"(),
 }

@@ -56,7 +56,7 @@ local menuButtons = ui.row "Menu Buttons" {
   map({
     { "Inventory", icons.bag }, { "SkillWindow", icons.book, "Skills" }, { "StatsWindow", icons.hero, "Stats" },
     { "QuestLog", icons.scroll, "Quests" },
-    { "WorldMap", icons.map, "Map" },
+    { "WorldMap", icons.map, "Map" }, { "GemShop", icons.gem, "Shop" },
     { "PauseMenu", icons.pause, "Pause" },
   }, function(entry)
     return presses(entry[1], {

@@ -1,4 +1,4 @@
--- The interface's own glyphs. All but the coin are white, and take the colour of the image that shows them.
+-- The interface's own glyphs. All but the coin and the gem are white, and take the colour of the image that shows them.
 
 local P, F = require "lib/palette", require "lib/figures"
 
@@ -120,6 +120,12 @@ local icons = {
     F.circle { center = { 32, 32 }, radius = 28, color = P.flame, bottomColor = P.autumn },
     F.circle { center = { 32, 32 }, radius = 21, stroke = 3, color = P.alpha(P.wood, 0.7) },
     F.star { center = { 32, 32 }, radius = 14, inner = 5.5, tips = 4, color = P.alpha(P.wood, 0.8) },
+  },
+  -- A cut stone, crown over pavilion, in the colours of the gems the shop takes.
+  gem = glyph {
+    F.polygon { points = points { 8, 42, 20, 56, 44, 56, 56, 42 }, color = P.haze },
+    F.polygon { points = points { 8, 42, 56, 42, 32, 6 }, color = P.ice },
+    F.polygon { points = points { 22, 42, 42, 42, 32, 16 }, color = P.alpha(P.white, 0.45) },
   },
 }
 

@@ -28,6 +28,10 @@ return object "Townsfolk" {
   person { name = "Oswin", title = "Reeve Oswin", conversation = "Oswin", mode = "AutoTriggerFirstTime", reach = 3, heading = 322, distance = 14.5, looks = { suit = "sage", beard = "goatee", hair_color = 6 } },
   person { name = "Tilda", title = "Tilda the Trader", conversation = "Tilda", extra = STALL, heading = 300, distance = 8.5, looks = { gender = "female", suit = "hunter", tone = 4 } },
   person { name = "Corwen", title = "Corwen the Gem Cutter", conversation = "Corwen", heading = 30, distance = 9.5, looks = { suit = "adept", tone = 5 } },
+  -- Those who go about their day on the south side of the square, and run when a fight breaks out.
+  person { name = "Ada", title = "Ada", heading = 200, distance = 7, voice = "high", mind = { canWander = true, wanderRadius = 5 }, looks = { gender = "female", suit = "linen", hair = "tail", tone = 3, hair_color = 2 } },
+  person { name = "Gib", title = "Gib the Carter", heading = 165, distance = 9, mind = { canWander = true, wanderRadius = 6 }, looks = { suit = "leather", beard = "goatee", tone = 1, body = "lean" } },
+  person { name = "Pip", title = "Pip", heading = 185, distance = 5.5, scale = 0.62, voice = "child", mind = { canWander = true, wanderRadius = 4, walkSpeed = 1, runSpeed = 3.4 }, looks = { suit = "linen", tone = 2, hair_color = 3 } },
   -- The watchman keeps the gate of the High Pass, out of the way of the village's roads.
   townsfolk {
     name = "Hal", title = "Hal the Watchman", conversation = "Hal", bark = "Hal", mode = "OnTrigger", reach = 3,

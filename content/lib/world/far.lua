@@ -16,7 +16,8 @@ return function(tx, tz)
   local towers = {}
   for _, place in ipairs(LANDMARKS) do
     local x, z = place[1] - cx, place[2] - cz
-    if math.abs(x) < at.TILE / 2 and math.abs(z) < at.TILE / 2 then
+    local px, pz = at.tile_of(place)
+    if px == tx and pz == tz then
       towers[#towers + 1] = object "Far Landmark" {
         position = land.position { x, z }, static = true,
         MeshRenderer { castShadows = false, mesh = S.mesh {

@@ -6,6 +6,7 @@
 local P, S, prop = require "lib/palette", require "lib/shapes", require "lib/scenery/prop"
 local landscape, nature, masonry = require "lib/scenery/landscape", require "lib/scenery/nature", require "lib/scenery/masonry"
 local at, world = require "lib/world/places", require "lib/world/land"
+local settlements = require "lib/world/settlements"
 
 local HALF, CELL = at.TILE / 2, 5
 local WATER_LEVEL = world.WATER_LEVEL
@@ -29,16 +30,27 @@ local function tower(seed, height, color)
   })
 end
 
+-- The board is as long as its name; the name is read only on the road beside it, not through the hills from afar.
 local function signpost(title)
+  local width = math.max(1.9, 0.4 + 0.13 * #title)
+  local middle = width / 2 - 0.25
   return object "Signpost" {
     static = true,
     MeshRenderer { mesh = S.mesh {
       prop.slab({ 0.16, 2.4, 0.16 }, { 0, 0, 0 }, P.bark),
-      prop.slab({ 1.9, 0.42, 0.08 }, { 0.7, 1.8, 0.1 }, P.wood),
+      prop.slab({ width, 0.42, 0.08 }, { middle, 1.8, 0.1 }, P.wood),
     } },
     prop.post(0.12, 2.4),
-    object "Name" { position = { 0.7, 1.95, 0.16 }, rotation = { 0, 180, 0 }, TextMesh { text = title, size = 0.22, color = P.ink } },
+    object "Name" {
+      position = { middle, 1.95, 0.16 }, rotation = { 0, 180, 0 },
+      TextMesh { text = title, size = 0.22, color = P.parchment, reach = 24 },
+    },
   }
+end
+
+local function holds(place, tx, tz)
+  local px, pz = at.tile_of(place)
+  return px == tx and pz == tz
 end
 
 local function inside(place, cx, cz, margin)
@@ -60,7 +72,7 @@ return function(tx, tz)
     if #points > 1 then land.paint(points, 5, P.path) end
     -- A signpost where each road leaves its first place, naming the place at its end.
     local from, to = road[1], road[#road]
-    if inside(from, cx, cz, 0) then
+    if holds(from, tx, tz) then
       local title = "The High Pass"
       for _, place in ipairs(PLACES) do if place.at == to then title = place.title end end
       local heading = landscape.heading(from, road[2])
@@ -69,11 +81,16 @@ return function(tx, tz)
   end
 
   for i, place in ipairs(PLACES) do
-    if inside(place.at, cx, cz, 0) then
+    if holds(place.at, tx, tz) then
       local spot = here(place.at)
       land.reserve(spot, 24)
       things[#things + 1] = object(place.name) { position = land.position(spot), tower(i, place.tower, P.stone) }
     end
+  end
+
+  -- What stands at a place reaches some 45 metres from its middle, over the seam for a place near one.
+  for i, place in ipairs(PLACES) do
+    if inside(place.at, cx, cz, 50) then things[#things + 1] = settlements.build(place.name, land, here(place.at), place.at, i, HALF) end
   end
 
   local forest = landscape.distance({ cx, cz }, at.forest) < 600

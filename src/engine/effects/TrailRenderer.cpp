@@ -24,6 +24,7 @@ void TrailRenderer::Describe(Type<TrailRenderer>& type) {
     type.Field("from", &TrailRenderer::m_from);
     type.Field("to", &TrailRenderer::m_to);
     type.Field("width", &TrailRenderer::m_width);
+    type.Field("minWidth", &TrailRenderer::m_minWidth);
     type.Field("time", &TrailRenderer::m_time);
     type.Field("color", &TrailRenderer::m_color);
     type.Field("glow", &TrailRenderer::m_glow);
@@ -90,7 +91,10 @@ void TrailRenderer::BuildPiece(GeometryBatch& batch, const Edge& older, const Ed
                         newer.to, paint, newerColor);
         return;
     }
-    const Vec3 side = Normalized(Cross(newer.to - older.to, newer.to - batch.GetView().position)) * (0.5f * m_width);
+    const View& view = batch.GetView();
+    const float depth = std::max(Dot(newer.to - view.position, view.forward), 0.0f);
+    const float width = std::max(m_width, m_minWidth * 2.0f * view.halfSize.y * depth);
+    const Vec3 side = Normalized(Cross(newer.to - older.to, newer.to - view.position)) * (0.5f * width);
     batch.AddRibbon(older.to - side * olderStrength, older.to + side * olderStrength, newer.to - side * newerStrength,
                     newer.to + side * newerStrength, paint, newerColor);
 }

@@ -36,7 +36,8 @@ private:
     Vec3 m_from;
     Vec3 m_to;
     float m_width = 0.1f;
-    float m_time = 0.2f;  ///< Scaled seconds in which it fades.
+    float m_minWidth = 0.0f;  ///< Of a streak, as a share of the picture's height: far off it never gets thinner.
+    float m_time = 0.2f;      ///< Scaled seconds in which it fades.
     Color m_color;
     float m_glow = 0.4f;  ///< 0 covers what is behind it, 1 only adds light.
     bool m_emitting = false;

@@ -27,7 +27,8 @@ enum class Phase {
 
 struct RuntimeOptions {
     std::string contentFolder;
-    std::string dataFolder;  ///< For saves and settings.
+    std::string dataFolder;   ///< For saves and settings.
+    std::string cloudFolder;  ///< Stands for the player's account on the games service; empty: beside the saves.
     std::uint64_t seed = 1;
     bool touch = false;  ///< Played by fingers; a mouse acts as one.
     bool sound = false;  ///< Open the sound device.

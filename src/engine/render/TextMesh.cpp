@@ -17,11 +17,12 @@ void TextMesh::Describe(Type<TextMesh>& type) {
     type.Field("text", &TextMesh::m_text);
     type.Field("color", &TextMesh::m_color);
     type.Field("size", &TextMesh::m_size);
+    type.Field("reach", &TextMesh::m_reach);
 }
 
 void TextMesh::Draw(const View& view, DrawList& list) const {
     const Vec4 clip = view.viewProjection * Vec4(Owner().Position(), 1.0f);
-    if (clip.w < view.nearPlane) return;
+    if (clip.w < view.nearPlane || (m_reach > 0.0f && clip.w > m_reach)) return;
 
     const Font& font = Font::Get(FontStyle::Bold);
     const float onScreen = Clamp(m_size / (2.0f * view.halfSize.y * clip.w), SMALLEST, LARGEST);

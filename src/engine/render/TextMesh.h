@@ -9,7 +9,7 @@ class DrawList;
 struct View;
 
 /// One outlined line of text, centred on its object and scaled with it. It faces the camera and is never hidden by
-/// scenery.
+/// scenery, so a text that belongs to a thing in the world is given a reach past which it is not drawn.
 class TextMesh final : public Component {
 public:
     static void Describe(Type<TextMesh>& type);
@@ -27,7 +27,8 @@ private:
 
     std::string m_text;
     Color m_color;
-    float m_size = 0.3f;  ///< Metres.
+    float m_size = 0.3f;   ///< Metres.
+    float m_reach = 0.0f;  ///< Metres from the camera past which it is not drawn; 0 draws it at any distance.
 };
 
 }

@@ -19,7 +19,9 @@
 #include "game/ai/frame/SquadMember.h"
 #include "game/ai/frame/Voices.h"
 #include "game/ai/humanoids/AIControllerMelee.h"
+#include "game/ai/humanoids/AIControllerPassive.h"
 #include "game/ai/humanoids/AIMeleeCombatModule.h"
+#include "game/ai/humanoids/AIPassiveCombatModule.h"
 #include "game/ai/nodes/BasicActions.h"
 #include "game/ai/nodes/Decisions.h"
 #include "game/ai/nodes/MoveActions.h"
@@ -36,12 +38,13 @@ void RegisterAI() {
                     SquadController, SquadMember>();
     RegisterClasses<AIAudioController, AICombatController, AIControllerMelee, AIEnemyMeleeCombatModule,
                     AIMeleeCombatModule, AISharedMovementModule, AISharedStatusModule>();
+    RegisterClasses<AIAudioControllerPassive, AIControllerPassive, AIPassiveCombatModule>();
     RegisterClasses<CreatureAggressiveAnimationModule, CreatureAggressiveCombatModule, CreatureAudioController,
                     CreatureControllerAggressive, CreatureHeadIK, CreatureSharedMovementModule,
                     CreatureSharedStatusModule, ToggleCreatureHeadIKOnState>();
-    RegisterClasses<BlockAttack, Break, ChooseFleeDestination, ChooseKnockBackDestination, ChooseWanderDestination,
-                    CreatureAttack, Dodge, HitRangeCheck, Idle, OccupyFlankingSlot, RandomTimer, SendMessage,
-                    SwordAttack, TauntOpponent, VacateFlankingSlot>();
+    RegisterClasses<AlarmOnlookers, BlockAttack, Break, ChooseFleeDestination, ChooseKnockBackDestination,
+                    ChooseWanderDestination, CreatureAttack, Dodge, HitRangeCheck, Idle, OccupyFlankingSlot,
+                    RandomTimer, SendMessage, SwordAttack, TauntOpponent, VacateFlankingSlot>();
     RegisterClasses<Fail, Invert, RandomChanceConstraint, Succeed>();
 }
 

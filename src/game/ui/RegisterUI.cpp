@@ -23,6 +23,7 @@
 #include "game/ui/screens/PlayerClassTab.h"
 #include "game/ui/screens/QuestLogWindow.h"
 #include "game/ui/screens/StatFields.h"
+#include "game/ui/screens/UIGemShopScreen.h"
 #include "game/ui/screens/UIInventoryScreen.h"
 #include "game/ui/screens/UIItemContainerScreen.h"
 #include "game/ui/screens/UIItemDetails.h"
@@ -48,6 +49,7 @@ void RegisterUI() {
     RegisterClasses<UIInventoryScreen, UIInventoryDropSlot, UIInventoryEquipSlot, UIInventoryItemSlot,
                     UIInventoryItemTab, UIInventoryStatField, UIItemDetails>();
     RegisterClasses<UIItemContainerScreen, UIItemContainerSlot, UIItemContainerTab>();
+    RegisterClasses<UIGemShopScreen, UIGemShopSlot, UIGoldExchangeScreen>();
     RegisterClasses<UIItemShopScreen, UIItemShopSlot, UIItemShopTab, UIQuestLog, QuestLogWindow, QuestHeader,
                     QuestEntry>();
     RegisterClasses<UISkillScreen, UISkillSlot, UIStatsScreen, AttributeField, StatField, PlayerClassTab>();

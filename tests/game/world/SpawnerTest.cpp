@@ -1,9 +1,11 @@
 #include "game/core/characters/Character.h"
 #include "game/world/objects/DynamicCharacterSpawn.h"
 #include "game/world/saving/ComponentRecords.h"
+#include "game/world/saving/PlayerRecords.h"
 #include "game/world/saving/SaveGameManager.h"
 #include "game/world/saving/SaveSystem.h"
 #include "game/world/scenes/SceneManager.h"
+#include "game/world/scenes/WorldMover.h"
 #include "game/world/scenes/WorldOffset.h"
 
 #include "support/EngineTest.h"
@@ -141,6 +143,22 @@ TEST_F(SpawnerTest, AStoredPlaceHoldsUnderAnotherOriginOffset) {
     const auto again = Spawner().Save(SavePass::Active);
     EXPECT_EQ(dynamic_cast<const DynamicCharacterSpawnSaveData&>(*again).position[AT_INTERVAL]->ToVector(),
               Vec3(-4, 0, 1));
+}
+
+TEST_F(SpawnerTest, AStoredPlaceHoldsWhenAStreamedWorldsMoverShiftsTheOrigin) {
+    Spawn(R"(return object "Mover" { WorldMover {} })");
+    Visit();
+    Grunt(AT_INTERVAL)->Owner().SetPosition({-4, 0, 1});
+    const auto record = Spawner().Save(SavePass::Active);
+    Leave();
+
+    // The mover shifts the glade, spawner and all; the grunt comes back where he stood, not 600 metres off.
+    static constexpr Vec3 SHIFT{-600, 0, 300};
+    WorldMover::GetInstance()->Load({.currentMove = SHIFT});
+    EXPECT_EQ(CurrentWorldMove(), SHIFT);
+    Spawner().Load(*record);
+    ASSERT_TRUE(Grunt(AT_INTERVAL));
+    EXPECT_EQ(ToTruePosition(Grunt(AT_INTERVAL)->Owner().Position()), Vec3(-4, 0, 1));
 }
 
 TEST_F(SpawnerTest, ARecordShorterThanTheEntriesGivesTheRestFullHealth) {

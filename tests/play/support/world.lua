@@ -2,9 +2,12 @@
 local world = {}
 
 --- These scripts are not about fighting, and nobody can save in a fight.
+-- Removes every character with a mind of its own; horses, whatever their names, have no character and stay.
 function world.clear_enemies()
+  local characters = {}
+  for _, character in ipairs(objects "Character") do characters[character.name] = true end
   for _, agent in ipairs(agents()) do
-    if not agent.name:lower():find "horse" then destroy(agent.id) end
+    if characters[agent.name] and not agent.name:lower():find "horse" then destroy(agent.id) end
   end
   wait_until(function() return not hero().in_combat end, 10, "the fight to end")
 end

@@ -7,6 +7,9 @@ function main_menu()
     wait_for_scene()
   end
   assert(scene() == "Main_Menu", "the main menu cannot be reached from " .. scene())
+  -- The first visit of a run signs in by itself, unless the player turned that off, and says how it went.
+  wait_until(function() return can_click "New Game" or can_click "OK" end, 20, "the main screen or the sign-in's answer")
+  if can_click "OK" then click "OK" end
 end
 
 local function wait_for_hero()

@@ -13,6 +13,8 @@ constexpr float ALWAYS_SHOWN_WITHIN = 50.0f;
 constexpr float SHOWN_TO_SIZES = 42.0f;
 /// Where the surface program begins to clear a figure away from the lens.
 constexpr float FADE_REACH = 2.0f;
+/// Beyond this a figure's shadow is a few pixels that cost as much to draw as the figure itself.
+constexpr float FIGURE_SHADOW_REACH = 25.0f;
 
 /// For each Shader. The plain one is the scenery's program, whose fading leaves alone the faces that are not marked to
 /// fade, which no moving mesh has (see Device::Upload).
@@ -60,7 +62,8 @@ void Actors::Add(Item item, const Bounds& bounds, const View& view, float maxDis
 
     // A shadow may fall into the picture from something that is itself just out of it.
     const Bounds withShadow{bounds.min - size, bounds.max + size};
-    if (item.renderer->CastsShadows() && CastsShadow(*materialAt(0)) && shadowed.Intersects(bounds) &&
+    const bool isFarFigure = item.skinned && item.gap > FIGURE_SHADOW_REACH;
+    if (item.renderer->CastsShadows() && !isFarFigure && CastsShadow(*materialAt(0)) && shadowed.Intersects(bounds) &&
         view.Sees(withShadow))
         m_shadows.push_back(item);
     if (!view.Sees(bounds)) return;

@@ -56,6 +56,11 @@ struct AIKey {
     static constexpr Name FLEE_CHANCE = "fleeChance";
     static constexpr Name FLEE_COOLDOWN = "fleeCooldown";
     static constexpr Name NEXT_FLEE_TIME = "nextFleeTime";
+
+    // Of townsfolk, who run from whoever threatens them instead of fighting.
+    static constexpr Name PURSUER = "pursuer";
+    static constexpr Name DISTANCE_TO_PURSUER = "distanceToPursuer";
+    static constexpr Name PANICKED_DURATION = "panickedDuration";
 };
 
 /// Every key above, which the code reads and authored memory may therefore set.
@@ -106,6 +111,9 @@ inline constexpr Name AI_KEYS[] = {
     AIKey::FLEE_CHANCE,
     AIKey::FLEE_COOLDOWN,
     AIKey::NEXT_FLEE_TIME,
+    AIKey::PURSUER,
+    AIKey::DISTANCE_TO_PURSUER,
+    AIKey::PANICKED_DURATION,
 };
 
 /// The parameters that code shares with the animator controllers of non-player characters.

@@ -37,6 +37,15 @@ void AIAudioController::OnTauntOpponent() const {
     Audio::PlayAt(m_tauntGroup, Owner().Position(), options);
 }
 
+void AIAudioControllerPassive::Describe(Type<AIAudioControllerPassive>& type) {
+    type.Field("dieGroup", &AIAudioControllerPassive::m_dieGroup);
+    type.Message("OnPlayDieSound", &AIAudioControllerPassive::OnPlayDieSound);
+}
+
+void AIAudioControllerPassive::OnPlayDieSound() const {
+    Audio::PlayFollowing(m_dieGroup, Owner());
+}
+
 void CreatureAudioController::Describe(Type<CreatureAudioController>& type) {
     type.Base<CharacterVoice>();
     type.Field("attackGroup", &CreatureAudioController::m_attackGroup);

@@ -35,6 +35,17 @@ private:
     Name m_tauntGroup;
 };
 
+/// Of a townsperson, who makes no sound but when it dies.
+class AIAudioControllerPassive final : public Component {
+public:
+    static void Describe(Type<AIAudioControllerPassive>& type);
+
+private:
+    void OnPlayDieSound() const;
+
+    Name m_dieGroup;
+};
+
 class CreatureAudioController final : public CharacterVoice {
 public:
     static void Describe(Type<CreatureAudioController>& type);

@@ -1,6 +1,8 @@
 #include "game/ai/nodes/BasicActions.h"
 
 #include "engine/ai/AIRig.h"
+#include "engine/object/Scenes.h"
+#include "game/ai/humanoids/AIControllerPassive.h"
 #include "game/core/time/TimeManager.h"
 
 namespace Velmorian {
@@ -54,6 +56,25 @@ NodeResult SendMessage::OnExecute(AIRig& agent) {
     const Value argument = AsArgument(Parameter.Evaluate(agent));
     const Receiver receiver = RequireReceiver.IsTrue(agent) ? Receiver::Required : Receiver::Optional;
     (target ? *target : agent.Body()).SendMessage(message, argument, receiver);
+    return NodeResult::Success;
+}
+
+void AlarmOnlookers::Describe(Type<AlarmOnlookers>& type) {
+    type.Field("Attacker", &AlarmOnlookers::Attacker);
+    type.Field("Radius", &AlarmOnlookers::Radius);
+}
+
+NodeResult AlarmOnlookers::OnExecute(AIRig& agent) {
+    GameObject* attacker = Attacker.Evaluate(agent).AsObject();
+    if (!attacker) return NodeResult::Success;
+    const float radius = Radius.Evaluate(agent).AsFloat();
+    const Vec3 here = agent.Body().Position();
+    // A rare event: the search over the scene is paid only when somebody is struck.
+    for (AIControllerPassive* onlooker : Scenes::FindAll<AIControllerPassive>()) {
+        if (&onlooker->Owner() == &agent.Body()) continue;
+        if (LengthSquared(Flat(onlooker->Owner().Position() - here)) <= radius * radius)
+            onlooker->OnWitnessAttack(attacker);
+    }
     return NodeResult::Success;
 }
 

@@ -57,4 +57,17 @@ private:
     NodeResult OnExecute(AIRig& agent) override;
 };
 
+/// Tells the townsfolk within `Radius` that the `Attacker` struck this one; those who see it take it for a pursuer.
+/// Succeeds, also without an attacker.
+class AlarmOnlookers final : public BehaviourNode {
+public:
+    static void Describe(Type<AlarmOnlookers>& type);
+
+    Expression Attacker;
+    Expression Radius;
+
+private:
+    NodeResult OnExecute(AIRig& agent) override;
+};
+
 }

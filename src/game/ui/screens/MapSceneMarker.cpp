@@ -46,7 +46,10 @@ float MapSceneMarker::PlayerRotation() const {
 }
 
 Vec2 MapSceneMarker::Project(Vec2 mapPoint, Vec3 place) const {
-    const Vec3 offset = place - Owner().Position();
+    return ProjectOffset(mapPoint, place - Owner().Position());
+}
+
+Vec2 MapSceneMarker::ProjectOffset(Vec2 mapPoint, Vec3 offset) const {
     return {mapPoint.x + offset.x * m_pixelsPerMeter, offset.z * m_pixelsPerMeter - mapPoint.y};
 }
 
@@ -79,8 +82,10 @@ void StreamingMapMarker::Describe(Type<StreamingMapMarker>& type) {
 }
 
 Vec2 StreamingMapMarker::LocalPlayerPosition() const {
+    // The marker moves with the world like everything in its scene: both places are taken true.
     const std::optional<Vec3> player = TruePlayerPosition();
-    return player ? Project(m_positionOnLocalMap, *player) : Vec2(m_positionOnLocalMap.x, -m_positionOnLocalMap.y);
+    return player ? ProjectOffset(m_positionOnLocalMap, *player - ToTruePosition(Owner().Position()))
+                  : Vec2(m_positionOnLocalMap.x, -m_positionOnLocalMap.y);
 }
 
 }

@@ -32,6 +32,7 @@ protected:
     static std::optional<Vec3> PlayerPosition();
     /// (m + d·p along x, d·p along z - m), with d the offset of the place from the marker.
     Vec2 Project(Vec2 mapPoint, Vec3 place) const;
+    Vec2 ProjectOffset(Vec2 mapPoint, Vec3 offset) const;
 
     int m_fastTravelGroup = -1;
     Vec2 m_positionOnWorldMap{0};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace Velmorian {
@@ -8,9 +9,18 @@ namespace Velmorian {
 /// While signed out, writes are dropped and reads give their default, as they do for a value of another type.
 class ICloudStorage {
 public:
+    /// The name of the account's snapshot that holds these values; lists of cloud saves leave it out.
+    static constexpr std::string_view SAVE_ID = "a98e6b015f764b8f87a4e07089c90daf";
+
     virtual ~ICloudStorage() = default;
 
+    std::string_view SaveID() const { return SAVE_ID; }
     virtual bool IsAvailable() const = 0;
+    virtual bool IsSaving() const { return false; }
+    virtual bool IsLoading() const { return false; }
+    bool IsSyncing() const { return IsSaving() || IsLoading(); }
+    /// Calls back once the values of the account have arrived, or at once when no download is under way.
+    virtual void WhenLoaded(std::function<void()> then) { then(); }
 
     /// Uploads pending changes now instead of at the next interval.
     virtual void Save() = 0;

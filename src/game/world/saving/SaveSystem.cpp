@@ -6,6 +6,8 @@
 #include "game/core/resources/ResourceCollection.h"
 #include "game/core/time/TimeManager.h"
 #include "game/ui/hud/UIInterface.h"
+#include "game/world/cloud/CloudStorage.h"
+#include "game/world/cloud/GooglePlayService.h"
 #include "game/world/saving/DataSerializer.h"
 #include "game/world/saving/ISaveDataCollector.h"
 #include "game/world/saving/RuntimeObjectManager.h"
@@ -53,6 +55,7 @@ void SaveSystem::Describe(Type<SaveSystem>& type) {
     type.Field("maxAutoSaves", &SaveSystem::m_maxAutoSaves);
     type.Field("maxQuickSaves", &SaveSystem::m_maxQuickSaves);
     type.Field("dontDestroyOnLoad", &SaveSystem::m_dontDestroyOnLoad);
+    type.Field("cloudStorageUploadInterval", &SaveSystem::m_cloudStorageUploadInterval);
 }
 
 void SaveSystem::OnCreate() {
@@ -66,6 +69,9 @@ void SaveSystem::OnCreate() {
     m_saveGameManager->ScanForCharacterProfiles();
     m_saveGameManager->SortCharacterProfilesByDate();
     m_saveGameManager->ChangeCharacterProfile(0);
+
+    GooglePlayService::Initialize();
+    m_cloudStorage = std::make_unique<Velmorian::CloudStorage>(m_cloudStorageUploadInterval);
 
     if (m_dontDestroyOnLoad) Owner().KeepAcrossScenes();
 }

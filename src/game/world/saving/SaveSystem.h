@@ -120,6 +120,7 @@ private:
     int m_maxAutoSaves = 3;
     int m_maxQuickSaves = 3;
     bool m_dontDestroyOnLoad = true;
+    float m_cloudStorageUploadInterval = 2.0f;  ///< Seconds from a change of the cloud values to their upload.
 
     std::vector<ISaveDataCollector*> m_dataCollectors;
     DataStorage m_globalState;

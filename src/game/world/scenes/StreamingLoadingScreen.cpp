@@ -38,10 +38,12 @@ void StreamingLoadingScreen::OnUpdate() {
 
 Routine StreamingLoadingScreen::TurnOffAsync() {
     m_isTurningOff = true;
-    Done();
     co_await Seconds(m_turnOffDelay);
-    Owner().SetActive(false);
+    // The hero gets his controls back in the frame the screen goes, not before: a map or menu opened while the screen
+    // is still up would lie under it, out of reach.
     m_isTurningOff = false;
+    Done();
+    Owner().SetActive(false);
 }
 
 }

@@ -6,7 +6,8 @@
 namespace Velmorian {
 
 /// Covers the first load of a streamed world: its bar shows how much of the streamers' batches has loaded, and when all
-/// have, it raises Done and goes a moment later. Authored active, so that it attaches itself before the spawner asks.
+/// have, it goes a moment later and raises Done as it goes. Authored active, so that it attaches itself before the
+/// spawner asks.
 class StreamingLoadingScreen final : public Component, public IUILoadingStreamer {
 public:
     static void Describe(Type<StreamingLoadingScreen>& type);

@@ -6,6 +6,7 @@
 #include "game/player/root/PlayerController.h"
 #include "game/world/saving/PlayerRecords.h"
 #include "game/world/scenes/Streamer.h"
+#include "game/world/scenes/WorldOffset.h"
 
 namespace Velmorian {
 namespace {
@@ -36,6 +37,9 @@ void WorldMover::OnCreate() {
     if (Exists() && !IsInstance()) Log::Warning(this, "You shouldn't have more than one WorldMover per scene");
     if (!ClaimInstance()) return;
     if (m_streamerMajor) m_streamerMajor->SetWorldMover(this);
+    // Spawners, travel points and the map keep their places true through this offset; it reads
+    // zero again once the mover is gone.
+    SetWorldMoveSource([] { return Exists() ? GetInstance()->CurrentMove() : Vec3(0.0f); });
 }
 
 Vec3 WorldMover::TileSize() const {

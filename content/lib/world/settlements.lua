@@ -1,0 +1,221 @@
+-- What stands at the highlands' places around their landmarks: the market town's square, the bandits' fort, the
+-- hunters' lodge and hides, the beast's boulders at its cave and the dragon's scorched ring. Each is laid out from the
+-- place's own seed, so that no two are alike, and keeps clear of the roads that leave it and of the place's spawner and
+-- travel point.
+--
+--   settlements.build("Town", land, spot, place, seed)   -- spot: the place in the tile, place: in the whole world
+
+local P, S, prop = require "lib/palette", require "lib/shapes", require "lib/scenery/prop"
+local landscape, houses, fences, nature = require "lib/scenery/landscape", require "lib/scenery/houses", require "lib/scenery/fences", require "lib/scenery/nature"
+local world = require "lib/world/land"
+local toward = landscape.toward
+
+local settlements = {}
+
+-- The spawner stands 18 m east and 12 m north of the middle, the travel point 12 m west and 16 m south.
+local ANCHORS = { landscape.heading({ 0, 0 }, { 18, 12 }), landscape.heading({ 0, 0 }, { -12, -16 }) }
+
+local function apart(a, b)
+  return math.abs((a - b + 180) % 360 - 180)
+end
+
+--- The headings that must stay open at a place: its roads, and where its spawner and travel point stand.
+local function open_headings(place)
+  local open = { ANCHORS[1], ANCHORS[2] }
+  for _, road in ipairs(world.roads) do
+    if road[1] == place then open[#open + 1] = landscape.heading(place, road[2]) end
+    if road[#road] == place then open[#open + 1] = landscape.heading(place, road[#road - 1]) end
+  end
+  return open
+end
+
+--- Whether `heading` is at least `width` degrees away from every open heading.
+local function clear_of(open, heading, width)
+  for _, other in ipairs(open) do
+    if apart(other, heading) < width then return false end
+  end
+  return true
+end
+
+--- Up to `count` headings evenly round the place, with some jitter; those within `width` degrees of an open one are left
+-- out, so that a road or an anchor leaves a gap.
+local function headings(random, open, count, width)
+  local list, start = {}, random(0, 360)
+  for i = 1, count do
+    local heading = (start + (i - 1) * 360 / count + random(-4, 4)) % 360
+    if clear_of(open, heading, width) then list[#list + 1] = heading end
+  end
+  return list
+end
+
+local function scorched_rock(random)
+  local size = random(2.6, 4.4)
+  local soot = P.mix(P.rock, P.ink, random(0.45, 0.7))
+  return prop.new("Scorched Rock", {
+    shapes = {
+      nature.stone(random, { size * random(0.9, 1.3), size * random(0.7, 1.1), size }, { 0, 0, 0 }, soot),
+      nature.stone(random, { size * 0.5, size * 0.35, size * 0.45 }, { size * 0.5, 0, size * 0.2 }, P.mix(soot, P.fire, 0.15)),
+    },
+    prop.post(size * 0.42, size * 0.7),
+  })
+end
+
+--- A hunter's hide: a screen of poles and boughs on four legs, open towards the game.
+local function hide(random)
+  local height, leaves = random(2.2, 2.8), P.mix(P.leaf, P.moss, random(0.2, 0.6))
+  return prop.new("Hide", {
+    shapes = {
+      S.group { mirror = true,
+        S.beam { from = { 0.9, 0, 0.9 }, to = { 0.85, height + 0.9, 0.85 }, radius = 0.08, color = P.bark },
+        S.beam { from = { 0.9, 0, -0.9 }, to = { 0.85, height + 0.9, -0.85 }, radius = 0.08, color = P.bark },
+      },
+      prop.slab({ 2, 0.15, 2 }, { 0, height, 0 }, P.wood),
+      prop.slab({ 2, 0.8, 0.1 }, { 0, height + 0.15, -0.95 }, leaves, { vary = 0.15 }),
+      prop.slab({ 0.1, 0.8, 2 }, { -0.95, height + 0.15, 0 }, leaves, { vary = 0.15 }),
+      prop.slab({ 0.1, 0.8, 2 }, { 0.95, height + 0.15, 0 }, leaves, { vary = 0.15 }),
+      S.extrusion { position = { 0, height + 0.95, 0 }, outline = { { -1.3, 0 }, { 0, 0.8 }, { 1.3, 0 } }, depth = 2.4, color = P.straw },
+    },
+    prop.block { 2, height + 1.7, 2 },
+  })
+end
+
+local BUILD = {}
+
+--- A square with a well and stalls, houses facing it, and lamps between them.
+function BUILD.Town(land, spot, open, random, seed)
+  local RADIUS, PAINT, ROOF = 22, { P.red, P.blue, P.green, P.teal }, { P.tile, P.straw, P.slate }
+  land.paint({ spot }, 17, P.path)
+  local well = headings(random, open, 6, 25)[1] or 0
+  local things = { land.place("props/village/well", toward(spot, well, 9), random(0, 360), 2.5) }
+  for i, heading in ipairs(headings(random, open, 7, 22)) do
+    local width = random(6.5, 9.5)
+    local place = toward(spot, heading, RADIUS + width * 0.2)
+    land.level(place, width * 0.7, 4)
+    things[#things + 1] = land.place(houses.new {
+      seed = seed * 10 + i, width = width, depth = random(5, 6.5), storeys = random() < 0.4 and 2 or nil,
+      roof = ROOF[math.floor(random(1, #ROOF + 0.99))], paint = PAINT[math.floor(random(1, #PAINT + 0.99))],
+    }, place, heading + 180, width * 0.85)
+  end
+  for i, heading in ipairs(headings(random, open, 3, 18)) do
+    local stall = i % 2 == 1 and "props/village/fruit_stall" or "props/village/cloth_stall"
+    if apart(heading, well) > 25 then things[#things + 1] = land.place(stall, toward(spot, heading, 13), heading + 180, 2.5) end
+  end
+  for _, heading in ipairs(headings(random, open, 3, 12)) do
+    things[#things + 1] = land.place("props/village/lamp", toward(spot, heading, 15.5), heading + 180)
+  end
+  return things
+end
+
+--- A palisade ring with its gate towards the first road, tents inside, and a watchtower by the gate. The ring is wide
+-- enough to hold the spawner and the travel point; any other road gets a gap of its own.
+function BUILD.Fort(land, spot, open, random)
+  local RADIUS = 25
+  land.paint({ spot }, 30, P.mix(P.path, P.soil, 0.45))
+  land.level(spot, RADIUS + 2, 6)
+  local gaps = { table.unpack(open, 3) }
+  local things, run = {}, {}
+  local function close()
+    if #run > 1 then things[#things + 1] = fences.palisade(land, run) end
+    run = {}
+  end
+  for step = 0, 48 do
+    local heading = (gaps[1] + 7.5 + step * 7.5) % 360
+    if clear_of(gaps, heading, 7) then run[#run + 1] = toward(spot, heading, RADIUS) else close() end
+  end
+  close()
+  local gate = gaps[1]
+  things[#things + 1] = land.place("props/camp/watchtower", toward(spot, gate + 22, RADIUS - 4), gate + 200)
+  for _, side in ipairs { -9, 9 } do
+    things[#things + 1] = land.place("props/camp/torch", toward(spot, gate + side, RADIUS + 2), gate)
+  end
+  things[#things + 1] = land.place("props/camp/campfire", toward(spot, gate + 180, 7), 0)
+  for i, heading in ipairs(headings(random, open, 4, 18)) do
+    things[#things + 1] = land.place(i == 1 and "props/camp/red_tent" or "props/camp/tent", toward(spot, heading, 13), heading + 180)
+  end
+  things[#things + 1] = land.place("props/camp/weapon_rack", toward(spot, gate + 150, 11), gate + 330)
+  things[#things + 1] = land.place("props/goods/crates", toward(spot, gate + 215, 14.5), gate + 35)
+  return things
+end
+
+--- The hunters' lodge by the landmark, with its woodpile, and hides out on the slopes around.
+function BUILD.Hunting(land, spot, open, random, seed)
+  local things, turns = {}, headings(random, open, 5, 20)
+  local lodge = toward(spot, turns[1], 16)
+  land.level(lodge, 7, 4)
+  things[#things + 1] = land.place(houses.new { seed = seed * 10, width = 9, depth = 6, roof = P.straw, paint = P.green }, lodge, turns[1] + 180, 8)
+  things[#things + 1] = land.place("props/goods/woodpile", toward(lodge, turns[1] + 90, 6), turns[1] + 90)
+  things[#things + 1] = land.place("props/camp/weapon_rack", toward(lodge, turns[1] - 90, 5.5), turns[1] + 90)
+  for i = 2, #turns do
+    things[#things + 1] = land.place(hide(random), toward(spot, turns[i], random(30, 42)), turns[i], 3)
+  end
+  return things
+end
+
+--- Boulders in a ring at the mouth of the beast's cave, with the bones of its meals before it.
+function BUILD.Beast(land, spot, open, random)
+  land.paint({ spot }, 14, P.mix(P.soil, P.moss, 0.3))
+  local things, mouth = {}, headings(random, open, 8, 40)[1] or 0
+  -- The cave: a mound of rock with a dark mouth in its face, flanked by boulders.
+  local cave = toward(spot, mouth, 24)
+  things[#things + 1] = land.place(prop.new("Cave", {
+    shapes = {
+      nature.stone(random, { 16, 10, 12 }, { 0, -1.5, 0 }, P.mix(P.rock, P.moss, 0.15)),
+      nature.stone(random, { 9, 6, 8 }, { 5, -1, -3 }, P.rock),
+      S.blob { position = { 0, 1.4, 5.6 }, size = { 5.2, 4.2, 1.6 }, detail = 1, color = P.ink },
+    },
+    prop.block({ 14, 8, 10 }, { 0, -1, -0.5 }),
+  }), cave, mouth + 180, 9)
+  for _, side in ipairs { -1, 1 } do
+    things[#things + 1] = land.place(nature.boulder(random), toward(cave, mouth + 180 + side * 42, 9.5), mouth + side * 60)
+  end
+  for _, heading in ipairs(headings(random, open, 7, 14)) do
+    if apart(heading, mouth) > 35 then
+      things[#things + 1] = land.place(nature.boulder(random), toward(spot, heading, random(13, 15)), heading)
+    end
+  end
+  for _, heading in ipairs { 40, 170, 280 } do
+    things[#things + 1] = land.place("props/camp/bones", toward(spot, mouth + heading, random(3, 7)), heading)
+  end
+  return things
+end
+
+--- A ring of scorched rocks on the mountain's shelf, and bones within.
+function BUILD.Dragon(land, spot, open, random)
+  land.paint({ spot }, 20, P.mix(P.rock, P.ink, 0.4))
+  local things = {}
+  for _, heading in ipairs(headings(random, open, 16, 10)) do
+    things[#things + 1] = land.place(scorched_rock(random), toward(spot, heading, random(15, 18)), random(0, 360))
+  end
+  for _, heading in ipairs(headings(random, open, 4, 20)) do
+    things[#things + 1] = land.place("props/camp/bones", toward(spot, heading, random(6, 11)), heading)
+  end
+  return things
+end
+
+--- The tile's land as the builders see it. A place near a seam spills onto the next tile, which builds it too from the
+-- same seed: each tile keeps only what stands on it, and levels from the ground's own height, so that both agree along
+-- the seam.
+local function on_tile(land, offset, half)
+  local function world_height(at) return world.height(at[1] + offset[1], at[2] + offset[2]) end
+  -- Half-open, as the tiles share out the landmarks, so that a thing on a seam stands on just one of them.
+  local function on(at) return at[1] >= -half and at[1] < half and at[2] >= -half and at[2] < half end
+  return setmetatable({
+    height = function(at) return on(at) and land.height(at) or world_height(at) end,
+    level = function(at, radius, blend, level) land.level(at, radius, blend, level or world_height(at)) end,
+    place = function(thing, at, yaw, clearing)
+      if clearing then land.reserve(at, clearing) end
+      return on(at) and land.place(thing, at, yaw) or nil
+    end,
+  }, { __index = land })
+end
+
+--- What stands at the place `name`; nothing for a place that is only its landmark. `spot` is the place on the tile of
+-- `half` metres either way of its middle, `place` the same in the whole world.
+function settlements.build(name, land, spot, place, seed, half)
+  local build = BUILD[name]
+  if not build then return {} end
+  local offset = { place[1] - spot[1], place[2] - spot[2] }
+  return build(on_tile(land, offset, half), spot, open_headings(place), rng(seed * 7919 + 17), seed)
+end
+
+return settlements
