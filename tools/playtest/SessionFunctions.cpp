@@ -55,6 +55,7 @@ void RunAgain(const DriverOptions& options, const std::string& stage, const std:
                   fmt::format("{}x{}", options.size.x, options.size.y)});
     if (options.touch) words.push_back("--touch");
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -174,8 +174,10 @@ void TriggerTracker::FollowShift(Vec3 offset) {
 void TriggerTracker::Forget(ColliderProxy& trigger) {
     ++trigger.generation;
     trigger.sweepStart.reset();
-    const auto own = std::ranges::equal_range(m_pairs, trigger.id, {}, [](const Pair& pair) { return pair.key.first; });
-    m_pairs.erase(own.begin(), own.end());
+    // Not ranges::equal_range, whose subrange clang-tidy cannot read in this standard library.
+    const auto key = [](const Pair& pair) { return pair.key.first; };
+    const auto first = std::ranges::lower_bound(m_pairs, trigger.id, {}, key);
+    m_pairs.erase(first, std::ranges::upper_bound(first, m_pairs.end(), trigger.id, {}, key));
 }
 
 }
