@@ -19,8 +19,9 @@ namespace {
 constexpr const char* PINS_FILE = "pinned_states.txt";
 constexpr const char* RENEW_VARIABLE = "VELMORIAN_RENEW_PINS";
 
-// The maths library may round otherwise on other processors, and the pins are of x86-64 builds.
-#if defined(__x86_64__)
+// The rules repeat exactly on both processors that the game is built for (engine/math/Trigonometry.h says how); on
+// another, the maths library may round otherwise.
+#if defined(__x86_64__) || defined(__aarch64__)
 constexpr bool PINNED_HERE = true;
 #else
 constexpr bool PINNED_HERE = false;
