@@ -20,7 +20,12 @@ if(CCACHE)
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND CMAKE_CROSSCOMPILING)
+  # A cross compiler asks for the linker under its target's name, so it is given mold as the "ld" of a folder of its own.
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/linker)
+  file(CREATE_LINK ${MOLD} ${CMAKE_BINARY_DIR}/linker/ld SYMBOLIC)
+  add_link_options(-B${CMAKE_BINARY_DIR}/linker)
+elseif(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 

@@ -1,7 +1,7 @@
 -- Builders for pooled visual effects: a holder whose pool plays copies of one particle system.
 
 local particles, wire = require "lib/particles", require "lib/wire"
-local sounds = require "lib/impact_sounds"
+local sounds, args = require "lib/impact_sounds", require "lib/args"
 
 local effects = {}
 
@@ -11,6 +11,7 @@ local effects = {}
 ---   components, layer  of each copy
 ---   onPlay             a further message for those components
 function effects.pooled(name, spec)
+  args.check(spec, "effects.pooled", "sound layer duration onPlay components")
   local sound = spec.sound and assert(sounds[spec.sound], spec.sound)
   local copy = object(name .. " Particles") {
     layer = spec.layer,
@@ -29,15 +30,15 @@ end
 
 --- An effect that runs `length` metres along +Z in `seconds`, and whose `helper` reports whoever it meets.
 function effects.fissure(name, spec)
-  spec.duration = spec.seconds
-  spec.layer = "Projectile"
-  spec.components = {
-    BoxCollider { center = { 0, 1, 0 }, size = { spec.width, 5, 1.2 }, trigger = true },
-    ProjectileController { speed = spec.length / spec.seconds },
-    spec.helper,
-  }
-  spec.onPlay = "ProjectileController.OnFired"
-  return effects.pooled(name, spec)
+  args.check(spec, "effects.fissure", "seconds width length helper sound")
+  return effects.pooled(name, with({ table.unpack(spec) }, {
+    sound = spec.sound, duration = spec.seconds, layer = "Projectile", onPlay = "ProjectileController.OnFired",
+    components = {
+      BoxCollider { center = { 0, 1, 0 }, size = { spec.width, 5, 1.2 }, trigger = true },
+      ProjectileController { speed = spec.length / spec.seconds },
+      spec.helper,
+    },
+  }))
 end
 
 return effects

@@ -53,5 +53,6 @@ if STAGE == "again" then
   assert(recall "hash" == tostring(state_hash()), "the same seed gave another fight")
 else
   remember("hash", tostring(state_hash()))
+  pin_state()
   run_again "again"
 end

@@ -151,4 +151,5 @@ end
 
 if STAGE == "barrow" then play_the_barrow() else play_the_valley() end
 assert(#warnings() == 0, "the game warned: " .. table.concat(warnings(), "; "))
+pin_state()
 if STAGE ~= "barrow" then run_again "barrow" end

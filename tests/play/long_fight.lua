@@ -61,3 +61,4 @@ for _, kit in ipairs(KITS) do
 end
 -- A rare pile-up still adds an object or two; the least leak would add one in each of the eight rounds.
 assert(sizes[16] - sizes[8] < 8, "the pools are still growing")
+pin_state()

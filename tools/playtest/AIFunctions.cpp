@@ -107,7 +107,8 @@ double TimeMovers(int count) {
     for (int i = 0; i < count; ++i) {
         GameObject& walker = GameObject::Create("Walker");
         walker.SetLayer(LayerByName("Enemy"));
-        walker.SetPosition(Hero().Owner().Position() + Vec3(1.5f * float(i % 7 + 1), 3.0f, 1.5f * float(i / 7)));
+        const int column = i % 7, row = i / 7;
+        walker.SetPosition(Hero().Owner().Position() + Vec3(1.5f * float(column + 1), 3.0f, 1.5f * float(row)));
         movers.push_back(&walker.AddComponent<CharacterMover>());
     }
 

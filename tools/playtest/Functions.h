@@ -46,6 +46,11 @@ void BindCloudFunctions(Driver& driver);
 
 void BindDialogueFunctions(Driver& driver);
 
+void BindPinFunctions(Driver& driver);
+
+/// A hash of the simulation: the random generator and every character's place, facing and health.
+std::string StateHash();
+
 inline void BindAllFunctions(Driver& driver) {
     BindSessionFunctions(driver);
     BindInputFunctions(driver);
@@ -61,6 +66,7 @@ inline void BindAllFunctions(Driver& driver) {
     BindPoseFunctions(driver);
     BindCloudFunctions(driver);
     BindDialogueFunctions(driver);
+    BindPinFunctions(driver);
 }
 
 }

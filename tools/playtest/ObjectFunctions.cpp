@@ -41,6 +41,8 @@ Data ListObjects(std::string_view className) {
     return Data::FromList(std::move(objects));
 }
 
+}
+
 std::string StateHash() {
     std::uint64_t hash = Random::State();
     const auto add = [&hash](std::uint32_t bits) { hash = (hash ^ bits) * 0x100000001b3; };
@@ -52,8 +54,6 @@ std::string StateHash() {
         add(std::uint32_t(character->Health()));
     }
     return fmt::format("{:016x}", hash);
-}
-
 }
 
 void BindObjectFunctions(Driver& driver) {

@@ -62,7 +62,9 @@ Data PlaceOf(const UI::ShownGraphic& shown) {
 Data Locate(const std::string& label) {
     const std::vector<UI::ShownGraphic> graphics = UI::ShownGraphics();
     std::string problem = "is not on the screen";
-    for (const UI::ShownGraphic& shown : graphics | std::views::reverse) {
+    // The topmost first. Not a reversed view, which clang-tidy cannot read in this standard library.
+    for (auto top = graphics.rbegin(); top != graphics.rend(); ++top) {
+        const UI::ShownGraphic& shown = *top;
         if (!Bears(shown, label)) continue;
         const GameObject* control = ControlOf(&shown.graphic->Owner());
         if (control && IsReachable(shown, *control)) return PlaceOf(shown);
@@ -139,8 +141,8 @@ Data LayoutFaults() {
             if (const GameObject* control = ControlOf(&text->Owner()); control && control->Parent())
                 rows[{control->Parent(), text->FontSize()}].push_back(text);
     for (const auto& [row, texts] : rows) {
-        const float largest = std::ranges::max(
-            texts | std::views::transform([](const Text* text) { return text->Typeset().FontSize(); }));
+        float largest = 0.0f;
+        for (const Text* text : texts) largest = std::max(largest, text->Typeset().FontSize());
         for (const Text* text : texts)
             if (text->Typeset().FontSize() < largest * 0.97f)
                 faults.emplace_back(text->Owner().ToString() + " is set smaller than the controls beside it");

@@ -30,19 +30,32 @@ int LiveObjectCount() {
     return static_cast<int>(count);
 }
 
+std::string LinkTarget(const char* link) {
+    std::error_code error;
+    return std::filesystem::read_symlink(link, error).string();
+}
+
+/// The command that starts this program anew. Under a user-mode emulator, /proc/self/exe names the emulated program and
+/// the thread's link the emulator that runs it: the program is not one for this processor, so the emulator starts it.
+std::vector<std::string> ThisProgram() {
+    const std::string program = LinkTarget("/proc/self/exe");
+    const std::string runner = LinkTarget("/proc/thread-self/exe");
+    if (!program.empty() && !runner.empty() && runner != program) return {runner, program};
+    return {"/proc/self/exe"};
+}
+
 /// Runs the same script on the same data folder in a new process, as a player who quits and comes back; or on
 /// another data folder, as the same player on a second device, who shares the account.
 void RunAgain(const DriverOptions& options, const std::string& stage, const std::string& dataFolder) {
-    std::vector<std::string> words = {
-        "/proc/self/exe", options.script,
-        "--stage",        stage,
-        "--data-dir",     dataFolder.empty() ? options.dataFolder : dataFolder,
-        "--cloud-dir",    options.cloudFolder.empty() ? options.dataFolder + "/Cloud" : options.cloudFolder,
-        "--seed",         std::to_string(options.seed),
-        "--fps",          std::to_string(options.framesPerSecond),
-        "--size",         fmt::format("{}x{}", options.size.x, options.size.y)};
+    std::vector<std::string> words = ThisProgram();
+    words.insert(words.end(),
+                 {options.script, "--stage", stage, "--data-dir", dataFolder.empty() ? options.dataFolder : dataFolder,
+                  "--cloud-dir", options.cloudFolder.empty() ? options.dataFolder + "/Cloud" : options.cloudFolder,
+                  "--seed", std::to_string(options.seed), "--fps", std::to_string(options.framesPerSecond), "--size",
+                  fmt::format("{}x{}", options.size.x, options.size.y)});
     if (options.touch) words.push_back("--touch");
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -9,7 +9,7 @@ namespace Engine {
 
 namespace {
 
-constexpr std::size_t BLOCK_BYTES = 64 * 1024;
+constexpr std::size_t BLOCK_BYTES = std::size_t{64} * 1024;
 /// Larger pieces come from the heap.
 constexpr std::size_t LARGEST_PIECE = 1024;
 constexpr std::size_t NODE_ALIGNMENT = alignof(std::max_align_t);
@@ -57,7 +57,8 @@ void* Detail::AllocateNodeMemory(std::size_t bytes, Piece piece) {
 void Detail::FreeNodeMemory(void* memory, std::size_t bytes) {
     if (!memory) return;
     if (bytes > LARGEST_PIECE) return ::operator delete(memory);
-    auto* block = reinterpret_cast<NodeBlock*>(reinterpret_cast<std::uintptr_t>(memory) & ~(BLOCK_BYTES - 1));
+    const std::uintptr_t intoBlock = reinterpret_cast<std::uintptr_t>(memory) & (BLOCK_BYTES - 1);
+    auto* block = reinterpret_cast<NodeBlock*>(static_cast<std::byte*>(memory) - intoBlock);
     if (--block->pieces > 0) return;
     if (block == g_nodeBlock)
         block->used = sizeof(NodeBlock);

@@ -5,9 +5,9 @@
 namespace Engine {
 
 NodeResult Priority::OnExecute(AIRig& agent) {
-    for (std::uint16_t i = 0; i < m_children.size(); ++i) {
+    for (std::size_t i = 0; i < m_children.size(); ++i) {
         if (!m_children[i]->IsEligible(agent)) continue;
-        if (i != m_current) m_children[std::exchange(m_current, i)]->Abort(agent);
+        if (i != m_current) m_children[std::exchange(m_current, static_cast<std::uint16_t>(i))]->Abort(agent);
         const NodeResult result = m_children[i]->Run(agent);
         if (result != NodeResult::Failure) return result;
     }

@@ -27,7 +27,7 @@ private:
         int x = 0;
         int z = 0;
 
-        auto operator<=>(const Place&) const = default;
+        auto operator<=>(const Place&) const = default;  // NOLINT(modernize-use-nullptr): the check misreads it
     };
 
     struct Entry {

@@ -164,7 +164,7 @@ Parsed ConstantTerm(MemoryValue value) {
 /// Memory for compiled expressions, which last for the run, like interned names. Those compiled one after the other,
 /// as the expressions of a tree are, lie side by side. A piece holds whole terms and values, which share an alignment.
 std::byte* AllocateCompiled(std::size_t bytes) {
-    constexpr std::size_t BLOCK_BYTES = 16 * 1024;
+    constexpr std::size_t BLOCK_BYTES = std::size_t{16} * 1024;
     static std::vector<std::unique_ptr<std::byte[]>> blocks;
     static std::size_t used = BLOCK_BYTES;
     if (used + bytes > BLOCK_BYTES) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/math/Trigonometry.h"
+
 namespace Engine {
 
 namespace {
@@ -28,7 +30,7 @@ void Kinematic::SteerTowards(Vec3 point, float arrivalDistance, const SteeringLi
 bool Kinematic::TurnTowards(Vec3 point, const SteeringLimits& limits, float deltaTime) {
     const Vec3 way = point - position;
     const bool pitches = limits.allow3DRotation && LengthSquared(way) > 0.0f;
-    const float pitch = pitches ? DeltaAngle(orientation.x, std::atan2(-way.y, Length(Flat(way))) * RAD_TO_DEG) : 0.0f;
+    const float pitch = pitches ? DeltaAngle(orientation.x, Atan2(-way.y, Length(Flat(way))) * RAD_TO_DEG) : 0.0f;
     const float yaw = YawTo(point);
     rotation = {RateFor(pitch, limits.rotationSpeed, deltaTime), RateFor(yaw, limits.rotationSpeed, deltaTime), 0.0f};
     return std::max(std::abs(pitch), std::abs(yaw)) <= limits.closeEnoughAngle;

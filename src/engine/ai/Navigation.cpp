@@ -15,7 +15,7 @@ constexpr float EDGE_TOLERANCE = 0.1f;
 std::optional<Vec3> Nearest(Vec3 point, Vec3 reach, std::span<const Name> tags) {
     for (NavigationMesh* mesh : AIWorld::Get().meshes) {
         if (!mesh->HasTags(tags)) continue;
-        if (const std::optional<Vec3> nearest = mesh->Nearest(point, reach)) return nearest;
+        if (std::optional<Vec3> nearest = mesh->Nearest(point, reach)) return nearest;
     }
     return std::nullopt;
 }
@@ -37,7 +37,7 @@ std::optional<Vec3> NearestPoint(Vec3 point, float reach, std::span<const Name> 
 NavigationPath FindPath(Vec3 from, Vec3 to, std::span<const Name> tags) {
     for (NavigationMesh* mesh : AIWorld::Get().meshes) {
         if (!mesh->HasTags(tags)) continue;
-        if (const NavigationPath path = mesh->FindPath(from, to); path.IsValid()) return path;
+        if (NavigationPath path = mesh->FindPath(from, to); path.IsValid()) return path;
     }
     return {};
 }

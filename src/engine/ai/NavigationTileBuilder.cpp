@@ -142,10 +142,11 @@ private:
         }
         for (int cell = 0; cell < m_floors->width * m_floors->height && !solids.empty(); ++cell) {
             const rcCompactCell& column = m_floors->cells[cell];
+            const int x = cell % m_floors->width, z = cell / m_floors->width;
             for (unsigned floor = column.index; floor < unsigned(column.index + column.count); ++floor) {
-                const Vec3 offset((float(cell % m_floors->width) + 0.5f) * m_floors->cs,
+                const Vec3 offset((float(x) + 0.5f) * m_floors->cs,
                                   float(m_floors->spans[floor].y) * m_floors->ch + m_settings.agentHeight / 2.0f,
-                                  (float(cell / m_floors->width) + 0.5f) * m_floors->cs);
+                                  (float(z) + 0.5f) * m_floors->cs);
                 const UprightCapsule point{glm::make_vec3(m_floors->bmin) + offset};
                 const auto holdsPoint = [&](const Obstacle* solid) { return solid->SeparationFrom(point).gap < 0.0f; };
                 if (std::ranges::any_of(solids, holdsPoint)) m_floors->areas[floor] = RC_NULL_AREA;

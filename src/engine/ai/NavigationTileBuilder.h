@@ -12,7 +12,7 @@ struct TileCoord {
     int x = 0;
     int z = 0;
 
-    auto operator<=>(const TileCoord&) const = default;
+    auto operator<=>(const TileCoord&) const = default;  // NOLINT(modernize-use-nullptr): the check misreads it
 };
 
 /// What lies around one tile.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/animation/Bending.h"
+#include "engine/math/Trigonometry.h"
 
 namespace Engine {
 
@@ -164,7 +165,7 @@ void SkeletonPoser::ShareTwist(const Chain& chain) {
     if (chain.limb.twist == 0.0f) return;
     Quat& tip = m_local[chain.tip].rotation;
     const Vec3 axis = Normalized(m_local[chain.tip].position);
-    const float twist = 2.0f * std::atan2(Dot({tip.x, tip.y, tip.z}, axis), tip.w);
+    const float twist = 2.0f * Atan2(Dot({tip.x, tip.y, tip.z}, axis), tip.w);
     // The sine lets go toward half a turn, where the twist changes sign.
     const Quat share = AngleAxis(std::sin(twist) * RAD_TO_DEG * chain.limb.twist, axis);
     m_local[chain.lower].rotation *= share;

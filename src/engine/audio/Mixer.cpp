@@ -74,7 +74,7 @@ std::shared_ptr<MixerVoice> Mixer::PlayGroup(Name name, const PlayOptions& optio
     if (!variation || !variation->clip) return nullptr;
 
     ThinOut(name, group->maxVoices - 1);
-    const auto voice = PlayClip(*variation->clip, group->bus);
+    auto voice = PlayClip(*variation->clip, group->bus);
     voice->group = name;
     voice->volume = group->volume * options.volume;
     voice->pitch = options.pitch * (1.0f + m_random.Range(-group->pitchSpread, group->pitchSpread));

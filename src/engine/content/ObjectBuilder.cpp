@@ -14,7 +14,7 @@ std::vector<GameObject*> ObjectBuilder::BuildScene(const Reader& source) {
     GameObject& top = builder.BuildShape(source);
     builder.ReadComponents();
 
-    const std::vector<GameObject*> roots = std::exchange(top.m_children, {});
+    std::vector<GameObject*> roots = std::exchange(top.m_children, {});
     for (GameObject* root : roots) root->m_parent = nullptr;
     Lifecycle::Get().BuryTree(top);
     return roots;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
 namespace Engine {
 namespace {
@@ -99,6 +100,11 @@ const std::vector<DialogueBark>* DialogueDatabase::FindBarks(std::string_view gr
 }
 
 void DialogueDatabase::OnLoaded() {
+    // Saves and conversations name quests: of two with one name, the second could never be reached.
+    std::set<std::string_view> names;
+    for (const DialogueQuest& quest : quests)
+        if (!names.insert(quest.name).second)
+            throw std::invalid_argument(fmt::format("two quests are called '{}'", quest.name));
     for (DialogueQuest& quest : quests)
         if (quest.title.empty()) quest.title = quest.name;
     for (const DialogueConversation& conversation : conversations) {

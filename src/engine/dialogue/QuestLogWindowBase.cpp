@@ -41,7 +41,10 @@ void QuestLogWindowBase::AbandonSelectedQuest() {
     });
 }
 
-void QuestLogWindowBase::OnConfirmAbandonQuest(const std::string&, std::function<void()> confirmed) {
+// By value for the overrides, which keep it until the player answers.
+void QuestLogWindowBase::OnConfirmAbandonQuest(
+    const std::string&,
+    std::function<void()> confirmed) {  // NOLINT(performance-unnecessary-value-param)
     confirmed();
 }
 

@@ -1,4 +1,5 @@
 #include "engine/math/Math.h"
+#include "engine/math/Trigonometry.h"
 
 #include <algorithm>
 
@@ -22,6 +23,18 @@ Vec3 AnyPerpendicular(Vec3 unit) {
     return Normalized(Cross(unit, std::abs(unit.x) < 0.9f ? RIGHT : UP));
 }
 
+}
+
+float Atan2(float y, float x) {
+    return static_cast<float>(std::atan2(double(y), double(x)));
+}
+
+float Acos(float cosine) {
+    return static_cast<float>(std::acos(double(cosine)));
+}
+
+float Tan(float radians) {
+    return static_cast<float>(std::tan(double(radians)));
 }
 
 int ToInt(float value) {
@@ -91,7 +104,7 @@ Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) {
 
 float Angle(Vec3 a, Vec3 b) {
     if (LengthSquared(a) * LengthSquared(b) < 1e-30f) return 0.0f;
-    return std::atan2(Length(Cross(a, b)), Dot(a, b)) * RAD_TO_DEG;
+    return Atan2(Length(Cross(a, b)), Dot(a, b)) * RAD_TO_DEG;
 }
 
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
@@ -99,7 +112,7 @@ float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
 }
 
 float YawOf(Vec3 direction) {
-    return direction.x == 0.0f && direction.z == 0.0f ? 0.0f : std::atan2(direction.x, direction.z) * RAD_TO_DEG;
+    return direction.x == 0.0f && direction.z == 0.0f ? 0.0f : Atan2(direction.x, direction.z) * RAD_TO_DEG;
 }
 
 Quat Euler(float pitch, float yaw, float roll) {
@@ -110,12 +123,12 @@ Vec3 EulerAngles(Quat rotation) {
     const Vec3 forward = rotation * FORWARD;
     const Vec3 right = rotation * RIGHT;
     const float level = Length(Flat(forward));
-    const float pitch = std::atan2(-forward.y, level) * RAD_TO_DEG;
+    const float pitch = Atan2(-forward.y, level) * RAD_TO_DEG;
 
     // Looking straight up or down, yaw and roll are one turn; it is given as yaw.
     const bool vertical = level < 1e-4f;
     const float yaw = vertical ? YawOf(right) - 90.0f : YawOf(forward);
-    const float roll = vertical ? 0.0f : std::atan2(right.y, (rotation * UP).y) * RAD_TO_DEG;
+    const float roll = vertical ? 0.0f : Atan2(right.y, (rotation * UP).y) * RAD_TO_DEG;
 
     const auto wrap = [](float angle) { return angle < -1e-4f ? angle + 360.0f : std::max(angle, 0.0f); };
     return {wrap(pitch), wrap(yaw), wrap(roll)};
@@ -148,7 +161,16 @@ Quat Lerp(const Quat& from, const Quat& to, float t) {
 }
 
 Quat Slerp(Quat from, Quat to, float t) {
-    return glm::normalize(glm::slerp(from, to, Clamp01(t)));
+    t = Clamp01(t);
+    float cosine = glm::dot(from, to);
+    if (cosine < 0.0f) {
+        to = -to;
+        cosine = -cosine;
+    }
+    // So close that the sine below would be next to nothing: a straight blend is as good.
+    if (cosine > 1.0f - std::numeric_limits<float>::epsilon()) return glm::normalize(from * (1.0f - t) + to * t);
+    const float angle = Acos(cosine);
+    return glm::normalize((from * std::sin((1.0f - t) * angle) + to * std::sin(t * angle)) / std::sin(angle));
 }
 
 Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
@@ -158,7 +180,7 @@ Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
 
 float Angle(Quat a, Quat b) {
     const Quat turn = Inverse(a) * b;
-    return 2.0f * std::atan2(Length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)) * RAD_TO_DEG;
+    return 2.0f * Atan2(Length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)) * RAD_TO_DEG;
 }
 
 Vec3 Pose::InverseTransformPoint(Vec3 point) const {

@@ -45,7 +45,7 @@ struct HttpRequest::Transfer {
     }
 };
 
-std::shared_ptr<HttpRequest> HttpRequest::Get(std::string url, HttpOptions options) {
+std::shared_ptr<HttpRequest> HttpRequest::Get(std::string url, const HttpOptions& options) {
     return std::shared_ptr<HttpRequest>(new HttpRequest(std::move(url), {}, false, options));
 }
 

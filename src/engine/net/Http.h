@@ -28,7 +28,7 @@ struct HttpOptions {
 /// frame never waits inside one. Only http and https addresses are followed, redirects included.
 class HttpRequest {
 public:
-    static std::shared_ptr<HttpRequest> Get(std::string url, HttpOptions options = {});
+    static std::shared_ptr<HttpRequest> Get(std::string url, const HttpOptions& options = {});
     /// A post of the fields as application/x-www-form-urlencoded, in their order.
     static std::shared_ptr<HttpRequest> PostForm(std::string url, const std::vector<HttpField>& fields,
                                                  HttpOptions options = {});

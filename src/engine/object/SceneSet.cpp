@@ -43,7 +43,7 @@ std::vector<GameObject*> SceneSet::ActiveRoots() const {
 
 std::shared_ptr<SceneLoad> SceneSet::RequestLoad(std::string_view name, LoadMode mode, int frames) {
     if (!Scenes::Exists(name)) return nullptr;
-    const auto load = std::make_shared<SceneLoad>();
+    auto load = std::make_shared<SceneLoad>();
     load->name = name;
     load->mode = mode;
     // An additive scene that may take frames has its file run on the reader's thread meanwhile. A whole scene is read

@@ -24,7 +24,7 @@ std::optional<RaySpan> ClipRay(const Ray& ray, float maxDistance, const Bounds& 
     return span.enter <= span.leave ? std::optional(span) : std::nullopt;
 }
 
-ColliderIndex::ColliderIndex() : m_trees(2 * LAYER_COUNT) {}
+ColliderIndex::ColliderIndex() : m_trees(std::size_t{2} * LAYER_COUNT) {}
 
 ColliderIndex::~ColliderIndex() = default;
 

@@ -142,7 +142,7 @@ std::shared_ptr<const CollisionSurface> CollisionSurface::FromTriangles(std::vec
 
 std::shared_ptr<const CollisionSurface> CollisionSurface::FromHeights(std::span<const float> heights, int resolution,
                                                                       float cellSize) {
-    if (resolution < 2 || std::ssize(heights) < resolution * resolution) return nullptr;
+    if (resolution < 2 || std::ssize(heights) < std::ptrdiff_t{resolution} * resolution) return nullptr;
     return std::make_shared<HeightSurface>(heights, resolution, cellSize);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/math/Trigonometry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Runtime.h"
 #include "engine/physics/Physics.h"
@@ -30,10 +31,10 @@ public:
         if (turn.w < 0.0f) turn = -turn;
         const Vec3 scaledAxis(turn.x, turn.y, turn.z);
         m_axis = Normalized(scaledAxis);
-        m_angle = 2.0f * std::atan2(Length(scaledAxis), turn.w);
+        m_angle = 2.0f * Atan2(Length(scaledAxis), turn.w);
 
         const float distance = Distance(m_start.position, m_end.position);
-        const float bulge = distance / 2.0f * std::tan(m_angle / 4.0f);
+        const float bulge = distance / 2.0f * Tan(m_angle / 4.0f);
         const float travel = distance + bulge + m_angle * m_end.OuterRadius();
         const float spacing = std::max(1.8f * m_end.InnerRadius(), MIN_SAMPLE_SPACING);
         m_samples = Clamp(ToInt(std::ceil(travel / spacing)), 1, MAX_SAMPLES);
@@ -173,8 +174,10 @@ void TriggerTracker::FollowShift(Vec3 offset) {
 void TriggerTracker::Forget(ColliderProxy& trigger) {
     ++trigger.generation;
     trigger.sweepStart.reset();
-    const auto own = std::ranges::equal_range(m_pairs, trigger.id, {}, [](const Pair& pair) { return pair.key.first; });
-    m_pairs.erase(own.begin(), own.end());
+    // Not ranges::equal_range, whose subrange clang-tidy cannot read in this standard library.
+    const auto key = [](const Pair& pair) { return pair.key.first; };
+    const auto first = std::ranges::lower_bound(m_pairs, trigger.id, {}, key);
+    m_pairs.erase(first, std::ranges::upper_bound(first, m_pairs.end(), trigger.id, {}, key));
 }
 
 }

@@ -15,7 +15,7 @@ namespace {
 
 std::string TakePath(char* path) {
     if (!path) throw std::runtime_error(SDL_GetError());
-    const std::string result = fs::path(path).parent_path();
+    std::string result = fs::path(path).parent_path();
     SDL_free(path);
     return result;
 }

@@ -3,6 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -16,7 +17,7 @@ struct Rgba8 {
 
     /// Clamps each channel to 0..1.
     static Rgba8 From(const Color& color) {
-        const auto byte = [](float value) { return uint8_t(glm::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        const auto byte = [](float value) { return uint8_t(std::lround(glm::clamp(value, 0.0f, 1.0f) * 255.0f)); };
         return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     }
     /// With the colour multiplied by its alpha, the form in which everything see-through is blended.

@@ -31,7 +31,7 @@ public:
     /// What the camera looks after, such as the hero that it follows: scenery that fades near the lens is also seen
     /// through between the lens and it.
     std::optional<Vec3> Focus() const { return m_focus; }
-    void SetFocus(std::optional<Vec3> focus) { m_focus = focus; }
+    void SetFocus(const std::optional<Vec3>& focus) { m_focus = focus; }
     /// The figure that the camera follows, with what it holds and rides. Without one nothing but scenery fades; with
     /// one every other figure clears out of the sphere around the lens, as leaves do, so that none fills the picture.
     GameObject* Subject() const { return m_subject; }

@@ -31,7 +31,7 @@ void FillTriangle(Vec3 a, Vec3 b, Vec3 c, Rgba8 color, Bitmap& image, std::vecto
             const Vec3 weights = Vec3(Edge(b, c, point), Edge(c, a, point), Edge(a, b, point)) / area;
             if (weights.x < 0.0f || weights.y < 0.0f || weights.z < 0.0f) continue;
             const float depth = glm::dot(weights, Vec3(a.z, b.z, c.z));
-            float& nearest = depths[size_t(y * image.Width() + x)];
+            float& nearest = depths[size_t(y) * size_t(image.Width()) + size_t(x)];
             if (depth >= nearest) continue;
             nearest = depth;
             image.At(x, y) = color;

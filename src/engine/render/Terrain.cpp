@@ -32,7 +32,7 @@ Vec3 Terrain::LocalPoint(int x, int z) const {
     const int resolution = Resolution();
     x = Clamp(x, 0, resolution - 1);
     z = Clamp(z, 0, resolution - 1);
-    return {float(x) * m_cellSize, m_heights[size_t(z * resolution + x)], float(z) * m_cellSize};
+    return {float(x) * m_cellSize, m_heights[size_t(z) * size_t(resolution) + size_t(x)], float(z) * m_cellSize};
 }
 
 std::array<Vec3, 6> Terrain::CellTriangles(int x, int z, int step) const {
@@ -72,8 +72,8 @@ void Terrain::Stitch(Terrain* left, Terrain* top, Terrain* right, Terrain* botto
         if (!other || other == this || other->Resolution() != resolution || other->m_cellSize != m_cellSize) return;
         bool changed = false;
         for (int i = 1; i + 1 < resolution; ++i) {
-            float& here = m_heights[size_t(mine + i * step)];
-            float& there = other->m_heights[size_t(theirs + i * step)];
+            float& here = m_heights[size_t(std::ptrdiff_t{mine} + std::ptrdiff_t{i} * step)];
+            float& there = other->m_heights[size_t(std::ptrdiff_t{theirs} + std::ptrdiff_t{i} * step)];
             if (here == there) continue;
             here = there = (here + there) / 2.0f;
             changed = true;
@@ -115,7 +115,7 @@ void Terrain::JoinCorners(std::array<Terrain*, 4> around) {
 }
 
 void Terrain::OnEnable() {
-    if (Resolution() < 2 || size_t(Resolution() * Resolution()) != m_heights.size() || m_cellSize <= 0.0f) {
+    if (Resolution() < 2 || size_t(Resolution()) * size_t(Resolution()) != m_heights.size() || m_cellSize <= 0.0f) {
         Log::Error(this, "A terrain needs a square of at least four heights, and a cell size above zero.");
         m_heights.assign(4, 0.0f);
         m_cellSize = 1.0f;

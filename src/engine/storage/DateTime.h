@@ -33,7 +33,7 @@ public:
     /// Replaces runs of y, M, d, H, h, m, s and t, as in "dddd, MMM dd, yyyy h:mm:ss tt". Names are English.
     std::string Format(std::string_view pattern) const;
 
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr): the check misreads it
 
 private:
     std::int64_t m_ticks = 0;

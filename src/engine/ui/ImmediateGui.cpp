@@ -19,7 +19,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 }
 
-void Gui::Begin(Vec2 size, std::optional<Vec2> pointer, bool down, bool up, float wheel, Vec2 drag) {
+void Gui::Begin(Vec2 size, const std::optional<Vec2>& pointer, bool down, bool up, float wheel, Vec2 drag) {
     m_size = size;
     m_pointer = pointer;
     m_down = down;

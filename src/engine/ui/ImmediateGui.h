@@ -46,7 +46,7 @@ private:
         float cursor = 0.0f;
     };
 
-    void Begin(Vec2 size, std::optional<Vec2> pointer, bool down, bool up, float wheel, Vec2 drag);
+    void Begin(Vec2 size, const std::optional<Vec2>& pointer, bool down, bool up, float wheel, Vec2 drag);
     bool Hovered(const Rect& box) const;
 
     Vec2 m_size;

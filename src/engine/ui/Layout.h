@@ -8,7 +8,8 @@ enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, 
 
 /// Where in a rectangle the alignment lies, in 0..1 from the bottom left.
 constexpr Vec2 AlignmentPoint(Alignment alignment) {
-    return {static_cast<int>(alignment) % 3 * 0.5f, 1.0f - static_cast<int>(alignment) / 3 * 0.5f};
+    const int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+    return {float(column) * 0.5f, 1.0f - float(row) * 0.5f};
 }
 
 /// A component that knows how much room its object's content wants.

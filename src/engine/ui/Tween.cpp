@@ -21,6 +21,7 @@ Tween& Blend(GameObject& target, T from, T to, float seconds, Setter set) {
 template <class Colored, class List>
 Tween& FadeAll(GameObject& target, const List& things, float to, float seconds) {
     std::vector<std::pair<Ref<Colored>, float>> starts;
+    starts.reserve(std::size(things));
     for (Colored* thing : things) starts.emplace_back(thing, thing->GetColor().a);
     return Start(target, seconds, [starts, to](float progress) {
         for (const auto& [thing, from] : starts)

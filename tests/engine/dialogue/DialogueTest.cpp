@@ -1,4 +1,5 @@
 #include "engine/dialogue/Dialogue.h"
+#include "engine/content/Reader.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -245,6 +246,15 @@ TEST_F(DialogueTest, BarksTakeTurnsSkipWhatTheirConditionsForbidAndTellTheSpeake
     EXPECT_EQ(heard, (std::vector<std::string>{"Fresh bread!", "Buns!", "Fresh bread!"}));
     EXPECT_EQ(Baker().barkEnds, 3);
     EXPECT_FALSE(Dialogue::Bark("Nobody", *baker, hero));
+}
+
+TEST_F(DialogueTest, TwoQuestsWithOneNameAreRefused) {
+    EXPECT_THAT(
+        [&] {
+            Load<DialogueDatabase>(
+                R"(return DialogueDatabase { quests = { { name = "Wolves" }, { name = "Wolves" } } })");
+        },
+        testing::ThrowsMessage<ContentError>(testing::HasSubstr("two quests are called 'Wolves'")));
 }
 
 }

@@ -2,6 +2,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Random.h"
+#include "engine/math/Trigonometry.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -54,6 +55,15 @@ TEST(MathTest, InterpolationClampsAndStepsNeverOvershoot) {
     EXPECT_NEAR(Angle(halfway, Quat()), 0.0f, 1e-2f) << "the short way";
     EXPECT_NEAR(glm::length(halfway), 1.0f, 1e-6f);
     EXPECT_NEAR(Angle(Slerp(Quat(), Euler(0, 90, 0), 3.0f), Euler(0, 90, 0)), 0.0f, 1e-2f);
+    EXPECT_THAT(Slerp(Euler(10, 20, 30), Euler(10, 20, 30), 0.3f) * FORWARD, IsNear(Euler(10, 20, 30) * FORWARD));
+}
+
+// Each of these the C library's single-precision functions round one way on x86-64 and the other on 64-bit ARM.
+TEST(MathTest, InversesAndTangentComeOutTheSameOnEveryProcessor) {
+    EXPECT_EQ(Atan2(-0x1.eaadp-3f, 0x1.2028fp+0f), -0x1.ad812cp-3f);
+    EXPECT_EQ(Atan2(0x1.0c051cp+0f, 0x1.62d23p-2f), 0x1.404d3ep+0f);
+    EXPECT_EQ(Acos(-0x1.233aap-1f), 0x1.168246p+1f);
+    EXPECT_EQ(Tan(0x1.e480cp-1f), 0x1.63327p+0f);
 }
 
 TEST(MathTest, BoundsIncludeTheirFacesAndPointTransformsIncludeScale) {

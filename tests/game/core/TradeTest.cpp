@@ -42,6 +42,11 @@ TEST_F(TradeTest, AShopKeepsWhatItIsSoldAndRoundsPricesDown) {
     pelt.goldPrice = 7;
     EXPECT_EQ(shop.BuyPrice(pelt), 10);
     EXPECT_EQ(shop.SellPrice(pelt), 2);
+    // Worked out in double, 0.7 of 10 falls just short of 7 and would pay 6.
+    const ItemShop& fair = *Place("object 'Fair' { ItemShop { sellValue = 0.7 } }").GetComponent<ItemShop>();
+    pelt.goldPrice = 10;
+    EXPECT_EQ(fair.SellPrice(pelt), 7);
+    pelt.goldPrice = 7;
 
     EXPECT_FALSE(shop.AddEquipableItem(Gear("fists")));
     EXPECT_TRUE(shop.AddUsableItem(pelt));

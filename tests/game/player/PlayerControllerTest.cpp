@@ -22,6 +22,8 @@
 namespace Velmorian {
 namespace {
 
+constexpr Name SKILL_0 = "Skill_0";
+
 struct Lever : Component, IIntractableItem {
     void Interact() override { ++pulls; }
     int pulls = 0;
@@ -451,6 +453,27 @@ TEST_F(FightingHeroTest, TheAimGoesToTheTargetsMarkerOrItsFeetAndBendsLessAtArms
     Tick();
     EXPECT_GT(Distance(AimPoint(), {0, 1.3f, 1.9f}), 1.0f);
     EXPECT_FLOAT_EQ(AimWeight(), 0.5f);
+}
+
+// Pressed on every other frame, a skill is cast again only once its whole cooldown has passed since the last cast.
+TEST_F(HeroTest, ASkillIsCastAgainOnlyOnceItsWholeCooldownHasPassed) {
+    Draw();
+    const Skill& skill = *Hero().CurrentClass()->skills[0];
+    const float cooldown = skill.CurrentRank()->Cooldown();
+    ASSERT_GT(cooldown, 1.0f);
+
+    std::vector<float> casts;  // when the cooldown began again
+    float elapsed = 0.0f, left = skill.Cooldown();
+    while (casts.size() < 2 && elapsed < cooldown + 10.0f) {
+        Hero().GetCharacter().RestoreEnergy(1000);
+        Press(SKILL_0);
+        elapsed += 2 * FRAME;
+        if (skill.Cooldown() > left) casts.push_back(elapsed);
+        left = skill.Cooldown();
+    }
+    ASSERT_EQ(casts.size(), 2u);
+    EXPECT_GE(casts[1] - casts[0], cooldown);
+    EXPECT_LT(casts[1] - casts[0], cooldown + 0.5f);  // and not much later either
 }
 
 }

@@ -19,7 +19,9 @@ void Fill(GLuint buffer, std::span<const Vertex> vertices, GLenum usage) {
 template <class Vertex>
 void Point(GLuint attribute, int size, GLenum type, size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    // GL takes the offset into the bound buffer as a pointer.
+    glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(Vertex),
+                          reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 /// Points the bound layout's bones and weights at a buffer of SkinWeights.

@@ -30,6 +30,7 @@ ChunkedMesh Merge(Device& device, bool shadowCasters) {
         byRowAndColumn[{ToInt(cell.z), ToInt(cell.x)}].push_back(renderer);
     }
     std::vector<std::vector<const MeshRenderer*>> chunks;
+    chunks.reserve(byRowAndColumn.size());
     for (auto& [place, renderers] : byRowAndColumn) chunks.push_back(std::move(renderers));
 
     const auto fill = [&](int chunk, int level, std::vector<GpuVertex>& vertices) {

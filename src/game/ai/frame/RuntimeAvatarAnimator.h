@@ -59,7 +59,7 @@ public:
     void SetAnimator(Animator* animator) override;
 
     /// Of two entries with one name, the later counts.
-    void AddAnimationState(AnimatorStateEntry entry) { m_animationStates.push_back(std::move(entry)); }
+    void AddAnimationState(AnimatorStateEntry entry) { m_animationStates.push_back(entry); }
     void ClearAnimationStates();
     const AnimatorStateEntry* GetAnimationState(Name name) const;
     /// The IK names, then the entries'.

@@ -34,8 +34,9 @@ void CombatProjectile::Fire(PooledProjectile& projectile, Character* attacker, s
     projectile.OnFired();
 }
 
-PooledProjectile* CombatProjectile::SpawnAndFire(Character* attacker, std::optional<Vec3> position,
-                                                 std::optional<Quat> rotation, std::optional<Vec3> destination) {
+PooledProjectile* CombatProjectile::SpawnAndFire(Character* attacker, const std::optional<Vec3>& position,
+                                                 const std::optional<Quat>& rotation,
+                                                 const std::optional<Vec3>& destination) {
     PooledProjectile* projectile = Spawn();
     if (projectile) Fire(*projectile, attacker, position, rotation, destination);
     return projectile;

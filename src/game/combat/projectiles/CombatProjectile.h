@@ -20,8 +20,9 @@ public:
     /// Detaches the shot, places it, turns it to the destination and lets it go.
     static void Fire(PooledProjectile& projectile, Character* attacker, std::optional<Vec3> position = {},
                      std::optional<Quat> rotation = {}, std::optional<Vec3> destination = {});
-    PooledProjectile* SpawnAndFire(Character* attacker, std::optional<Vec3> position = {},
-                                   std::optional<Quat> rotation = {}, std::optional<Vec3> destination = {});
+    PooledProjectile* SpawnAndFire(Character* attacker, const std::optional<Vec3>& position = {},
+                                   const std::optional<Quat>& rotation = {},
+                                   const std::optional<Vec3>& destination = {});
 
 private:
     void OnCreate() override;

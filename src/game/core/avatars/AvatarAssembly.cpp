@@ -61,7 +61,7 @@ std::shared_ptr<OverlayList> AvatarAssembly::ChooseOverlayList(const AvatarSlot&
     if (m_overlayLookup.contains(source)) return m_overlayLookup[source];
     if (!slot.slotAsset) return nullptr;
 
-    const auto list = std::make_shared<OverlayList>();
+    auto list = std::make_shared<OverlayList>();
     if (source) InstantiateOverlays(*list, source->overlays);
     m_overlayLookup.try_emplace(source ? source : &slot, list);
     return list;

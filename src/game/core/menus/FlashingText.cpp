@@ -22,7 +22,7 @@ void FlashingText::WriteText(const Text* text, std::optional<std::string> newTex
     const bool hasPause = newTextPause > 0.0f;
     if (!newTextToShow && !hasPause) return;
     const float pause = hasPause && (newTextToShow || text) ? newTextPause : m_textPause;
-    StartRoutine(BlinkAsync(newTextToShow.value_or(m_flashingString), pause));
+    StartRoutine(BlinkAsync(std::move(newTextToShow).value_or(m_flashingString), pause));
 }
 
 Routine FlashingText::BlinkAsync(std::string shown, float pause) {

@@ -1,6 +1,7 @@
 #include "game/player/camera/SimpleRpgCamera.h"
 
 #include "engine/input/Input.h"
+#include "engine/math/Trigonometry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -81,7 +82,7 @@ float LensRadius(const Camera* camera) {
     if (!camera) return CLEARANCE;
     const IVec2 pixels = camera->PixelSize();
     const float aspect = pixels.y > 0 ? float(pixels.x) / float(pixels.y) : 16.0f / 9.0f;
-    const float halfHeight = std::tan(glm::radians(camera->FieldOfView()) / 2.0f);
+    const float halfHeight = Tan(glm::radians(camera->FieldOfView()) / 2.0f);
     return camera->NearPlane() * Length(Vec3(halfHeight * aspect, halfHeight, 1.0f));
 }
 

@@ -12,6 +12,11 @@
 namespace Velmorian {
 namespace {
 
+/// The index of a texel in a list of rows.
+size_t Cell(IVec2 size, int x, int row) {
+    return size_t(row) * size_t(size.x) + size_t(x);
+}
+
 // An old map's colours: everything is washed towards the parchment and drawn over in ink.
 constexpr Color PARCHMENT{0.87f, 0.79f, 0.61f, 1.0f};
 constexpr Color INK{0.27f, 0.19f, 0.12f, 1.0f};
@@ -82,12 +87,12 @@ Bitmap MapPicture::PaintTerrain(const Terrain& terrain) const {
                     m_area.y + (float(row) + 0.5f) * metresPerPixel);
     };
     for (int row = 0; row < size.y; ++row)
-        for (int x = 0; x < size.x; ++x) heights[size_t(row * size.x + x)] = terrain.HeightAt(placeOf(x, row));
+        for (int x = 0; x < size.x; ++x) heights[Cell(size, x, row)] = terrain.HeightAt(placeOf(x, row));
 
     Bitmap picture(size.x, size.y);
     for (int row = 0; row < size.y; ++row) {
         for (int x = 0; x < size.x; ++x) {
-            const Vec3 place = placeOf(x, row) + Vec3(0.0f, heights[size_t(row * size.x + x)], 0.0f);
+            const Vec3 place = placeOf(x, row) + Vec3(0.0f, heights[Cell(size, x, row)], 0.0f);
             const Vec3 normal = terrain.NormalAt(place);
             Color color;
             if (place.y < m_waterLevel) {
@@ -105,8 +110,8 @@ Bitmap MapPicture::PaintTerrain(const Terrain& terrain) const {
             // A contour wherever a neighbour lies in another band of height.
             const float band = std::floor(place.y / CONTOUR_METRES);
             const bool onContour =
-                (x + 1 < size.x && std::floor(heights[size_t(row * size.x + x + 1)] / CONTOUR_METRES) != band) ||
-                (row + 1 < size.y && std::floor(heights[size_t((row + 1) * size.x + x)] / CONTOUR_METRES) != band);
+                (x + 1 < size.x && std::floor(heights[Cell(size, x + 1, row)] / CONTOUR_METRES) != band) ||
+                (row + 1 < size.y && std::floor(heights[Cell(size, x, row + 1)] / CONTOUR_METRES) != band);
             if (onContour && place.y >= m_waterLevel) color = Mix(color, INK, 0.28f);
             picture.At(x, row) = Rgba8::From(
                 Weathered(color, Vec2((float(x) + 0.5f) / float(size.x), (float(row) + 0.5f) / float(size.y))));
@@ -121,19 +126,18 @@ void MapPicture::KeepWhatTheHeroCanReach(std::vector<bool>& walkable, IVec2 size
     if (!player) return;
     const Vec3 place = player->Owner().Position();
     const IVec2 start(int((place.x - m_area.x) / metresPerPixel), int((place.z - m_area.y) / metresPerPixel));
-    if (start.x < 0 || start.y < 0 || start.x >= size.x || start.y >= size.y ||
-        !walkable[size_t(start.y * size.x + start.x)])
+    if (start.x < 0 || start.y < 0 || start.x >= size.x || start.y >= size.y || !walkable[Cell(size, start.x, start.y)])
         return;
     std::vector<bool> reached(walkable.size());
     std::vector<IVec2> open{start};
-    reached[size_t(start.y * size.x + start.x)] = true;
+    reached[Cell(size, start.x, start.y)] = true;
     while (!open.empty()) {
         const IVec2 texel = open.back();
         open.pop_back();
         for (const IVec2& step : {IVec2(1, 0), IVec2(-1, 0), IVec2(0, 1), IVec2(0, -1)}) {
             const IVec2 next = texel + step;
             if (next.x < 0 || next.y < 0 || next.x >= size.x || next.y >= size.y) continue;
-            const size_t index = size_t(next.y * size.x + next.x);
+            const size_t index = Cell(size, next.x, next.y);
             if (!walkable[index] || reached[index]) continue;
             reached[index] = true;
             open.push_back(next);
@@ -148,13 +152,13 @@ Bitmap MapPicture::PaintSurvey() const {
     std::vector<bool> walkable(size_t(size.x) * size_t(size.y));
     for (int row = 0; row < size.y; ++row)
         for (int x = 0; x < size.x; ++x)
-            walkable[size_t(row * size.x + x)] =
+            walkable[Cell(size, x, row)] =
                 Navigation::IsOnMesh({m_area.x + (float(x) + 0.5f) * metresPerPixel, m_floorHeight,
                                       m_area.y + (float(row) + 0.5f) * metresPerPixel},
                                      1.5f);
     KeepWhatTheHeroCanReach(walkable, size, metresPerPixel);
     const auto isWalkable = [&](int x, int row) {
-        return x >= 0 && row >= 0 && x < size.x && row < size.y && walkable[size_t(row * size.x + x)];
+        return x >= 0 && row >= 0 && x < size.x && row < size.y && walkable[Cell(size, x, row)];
     };
 
     Bitmap picture(size.x, size.y);

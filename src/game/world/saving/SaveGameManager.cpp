@@ -112,7 +112,8 @@ std::shared_ptr<SaveState> SaveGameManager::LoadGame(const Velmorian::SaveGame& 
     return DataSerializer::Load(saveGame);
 }
 
-bool SaveGameManager::DeleteSaveGame(Header saveGame) {
+// By value: the caller may pass an entry of m_saveGames, which the erasing moves.
+bool SaveGameManager::DeleteSaveGame(Header saveGame) {  // NOLINT(performance-unnecessary-value-param)
     if (!saveGame || !DataSerializer::Delete(*saveGame)) return false;
     std::erase(m_saveGames, saveGame);
     return true;

@@ -26,7 +26,7 @@ std::shared_ptr<ILoadingOperation> SceneManager::LoadSceneAsync(const std::strin
 std::shared_ptr<ILoadingOperation> SceneManager::Travel(const std::string& sceneName,
                                                         const std::string& spawnLocation) {
     if (DataStorage* state = SaveSystem::TempState()) state->Set(SaveKeys::DESIRED_SPAWN_LOCATION, spawnLocation);
-    const auto change = LoadSceneAsync(sceneName);
+    auto change = LoadSceneAsync(sceneName);
     if (change) change->AboutToStart.Add(Instance(), [] { SaveSystem::PreserveData(); });
     return change;
 }
