@@ -34,7 +34,7 @@ if STAGE == "restarted" or STAGE == "tablet" then
   assert(shows "(Connected)" and shows "Disconnect")
   click "Back"
   if STAGE == "restarted" then continue_game() else new_game() end
-  assert(gems() == 20, "the account holds " .. gems() .. " gems")
+  assert(gems() == 25, "the account holds " .. gems() .. " gems")
   assert(cloud_flag(KEY), "the key of the high pass was lost")
   if STAGE == "restarted" then assert(hero().gold >= 2000, "the gold from the exchange was not saved") end
   assert(gate_opens(), "the key does not open the gate")
@@ -62,9 +62,12 @@ click "Back"
 click "Close"
 settle()
 
--- A failed upload and a drop lose no gem: they go up with the next change or the next sign-in.
+-- A failed upload and a drop lose no gem: the rejected values go up again once the upload interval has passed.
 cloud_fail_next()
-grant_gems(0)
+grant_gems(5)
+wait(2.5)
+settle()
+wait(2.5)
 settle()
 run_again "restarted"
 run_again("tablet", DATA_DIR .. "/tablet")

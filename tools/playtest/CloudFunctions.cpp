@@ -2,6 +2,8 @@
 #include "Functions.h"
 #include "engine/services/GamesService.h"
 #include "game/core/trade/CurrencyService.h"
+#include "game/core/trade/GemShop.h"
+#include "game/player/root/PlayerController.h"
 #include "game/world/cloud/GooglePlayService.h"
 #include "game/world/saving/SaveSystem.h"
 
@@ -21,6 +23,11 @@ void BindCloudFunctions(Driver& driver) {
     // As a purchase on the platform's store would; the store itself is not the game's.
     driver.BindAction("grant_gems", [](const Data& arguments) {
         CurrencyService::SetGems(CurrencyService::Gems() + arguments[0].Int());
+    });
+    // As Corwen's talk does: the next tier of the gem shop opens.
+    driver.BindAction("open_gem_tier", [](const Data&) {
+        if (PlayerController* hero = PlayerController::GetInstance(); hero && hero->GemItemShop())
+            hero->GemItemShop()->IncreaseItemTier();
     });
     driver.Bind("cloud_flag", [](const Data& arguments) {
         const ICloudStorage* store = SaveSystem::CloudStorage();

@@ -169,6 +169,8 @@ TEST_F(CloudTest, OnlyIdsTheGameMakesReachTheListOrAPath) {
     auto stranger = std::make_shared<CloudSaveGame>();
     stranger->SetUniqueID("../../profiles/x");
     EXPECT_EQ(saves.AddSaveGame(stranger, {}), nullptr);
+    EXPECT_EQ(saves.LoadSaveGame(stranger), nullptr) << "a download of a foreign id went to the service";
+    EXPECT_EQ(Service().PendingCount(), 0);
     bool committed = false;
     Service().Commit("not-an-id-of-ours", "t^1^2026-01-01 00:00:00^ManualSave", {}, {},
                      [&](SnapshotStatus) { committed = true; });

@@ -43,8 +43,12 @@ bool UIAccountMenu::AutoConnect() {
     return SaveSystem::Setting(AUTO_CONNECT_KEY, true);
 }
 
+// Kept at once, as the options are: the game may be closed from anywhere, and the choice must outlive it.
 void UIAccountMenu::SetAutoConnect(bool value) {
-    if (DataStorage* settings = SaveSystem::GlobalState()) settings->Set(AUTO_CONNECT_KEY, value);
+    DataStorage* settings = SaveSystem::GlobalState();
+    if (!settings) return;
+    settings->Set(AUTO_CONNECT_KEY, value);
+    if (!SaveSystem::SaveGlobalState()) Log::Warning("Could not keep the sign-in setting");
 }
 
 void UIAccountMenu::ForgetAutoConnectAttempt() {

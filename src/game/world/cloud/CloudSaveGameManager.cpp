@@ -113,7 +113,7 @@ CloudSaveGameManager::BoolTask CloudSaveGameManager::AddSaveGame(SaveGamePtr sav
 }
 
 CloudSaveGameManager::BytesTask CloudSaveGameManager::LoadSaveGame(const SaveGamePtr& saveGame) {
-    if (!saveGame) return nullptr;
+    if (!saveGame || !CloudSaveGame::IsValidID(saveGame->UniqueID())) return nullptr;
     auto task = Begin<AsyncTaskOf<std::optional<Bytes>>>();
     if (!task) return nullptr;
     const std::weak_ptr<CloudSaveGameManager*> self = m_self;
