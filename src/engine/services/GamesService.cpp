@@ -246,7 +246,7 @@ struct GamesService::Worker {
     std::jthread thread;
 
     Worker()
-        : thread([this](std::stop_token stop) {
+        : thread([this](const std::stop_token& stop) {
               while (true) {
                   std::shared_ptr<Job> job;
                   {
