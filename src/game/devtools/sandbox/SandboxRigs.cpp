@@ -138,6 +138,7 @@ void UISaveGameTest::RefreshProfiles() {
     SaveGameManager* manager = SaveSystem::GetSaveGameManager();
     if (!manager || !m_profileDropdown) return;
     std::vector<std::string> titles;
+    titles.reserve(manager->CharacterProfileCount());
     for (int i = 0; i < manager->CharacterProfileCount(); ++i)
         titles.push_back(manager->GetCharacterProfile(i)->Title());
     m_profileDropdown->SetOptions(std::move(titles));

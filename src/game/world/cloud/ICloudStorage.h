@@ -20,6 +20,7 @@ public:
     virtual bool IsLoading() const { return false; }
     bool IsSyncing() const { return IsSaving() || IsLoading(); }
     /// Calls back once the values of the account have arrived, or at once when no download is under way.
+    // By value, so that a store still downloading can keep it. NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void WhenLoaded(std::function<void()> then) { then(); }
 
     /// Uploads pending changes now instead of at the next interval.
