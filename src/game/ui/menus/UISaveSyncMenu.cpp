@@ -304,6 +304,7 @@ Routine UISaveSyncMenu::UploadAllAsync() {
     auto work = [](UISaveSyncMenu* self) -> Routine {
         bool failed = false;
         std::vector<std::shared_ptr<SaveGame>> saves;
+        saves.reserve(LocalSaves().SaveGameCount());
         for (int i = 0; i < LocalSaves().SaveGameCount(); ++i) saves.push_back(LocalSaves().GetSaveGame(i));
         for (const auto& save : saves) {
             if (!self->Cloud() || !IsConnected()) {

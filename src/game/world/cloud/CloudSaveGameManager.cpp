@@ -93,7 +93,7 @@ std::shared_ptr<Task> CloudSaveGameManager::Begin() {
     return std::make_shared<Task>();
 }
 
-CloudSaveGameManager::BoolTask CloudSaveGameManager::AddSaveGame(SaveGamePtr saveGame, Bytes data) {
+CloudSaveGameManager::BoolTask CloudSaveGameManager::AddSaveGame(const SaveGamePtr& saveGame, Bytes data) {
     if (!saveGame || !CloudSaveGame::IsValidID(saveGame->UniqueID())) return nullptr;
     auto task = Begin<AsyncTaskOf<bool>>();
     if (!task) return nullptr;
@@ -164,7 +164,7 @@ CloudSaveGameManager::BoolTask CloudSaveGameManager::Load() {
 }
 
 void CloudSaveGameManager::FetchCovers(std::vector<SnapshotInfo> infos, std::size_t next, std::vector<SaveGamePtr> list,
-                                       BoolTask task) {
+                                       const BoolTask& task) {
     if (next == infos.size() || !Service()) {
         m_saveGames = std::move(list);
         m_isLoaded = true;

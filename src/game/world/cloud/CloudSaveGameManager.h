@@ -68,7 +68,7 @@ public:
     SaveGamePtr GetSaveGame(std::string_view uniqueID) const;
 
     /// Uploads; true when the account stored it. A copy that was not listed is added.
-    BoolTask AddSaveGame(SaveGamePtr saveGame, Bytes data);
+    BoolTask AddSaveGame(const SaveGamePtr& saveGame, Bytes data);
     BytesTask LoadSaveGame(const SaveGamePtr& saveGame);
     BoolTask DeleteSaveGame(int index);
     /// Lists the account's copies, newest first, with their covers.
@@ -79,7 +79,8 @@ public:
 private:
     template <class Task>
     std::shared_ptr<Task> Begin();
-    void FetchCovers(std::vector<SnapshotInfo> infos, std::size_t next, std::vector<SaveGamePtr> list, BoolTask task);
+    void FetchCovers(std::vector<SnapshotInfo> infos, std::size_t next, std::vector<SaveGamePtr> list,
+                     const BoolTask& task);
 
     std::vector<SaveGamePtr> m_saveGames;
     bool m_isLoaded = false;

@@ -28,8 +28,11 @@ TileKey SceneCollection::KeyOfName(std::string_view sceneName, std::string_view 
     std::string name = WithoutExtension(sceneName);
     if (name.starts_with(prefix)) name.erase(0, prefix.size());
     TileKey key{0, 0, 0};
-    for (const auto piece : std::views::split(name, '_')) {
-        const std::string part(piece.begin(), piece.end());
+    // Read by hand rather than through a split view, which the style checker's parser cannot follow.
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::size_t stop = std::min(name.find('_', start), name.size());
+        const std::string part = name.substr(start, stop - start);
+        start = stop + 1;
         if (part.empty() || part[0] < 'x' || part[0] > 'z') continue;
         std::string digits;
         std::ranges::copy_if(part, std::back_inserter(digits), [](char c) { return c < 'x' || c > 'z'; });
