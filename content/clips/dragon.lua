@@ -9,7 +9,7 @@ local NONE, DOWN = { 0, 0, 0 }, { 0, 0, 0, 0 }
 local MENACING = { hips = { 0, -0.12, 0 }, chest = { 6, 0, 0 }, neck = { 14, 0, 0 }, head = { -4, 0, 0 }, jaw = 8,
                    wings = { 0, -8, -12 }, tail = { 8, 0, 0 } }
 -- Raised on its hind legs' strength, neck drawn back and wings thrown open.
-local REARED = { hips = { 0, 0.15, -0.25 }, pelvis = { -10, 0, 0 }, chest = { -16, 0, 0 }, neck = { -22, 0, 0 },
+local REARED = { hips = { 0, 0.15, -0.25 }, pelvis = { -10, 0, 0 }, chest = { -12, 0, 0 }, neck = { -12, 0, 0 },
                  head = { 10, 0, 0 }, jaw = 20, wings = { -10, -20, -70 }, tail = { -6, 0, 0 } }
 -- On its belly, legs folded under, neck curled round to the ground and tail laid along it.
 local ASLEEP = V.merge(feet({ 0, 0, 0, 0.9 }, { 0, 0, 0, 0.9 }), {
@@ -52,7 +52,7 @@ clips.wake_up = dragon:keyed { length = 3.2, from = ASLEEP, to = MENACING, keys 
   V.merge(ASLEEP, { 0.4, head = { -10, 30, 0 }, neck = { 20, 16, 0 } }),
   V.merge(feet(DOWN, DOWN), { 1.0, hips = { 0, -0.3, 0 }, neck = { 0, 0, 0 }, head = { 0, 0, 0 }, tail = { 0, -10, 0 } }),
   V.merge(REARED, { 1.6, "OnPlaySpecialAttackSound" }),
-  V.merge(REARED, { 2.3, "OnPlayShakeCamera", jaw = 34, neck = { -30, 0, 0 } }),
+  V.merge(REARED, { 2.3, "OnPlayShakeCamera", jaw = 34, neck = { -18, 0, 0 }, head = { 20, 0, 0 } }),
   { 2.8, hips = { 0, -0.1, 0 }, wings = { 0, -10, -20 } },
 } }
 

@@ -5,6 +5,6 @@ local stage = require "lib/sandbox/stage"
 return scene "Sandbox_Dragon" {
   require "lib/game_scene" { id = "sandbox_dragon", testing = true },
   require "lib/scenery/daylight",
-  stage.yard(120), stage.escape,
+  stage.yard(200), stage.escape,
   instance "characters/dragon" { position = { 0, 0, 40 }, rotation = { 0, 180, 0 } },
 }

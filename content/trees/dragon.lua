@@ -27,18 +27,27 @@ local special = once "time() >= nextSpecialAttackTime || healthPercentage <= nex
       at_most(2, FaceTowards { target = "opponent" }),
       DragonFireballAttack { AnimationID = 5, TransitionLength = 0.4 },
     },
-    WeightedPick {
-      weights = { 3, 2, 2 },
-      Sequence { at_most(2, FaceTowards { target = "opponent" }), DragonFireBreathAttack { AnimationID = 6, TransitionLength = 0.4 } },
-      Sequence { at_most(2, FaceTowards { target = "opponent" }), DragonFireballAttack { AnimationID = 5, TransitionLength = 0.4 } },
-      DragonCircularTailAttack { AnimationID = 4, TransitionLength = 0.4 },
+    -- Near, it takes its fire, its spin and its fireball in turn.
+    once "nextSpecial == 0" {
+      set("nextSpecial", 1),
+      at_most(2, FaceTowards { target = "opponent" }),
+      DragonFireBreathAttack { AnimationID = 6, TransitionLength = 0.4 },
+    },
+    once "nextSpecial == 1" { set("nextSpecial", 2), DragonCircularTailAttack { AnimationID = 4, TransitionLength = 0.4 } },
+    Sequence {
+      set("nextSpecial", 0),
+      at_most(2, FaceTowards { target = "opponent" }),
+      DragonFireballAttack { AnimationID = 5, TransitionLength = 0.4 },
     },
   },
 }
 
+-- The chance may fall on the foe it has already; it casts it up to three times for another.
+local function another_foe() return Sequence { DragonChangeTarget {}, Check { condition = "opponent != formerOpponent" } } end
 local change_target = once "healthPercentage <= nextTargetChangeHealth" {
   set("nextTargetChangeHealth", "nextTargetChangeHealth - changeTargetHealthFreq"),
-  DragonChangeTarget {},
+  set("formerOpponent", "opponent"),
+  Succeed { Selector { another_foe(), another_foe(), another_foe() } },
 }
 
 local strike = once "time() >= nextAttackTime" {

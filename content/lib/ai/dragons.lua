@@ -15,7 +15,7 @@ local MEMORY = {
   biteMin = 3.5, biteMax = 7.5, tailMin = 4, tailMax = 9.5, attackInterval = 1.2,
   maxFollowDistance = 45, wanderRange = 30,
   sleepOnStart = true, canSleep = true,
-  specialAttackHealthFreq = 10, changeTargetHealthFreq = 15,
+  specialAttackHealthFreq = 10, changeTargetHealthFreq = 5, nextSpecial = 0,
 }
 
 local function sensors()
@@ -23,7 +23,7 @@ local function sensors()
   local sight = { layers = { "Player", "Companion", "Enemy" }, sightMask = { "Default", "Ground" }, eyeHeight = 4.2 }
   return {
     VisualSensor(with(sight, { name = "VisualSensor", range = 26, fieldOfView = 200, nearRange = 12 })),
-    VisualSensor(with(sight, { name = "AlertSensor", range = 40 })),
+    VisualSensor(with(sight, { name = "AlertSensor", range = 40, fieldOfView = 360 })),
   }
 end
 
