@@ -2,12 +2,6 @@ local A, S = require "lib/animator", require "lib/ai/states"
 
 local MOVES = { "Attack", "Block", "Dodge", "Taunt" }
 
--- Leads back to walking, with or without the sword in hand.
-local function resume(states, condition, options)
-  local armed = condition and condition .. ", IsArmed" or "IsArmed"
-  return { A.go(states, "Fight", armed, options), A.go(states, "Explore", condition, options) }
-end
-
 return AnimatorController {
   layers = {
     A.layer "Base" {
@@ -53,8 +47,8 @@ return AnimatorController {
       A.go({ "Fight", "Draw", "Taunt" }, "Dodge", "Dodge", { blend = 0.05 }),
       A.go({ "Fight", "Draw", "Taunt" }, "Attack", "Attack", { blend = 0.1 }),
       A.go("Fight", "Taunt", "Taunt"),
-      resume({ "Draw", "Sheathe", "Attack", "Block", "Dodge", "Taunt", "Hit", "GetUp" }, nil, { exit = 0.9 }),
-      resume("Stunned", "!IsStunned", { blend = 0.25 }),
+      S.resume({ "Draw", "Sheathe", "Attack", "Block", "Dodge", "Taunt", "Hit", "GetUp" }, nil, { exit = 0.9 }),
+      S.resume("Stunned", "!IsStunned", { blend = 0.25 }),
     },
   },
 }

@@ -26,4 +26,10 @@ function S.afflictions(clips, drops)
   }
 end
 
+-- Leads back to walking, with or without the weapon in hand.
+function S.resume(states, condition, options)
+  local armed = condition and condition .. ", IsArmed" or "IsArmed"
+  return { A.go(states, "Fight", armed, options), A.go(states, "Explore", condition, options) }
+end
+
 return S
