@@ -5,10 +5,7 @@ local MOVES = { "Attack", "Block", "Dodge", "Taunt" }
 return AnimatorController {
   layers = {
     A.layer "Base" {
-      A.state "Explore" {
-        A.blend("MoveVertical", { [0] = "clips/explore/idle", [1.6] = "clips/explore/walk", [5] = "clips/explore/run" }),
-        S.drops(MOVES),
-      },
+      S.explore(MOVES),
       A.state "Draw" { clip = "clips/sword/draw" },
       A.state "Sheathe" { clip = "clips/sword/sheathe" },
       A.state "Fight" { A.strafe("sword", { metres = true }), S.drops { "Hit", "Block", "Dodge" } },

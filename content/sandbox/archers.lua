@@ -1,19 +1,13 @@
 -- Figures that nock, draw and loose arrows with nobody to shoot at, for watching the bow bend: "sandbox/archers/bow"
 -- draws again and again, "sandbox/archers/rifle" stands with its musket.
 local A, looks, outlaw = require "lib/animator", require "lib/looks", require "lib/ai/outlaw"
-local items = require "lib/items"
+local items, shooter_animator = require "lib/items", require "lib/ai/shooter_animator"
 
 local controller = AnimatorController { layers = { A.layer "Base" {
   A.state "Ready" { clip = "clips/bow/idle" },
   A.machine "Shoot" {
     SendMessageOnState { onExitMessage = "OnCancelProjectile", onStateMachine = true },
-    A.state "Nock" { clip = "clips/bow/nock" },
-    A.state "Pull" { clip = "clips/bow/pull" },
-    A.state "Hold" { clip = "clips/bow/hold" },
-    A.state "Release" { clip = "clips/bow/release" },
-    A.go("Nock", "Pull", nil, { exit = 1, blend = 0.03 }),
-    A.go("Pull", "Hold", nil, { exit = 1, blend = 0.03 }),
-    A.go("Hold", "Release", nil, { exit = 0.4, blend = 0.02 }),
+    shooter_animator.drawing(0.4),
     A.go("Release", "Nock", "IsAttacking", { exit = 1, blend = 0.08 }),
     A.go("Release", "Ready", nil, { exit = 1, blend = 0.25 }),
   },

@@ -1,5 +1,5 @@
 -- The animator controller of an outlaw who fights from afar with the hero's clips of `stance` ("bow", "rifle", "staff"
--- or "book"): controllers/bandit_bow and the others.
+-- or "book"): controllers/bandit_bow and the others. `drawing` gives the bow's states alone.
 local A, S = require "lib/animator", require "lib/ai/states"
 
 local MOVES = { "Attack", "Dodge" }
@@ -13,8 +13,10 @@ local function shot(states)
   }
 end
 
-local SHOTS = {
-  bow = shot {
+--- The bow's states from reaching for an arrow to loosing it, with `hold` of the "Hold" clip spent on the mark. The
+--- machine that holds them leads on from "Release".
+local function drawing(hold)
+  return {
     SendMessageOnState { onExitMessage = "OnDrawBowStringEnd", onStateMachine = true },
     A.state "Nock" { clip = "clips/bow/nock" },
     A.state "Pull" { clip = "clips/bow/pull" },
@@ -22,10 +24,13 @@ local SHOTS = {
     A.state "Release" { clip = "clips/bow/release" },
     A.go("Nock", "Pull", nil, { exit = 1, blend = 0.03 }),
     A.go("Pull", "Hold", nil, { exit = 1, blend = 0.03 }),
-    -- Half a second on the mark.
-    A.go("Hold", "Release", nil, { exit = 0.25, blend = 0.02 }),
-    A.go("Release", "Fight", nil, { exit = 1, blend = 0.2 }),
-  },
+    A.go("Hold", "Release", nil, { exit = hold, blend = 0.02 }),
+  }
+end
+
+local SHOTS = {
+  -- Half a second on the mark.
+  bow = shot { drawing(0.25), A.go("Release", "Fight", nil, { exit = 1, blend = 0.2 }) },
   rifle = shot {
     A.state "Raise" { clip = "clips/rifle/raise" },
     A.state "Hold" { clip = "clips/rifle/hold" },
@@ -38,7 +43,7 @@ local SHOTS = {
   book = shot { A.state "Cast" { clip = "clips/book/attack" }, A.go("Cast", "Fight", nil, { exit = 0.95, blend = 0.2 }) },
 }
 
-return function(stance)
+local function controller(stance)
   local clips = "clips/" .. stance .. "/"
   -- A book's spell burns in the hand for as long as its caster stands ready; nothing is seen in the hand while it
   -- ducks or reels.
@@ -46,10 +51,7 @@ return function(stance)
   return AnimatorController {
     layers = {
       A.layer "Base" {
-        A.state "Explore" {
-          A.blend("MoveVertical", { [0] = "clips/explore/idle", [1.6] = "clips/explore/walk", [5] = "clips/explore/run" }),
-          S.drops(MOVES),
-        },
+        S.explore(MOVES),
         A.state "Draw" { clip = clips .. "draw" },
         A.state "Sheathe" { clip = clips .. "sheathe", SendMessageOnState { onEnterMessage = "OnCancelProjectile" } },
         A.state "Fight" { A.strafe(stance, { metres = true }), S.drops { "Hit", "Dodge" }, ready },
@@ -80,3 +82,5 @@ return function(stance)
     },
   }
 end
+
+return setmetatable({ drawing = drawing }, { __call = function(_, stance) return controller(stance) end })
