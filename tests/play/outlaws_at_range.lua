@@ -1,6 +1,8 @@
 -- An archer and a hedge-witch fight the hero from afar: they shoot, back away from him when he comes close, and answer
 -- his shots by their kind. An archer shot while calm takes him on at once, and shot in a fight turns to look where it
 -- came from as well; a caster shot while calm first goes to look. The same seed fights the same way in every run.
+-- run:
+-- run: --fps 15
 local arena, foes = require "support/arena", require "support/foes"
 
 arena.enter()
