@@ -21,6 +21,7 @@ void RegisterDevtools() {
     RegisterClasses<BowIKDummy>();
     RegisterClasses<AssignExperienceToPlayer, HealingPlant, ActivateGameObject, DisableRenderer, TriggerCollisionTest,
                     RepeatButtonTest, UpdateOrderTest, PersistentEnemyDeath, PortalStone, ResetTestOnEscape>();
+    RegisterClasses<Recorder>();
     RegisterClasses<AIMoveToClick, SimulateInput, GameObjectPickup, UISaveGameTest, SavableComponentTest,
                     HumanoidRootMotionTest, WaterPlatformClimbTest, DisableRootMotionTest, RangerForeArmIK,
                     SeaLevelDebugGizmo, panelscript>();
