@@ -4,7 +4,7 @@
 -- actor's lines, of which the first whose condition holds comes next. Conditions and scripts are Lua over `Variable`,
 -- `Quest` and `Actor` and the game's functions; sequences are commands such as `Speak(voice_low)`.
 
-local items = require "lib/items"
+local items, highlands = require "lib/items", require "dialogue/highlands"
 
 local HEARTBLOOM, SABRE, LETTER = items.id.heartbloom, items.id.bandit_sabre, items.id.sealed_letter
 
@@ -14,7 +14,7 @@ local function quest(name, state) return string.format("Quest[%q].State == %q", 
 
 local HERBS, SWORD, LETTER_QUEST, GATE = "Herbs for the Healer", "A Sabre for the Smith", "The Reeve's Letter", "Beyond the High Pass"
 
-return DialogueDatabase {
+return DialogueDatabase(highlands.join {
   actors = {
     { name = "Player", displayName = "You" },
     { name = "Mira", displayName = "Mira the Healer" },
@@ -145,11 +145,12 @@ return DialogueDatabase {
           script = string.format([[RemoveFetchItemsFromPlayerInventory(%q, 1); StopFetchQuestTracking(%q, 1, false)
             Quest[%q].Entry[1].State = "success"; Quest[%q].Entry[2].State = "success"; Quest[%q].State = "success"
             GiveQuestRewardToPlayer(%q)
-            Quest[%q].State = "active"; Quest[%q].Entry[1].State = "active"; Quest[%q].Track = true; UpdateQuestTracker()]],
-            LETTER_QUEST, LETTER_QUEST, LETTER_QUEST, LETTER_QUEST, LETTER_QUEST, LETTER_QUEST, GATE, GATE, GATE),
+            Quest[%q].State = "active"; Quest[%q].Entry[1].State = "active"; Quest[%q].Track = true; UpdateQuestTracker()
+            AddUsableItemsToPlayerInventory(%d, 1)]],
+            LETTER_QUEST, LETTER_QUEST, LETTER_QUEST, LETTER_QUEST, LETTER_QUEST, LETTER_QUEST, GATE, GATE, GATE, items.id.pass_key),
         }),
         answer(12, "Not yet.", {}),
-        line(13, "They need help beyond the mountains. Go through the gate of the High Pass; the world is wider than this valley.", {}, {
+        line(13, "Aldmere, beyond the mountains, begs for help. Here is the key of the High Pass: go through its gate, and down the road to Aldmere.", {}, {
           sequence = "Speak(voice_low)",
         }),
         line(20, "The gate of the High Pass is north-west, past the woods.", {}, { condition = quest(GATE, "active"), sequence = "Speak(voice_low)" }),
@@ -197,4 +198,4 @@ return DialogueDatabase {
       { text = "Nobody has come down from the High Pass since spring.", sequence = "SpeakBark(voice_low)" },
     },
   },
-}
+})

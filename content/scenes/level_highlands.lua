@@ -2,6 +2,7 @@
 
 local P, at, world = require "lib/palette", require "lib/world/places", require "lib/world/land"
 local landscape, maps = require "lib/scenery/landscape", require "lib/maps"
+local ARRIVAL = require("dialogue/highlands").arrival
 
 local function ground(place, lift)
   return { place[1], world.height(place[1], place[2]) + (lift or 0.1), place[2] }
@@ -68,6 +69,9 @@ return scene "Level_Highlands" {
   }, { ObjectToMove {} }),
   anchors(),
   maps.trigger { name = "Pass Travel", position = ground(at.arrival), radius = 8, id = TRAVEL.pass },
+  -- Coming up the pass ends the way through the gate and sets the hero on the road to Aldmere.
+  zone("Pass Arrival", at.arrival, { 40, 20, 40 },
+    RunLuaCode { condition = ARRIVAL.condition, luaCode = ARRIVAL.lua }, RedirectTriggerEvent { onTriggerEnter = call(".", "RunLua") }),
   -- The map stands at the true place of its picture's north-west corner, and moves with the world.
   object "Map Marker" {
     position = maps.highlands.corner(),

@@ -86,6 +86,15 @@ return {
     { type = "QuestItem", maxStackSize = 1, actorName = "Player", actorField = "HasCryptKey", view = TILTED, inventorySoundGroup = "item_metal" }),
   thing(61, "sealed_letter", "Sealed Letter", "Addressed to the reeve of Rerod. It never arrived.", goods.scroll(P.red),
     { type = "QuestItem", maxStackSize = 1, actorName = "Player", actorField = "HasSealedLetter", view = TILTED }),
+  -- What the errands beyond the High Pass send the hero for.
+  thing(62, "fort_ledger", "Fort Ledger", "Who paid the bandits of the fort, and how much. Aldmere will want to read it.", goods.scroll(P.wood),
+    { type = "QuestItem", maxStackSize = 1, actorName = "Player", actorField = "HasFortLedger", view = TILTED }),
+  thing(63, "hunters_locket", "Hunter's Locket", "Bent, and scratched by something with more claws than it needs.", goods.goblet(P.gold),
+    { type = "QuestItem", maxStackSize = 1, actorName = "Player", actorField = "HasHuntersLocket", view = TILTED, inventorySoundGroup = "item_metal" }),
+  thing(64, "dragon_scale", "Dragon's Scale", "As wide as a shield, and warm in the hand.", goods.gem(P.shade(P.red, 0.8)),
+    { type = "QuestItem", maxStackSize = 1, actorName = "Player", actorField = "HasDragonScale", view = TILTED }),
+  thing(65, "bakers_parcel", "Baker's Parcel", "Still warm. For Osric at the Ford, and not for you.", goods.scroll(P.straw),
+    { type = "QuestItem", maxStackSize = 1, actorName = "Player", actorField = "HasBakersParcel", view = TILTED }),
 
   thing(70, "pass_key", "Key to the High Pass", "Opens the mountain gate, now and for ever.", goods.key(P.gold, P.ice), {
     type = "WorldMapKey", maxStackSize = 1, worldMapKeyID = "WorldMap.HighPass", gemPrice = 50, onlinePriceType = "Gems",

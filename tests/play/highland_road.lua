@@ -1,0 +1,115 @@
+-- The road on from the barrow, told in conversations: the letter in the chief's chest sends the hero to the reeve, the
+-- reeve gives him the key of the High Pass, the pass leads down to Aldmere, and its warden sends him on to the Bandit
+-- Fort. The tracked quest always says where to go next, and a save made in Aldmere keeps every step in a new process.
+-- Teleports only spare the long walks.
+-- run:
+local village, world = require "support/village", require "support/world"
+
+local LETTER, GATE, ROAD, FORT = "The Reeve's Letter", "Beyond the High Pass", "The Road to Aldmere", "The Bandit Fort"
+
+local function offset() return world_offset() or { x = 0, z = 0 } end
+
+--- Jumps across the highlands in strides that let the tiles on the way load, to a true place.
+local function stride_to(x, z)
+  for _ = 1, 12 do
+    local here = truly(hero())
+    local dx, dz = x - here.x, z - here.z
+    local left = math.sqrt(dx * dx + dz * dz)
+    if left < 1 then return end
+    local part = math.min(1, 300 / left)
+    teleport(here.x + dx * part + offset().x, here.z + dz * part + offset().z)
+    wait(1.5)
+  end
+end
+
+local function arrive(scene_name)
+  wait_for_scene()
+  wait_until(function() return scene() == scene_name and hero() and hero().controllable end, 30, "the hero in " .. scene_name)
+end
+
+local function through(portal, side, scene_name)
+  world.approach(world.find("Portal", portal), 0, side * 1.3, "Use")
+  use "Interact"
+  arrive(scene_name)
+end
+
+--- Talks to a townsperson from the side of Aldmere's square, by the interact key.
+local function talk(name)
+  local person = village.find(name)
+  local square = { x = 260 + offset().x, z = 1020 + offset().z }
+  local dx, dz = square.x - person.x, square.z - person.z
+  local length = math.sqrt(dx * dx + dz * dz)
+  teleport(person.x + dx / length * 1.8, person.z + dz / length * 1.8)
+  wait_until(function() return shows "Talk" end, 2, "the prompt to talk to " .. name)
+  use "Interact"
+  wait_until(function() return conversation().talking end, 2, "the conversation with " .. name)
+end
+
+local function tracks(name, text)
+  wait_frames(2)
+  assert(conversation().tracked == name, ("%s is tracked, not %s"):format(tostring(conversation().tracked), name))
+  assert(shows(text), "the tracker does not say: " .. text)
+end
+
+if STAGE == "loaded" then
+  main_menu()
+  click "Continue"
+  arrive "Level_Highlands"
+  local here = truly(hero())
+  assert(math.abs(here.x - 260) < 15 and math.abs(here.z - 1020) < 15, ("the hero is back at %.0f, %.0f"):format(here.x, here.z))
+  for name, state in pairs { [LETTER] = "success", [GATE] = "success", [ROAD] = "success", [FORT] = "active" } do
+    assert(quest(name).state == state, ("%s is %s after loading"):format(name, quest(name).state))
+  end
+  tracks(FORT, "Fort Ledger")
+  talk "Edda"
+  assert(conversation().line:find "past the Greywood", "the warden does not wait for the ledger: " .. conversation().line)
+  return
+end
+
+new_game()
+village.approach("Oswin", 3)
+wait_until(function() return conversation().talking end, 2, "the reeve's welcome")
+village.answer("I will", true)
+village.finish()
+
+-- The letter lies in the chief's chest, behind his door.
+through("Barrow Portal", -1, "Level_Barrow")
+world.clear_enemies()
+world.approach(world.find("Chest", "Chief's Chest"), 0, -1.3, "")
+use "Interact"
+wait_until(function() return can_click "Take All" end, 3, "the chief's chest")
+click "Take All"
+wait_frames(3)
+assert(carried "sealed_letter" == 1, "the chief's chest did not hold the letter")
+if can_click "Close" then click "Close" end
+through("Valley Portal", 1, "Level_Rerod_Map")
+
+village.talk "Oswin"
+village.answer("I found it", true)
+village.finish()
+assert(quest(LETTER).state == "success" and cloud_flag "WorldMap.HighPass", "the reeve does not hand over the key of the pass")
+tracks(GATE, "gate of the High Pass")
+
+-- Up through the gate, which the key opens, and down into the highlands.
+through("High Pass Portal", -1, "Level_Highlands")
+wait_until(function() return quest(GATE).state == "success" end, 3, "the gate quest to end in the highlands")
+tracks(ROAD, "Aldmere")
+
+stride_to(250, 1005)
+wait(2)
+talk "Edda"
+local before = hero()
+village.answer("Reeve Oswin", true)
+click "Continue"
+wait_until(function() return #conversation().answers > 0 end, 3, "the warden's first errand")
+village.answer("I'll see to it", true)
+village.finish()
+assert(quest(ROAD).state == "success" and hero().gold == before.gold + 150, "the warden's reward")
+assert(carried "ember_staff" == 1, "the warden's staff")
+tracks(FORT, "Fort Ledger")
+
+world.clear_enemies()
+wait_until(function() return hero().can_save end, 3, "a moment to save")
+press "Quicksave"
+wait_frames(2)
+run_again "loaded"
