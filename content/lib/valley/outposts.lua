@@ -74,7 +74,11 @@ return function(land)
     land.place("props/goods/plundered_cart", at.ambush, 25, 9),
     great_tree(land, { -12, 38 }, P.mix(P.autumn, P.red, 0.35), 17),
     great_tree(land, at.island, P.rose, 9),
-    land.place("props/village/signpost", { -9, 22 }, 40),
+    -- At the crossroads the way parts for the High Pass, the bandits' camp and the barrow, and the village.
+    land.place(require "lib/scenery/signpost" {
+      { "The High Pass", landscape.heading(at.crossroads, { -28, 52 }) }, { "Barrow", landscape.heading(at.crossroads, { -2, 42 }) },
+      { "Rerod", landscape.heading(at.crossroads, { -17, 2 }) },
+    }, { -9, 22 }, 0),
     land.place("props/ruins/broken_tower", { at.cliff[1] + 2, at.cliff[2] - 8 }, 130),
     land.place("props/ruins/gatehouse", at.gate, 180, 15),
   }

@@ -6,7 +6,7 @@
 local P, S, prop = require "lib/palette", require "lib/shapes", require "lib/scenery/prop"
 local landscape, nature, masonry = require "lib/scenery/landscape", require "lib/scenery/nature", require "lib/scenery/masonry"
 local at, world = require "lib/world/places", require "lib/world/land"
-local settlements = require "lib/world/settlements"
+local settlements, signpost = require "lib/world/settlements", require "lib/scenery/signpost"
 
 local HALF, CELL = at.TILE / 2, 5
 local WATER_LEVEL = world.WATER_LEVEL
@@ -30,22 +30,18 @@ local function tower(seed, height, color)
   })
 end
 
--- The board is as long as its name; the name is read only on the road beside it, not through the hills from afar.
-local function signpost(title)
-  local width = math.max(1.9, 0.4 + 0.13 * #title)
-  local middle = width / 2 - 0.25
-  return object "Signpost" {
-    static = true,
-    MeshRenderer { mesh = S.mesh {
-      prop.slab({ 0.16, 2.4, 0.16 }, { 0, 0, 0 }, P.bark),
-      prop.slab({ width, 0.42, 0.08 }, { middle, 1.8, 0.1 }, P.wood),
-    } },
-    prop.post(0.12, 2.4),
-    object "Name" {
-      position = { middle, 1.95, 0.16 }, rotation = { 0, 180, 0 },
-      TextMesh { text = title, size = 0.22, color = P.parchment, reach = 24 },
-    },
-  }
+--- What the signposts call the place at this point of a road, if it is one: the road from the pass begins at its foot.
+local function named(point)
+  if point == at.arrival then return "The High Pass" end
+  for _, place in ipairs(PLACES) do
+    if place.at == point then return place.title end
+  end
+end
+
+local function reversed(road)
+  local back = {}
+  for i = #road, 1, -1 do back[#back + 1] = road[i] end
+  return back
 end
 
 local function holds(place, tx, tz)
@@ -70,13 +66,20 @@ return function(tx, tz)
       if inside(point, cx, cz, 12) then points[#points + 1] = here(point) end
     end
     if #points > 1 then land.paint(points, 5, P.path) end
-    -- A signpost where each road leaves its first place, naming the place at its end.
-    local from, to = road[1], road[#road]
-    if holds(from, tx, tz) then
-      local title = "The High Pass"
-      for _, place in ipairs(PLACES) do if place.at == to then title = place.title end end
-      local heading = landscape.heading(from, road[2])
-      things[#things + 1] = land.place(signpost(title), landscape.toward(here(from), heading, 14), heading, 2)
+  end
+
+  -- A signpost on every road where it leaves a place, naming the next place that way and the road's end beyond it.
+  for _, road in ipairs(world.roads) do
+    for _, way in ipairs { road, reversed(road) } do
+      for i = 1, #way - 1 do
+        if named(way[i]) and holds(way[i], tx, tz) then
+          local ahead = {}
+          for j = i + 1, #way do ahead[#ahead + 1] = named(way[j]) end
+          local heading = landscape.heading(way[i], way[i + 1])
+          local boards = { { ahead[1], heading }, ahead[#ahead] ~= ahead[1] and { ahead[#ahead], heading } or nil }
+          things[#things + 1] = land.place(signpost(boards), landscape.toward(here(way[i]), heading + 20, 12), 0, 2)
+        end
+      end
     end
   end
 
