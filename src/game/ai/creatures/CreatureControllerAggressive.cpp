@@ -74,21 +74,13 @@ bool CreatureControllerAggressive::SetStunned(bool stunned) {
 bool CreatureControllerAggressive::OnSlowDownBegin(Character*, int percentage) {
     const float pace = SlowedPace(percentage);
     if (m_animator) m_animator->SetSpeed(pace);
-    if (!m_aiRig) return true;
-
-    m_originalSpeedValues.clear();
-    for (const Name key : m_speedParameters) {
-        const float speed = m_originalSpeedValues.emplace_back(m_aiRig->Memory().GetFloat(key));
-        m_aiRig->Memory().Set(key, speed * pace * 0.5f);
-    }
+    if (m_aiRig) SlowSpeeds(m_aiRig->Memory(), m_speedParameters, pace, m_originalSpeedValues);
     return true;
 }
 
 void CreatureControllerAggressive::OnSlowDownEnd() {
     if (m_animator) m_animator->SetSpeed(1.0f);
-    for (std::size_t i = 0; i < m_originalSpeedValues.size() && m_aiRig; ++i)
-        m_aiRig->Memory().Set(m_speedParameters[i], m_originalSpeedValues[i]);
-    m_originalSpeedValues.clear();
+    if (m_aiRig) RestoreSpeeds(m_aiRig->Memory(), m_speedParameters, m_originalSpeedValues);
 }
 
 bool CreatureControllerAggressive::OnKnockDownBegin(Character* attacker, Vec3) {
