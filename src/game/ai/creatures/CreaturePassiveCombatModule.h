@@ -33,6 +33,8 @@ private:
     void OnInitialize() override;
     void OnBeforeTick() override;
     bool Accepts(const Character& detected) const override;
+    /// It has a predator, never an opponent.
+    void HandleTargetChanged() override {}
 };
 
 }
