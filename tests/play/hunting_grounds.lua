@@ -1,21 +1,8 @@
 -- The hunting grounds of the highlands keep their game: hares graze by the lodge, and the herds to east and west of it
--- bolt when the hero rides in among them.
+-- bolt when the hero comes in among them.
 local world = require "support/world"
 
-local function offset() return world_offset() or { x = 0, z = 0 } end
-
---- Jumps across the world in strides that let the tiles on the way load.
-local function go(x, z)
-  for _ = 1, 12 do
-    local here = truly(hero())
-    local dx, dz = x - here.x, z - here.z
-    local left = math.sqrt(dx * dx + dz * dz)
-    if left < 1 then return end
-    local part = math.min(1, 300 / left)
-    teleport(here.x + dx * part + offset().x, here.z + dz * part + offset().z)
-    wait(1.5)
-  end
-end
+local go = world.go
 
 local function game(kind, test)
   local found = {}

@@ -17,6 +17,10 @@ void CreaturePassiveAnimationModule::OnHit(const AttackHitInfo& hit) const {
     if (m_animator && hit.canStagger) m_animator->SetTrigger(AIParameter::HIT);
 }
 
+void CreaturePassiveAnimationModule::SetStunned(bool stunned) const {
+    if (m_animator) m_animator->SetBool(AIParameter::IS_STUNNED, stunned);
+}
+
 void CreaturePassiveAnimationModule::OnBeforeTick() {
     MirrorAnimatorFlag(AIParameter::IS_HIT, AIKey::IS_HIT);
 }

@@ -11,6 +11,7 @@ class CreaturePassiveAnimationModule final : public AnimatedModule {
 public:
     /// It flinches only from a blow that can stagger.
     void OnHit(const AttackHitInfo& hit) const;
+    void SetStunned(bool stunned) const;
 
 private:
     void OnBeforeTick() override;
