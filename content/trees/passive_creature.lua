@@ -18,7 +18,7 @@ local senses = Repeater {
     if_ "tooClose && !isPanicked" { N.send "OnStartPanicking" },
     Detect { sensor = "VisualSensor", variable = "detectedCharacters" },
     N.send "OnValidateOpponents",
-    N.animator("Boolean", "IsAlert", "detectedCharacters || predator"),
+    N.animator("Boolean", "IsAlert", "(detectedCharacters || predator) && !isFleeing"),
   },
   wait(0.2, 0.35),
 }

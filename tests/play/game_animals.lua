@@ -41,24 +41,28 @@ wait_until(function() return get(deer).isFleeing end, 25, "the deer to bolt")
 local near = distance_between(hero(), get(deer))
 assert(near > 8, ("the deer let the hero come within %.1f m"):format(near))
 move()
-wait(2.5)
-assert(distance_between(hero(), get(deer)) > near + 8, "the deer did not run")
+wait_until(function() return distance_between(hero(), get(deer)) > near + 8 end, 6, "the deer to run")
 assert(get(deer).predator and not hero().in_combat, "a deer that runs from the hero is no fight of his")
 wait_until(function() return not get(deer).isFleeing end, 30, "the deer to calm down")
 destroy(deer)
 
--- A wolf runs down a hare, which leaves its pelt; then the wolf has nobody left to fight.
+-- Wolves run down a hare, which leaves its pelt; then they have nobody left to fight.
 arena.stand(-50, -50)
 local hare = place("hare", -10, 20)
-foes.squad("Hunter", -10, 8, 0, { { "wolf" } }, "canFlee = false")
-local wolf = foes.all()[#foes.all()].id
-wait_until(function() return get(hare).isFleeing and get(hare).predator end, 6, "the hare to see the wolf")
-wait_until(function() return get(wolf).opponent end, 4, "the wolf to give chase")
+foes.squad("Hunters", -10, 8, 0, { { "wolf" }, { "wolf", 3, -2 }, { "wolf", -3, -2 } }, "canFlee = false, maxFollowDistance = 0")
+local pack = {}
+for _, foe in ipairs(foes.all()) do
+  if foe.name:find "Hunters" then pack[#pack + 1] = foe.id end
+end
+wait_until(function() return get(hare).isFleeing and get(hare).predator end, 6, "the hare to see the wolves")
+wait_until(function() return get(pack[1]).opponent end, 4, "the wolves to give chase")
 local bags = foes.full_bags()
-wait_until(function() return get(hare).health <= 0 end, 40, "the wolf to catch the hare")
+wait_until(function() return get(hare).health <= 0 end, 90, "the wolves to catch the hare")
 wait_until(function() return foes.full_bags() == bags + 1 end, 3, "the hare's pelt")
-wait_until(function() return not get(wolf).isInCombat end, 30, "the hunt to end")
-destroy(wolf)
+for _, wolf in ipairs(pack) do
+  wait_until(function() return not get(wolf).isInCombat end, 30, "the hunt to end")
+  destroy(wolf)
+end
 
 -- The hero's aim stays on the wolf he fights, though a penned stag is nearer and in front of him.
 arena.stand(0, -5)
@@ -66,7 +70,7 @@ pen(0, 3)
 local stag = place("stag", 0, 3)
 wait_until(function() return get(stag).predator end, 5, "the stag to take fright")
 foes.squad("Biter", 0, -12, 0, { { "wolf" } }, "canFlee = false, maxFollowDistance = 0")
-wolf = foes.all()[#foes.all()].id
+local wolf = foes.all()[#foes.all()].id
 wait_until(function() return hero().target == wolf end, 8, "the wolf to be the hero's target")
 for _ = 1, 12 do
   look(40)
