@@ -202,6 +202,8 @@ function beasts.hare(look)
       { "UpperLeg", 0.25, -0.15, 0.06, 0.11 }, { "LowerLeg", 0.15, -0.09, 0.05, 0.08 }, { "Cannon", 0.08, -0.2, 0.025, 0.035 }, { "Foot", 0.02, -0.13, 0.025, 0.04 },
       { "Foot", 0, -0.08, 0.028, 0.05 },
     }, leg_colors),
+  }
+end
 
 --- `look` has `scales`, `belly`, `wings`, `horns` and `eyes`; without it the dragon is the red of old embers.
 function beasts.dragon(look)
