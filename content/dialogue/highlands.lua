@@ -53,12 +53,12 @@ local ERRANDS = {
     thanks = "So that is who has been paying them. Take this blade, you have earned it.",
   },
   {
-    name = "The Hunting Grounds", item = "wolf_pelt", count = 3, reward = 22, gold = 250, exp = 800,
-    description = "The wolves of the hunting grounds north-east of Aldmere have grown bold. The hunters want them thinned.",
-    entries = { "Hunt three [em]Wolf Pelts[/em] at the Hunting Grounds, north-east of Aldmere", "Bring them to Warden Edda" },
-    offer = "The hunters at the lodge north-east of here say the wolves grow bolder every night. Thin them, and bring me three pelts.",
-    waiting = "Three pelts, from the hunting grounds north-east of the town.",
-    thanks = "Good pelts. The hunters will sleep easier. This rifle was one of theirs.",
+    name = "The Hunting Grounds", item = "deer_hide", count = 3, reward = 22, gold = 250, exp = 800,
+    description = "Aldmere's tanners are short of hides. The hunting grounds north-east of the town are full of deer.",
+    entries = { "Hunt three [em]Deer Hides[/em] at the Hunting Grounds, north-east of Aldmere", "Bring them to Warden Edda" },
+    offer = "Our tanners sit idle. The herds graze round the hunters' lodge north-east of here. Bring me three deer hides.",
+    waiting = "Three hides, from the hunting grounds north-east of the town.",
+    thanks = "Good hides. The tanners will be busy again. This rifle was a hunter's; it is yours now.",
   },
   {
     name = "The Beast's Lair", item = "hunters_locket", reward = 23, gold = 300, exp = 1100,
@@ -111,7 +111,8 @@ for _, errand in ipairs(ERRANDS) do
     name = errand.name, description = errand.description, trackable = true, abandonable = false,
     entries = { { text = errand.entries[1] }, { text = errand.entries[2] } },
     fields = {
-      ["FetchItemType 1"] = "Usable", ["FetchItemID 1"] = items.id[errand.item], ["FetchItemQuantity 1"] = errand.count or 1,
+      ["FetchItemType 1"] = items.get(errand.item).fields.type == "QuestItem" and "Quest" or "Usable",
+      ["FetchItemID 1"] = items.id[errand.item], ["FetchItemQuantity 1"] = errand.count or 1,
       GoldReward = errand.gold, EXPReward = errand.exp, ItemReward = errand.reward,
     },
   }

@@ -1,8 +1,9 @@
 -- The road on from the barrow, told in conversations: the letter in the chief's chest sends the hero to the reeve, the
 -- reeve gives him the key of the High Pass, the pass leads down to Aldmere, and its warden sends him on to the Bandit
--- Fort. The tracked quest always says where to go next, and a save made in Aldmere keeps every step in a new process.
--- Teleports only spare the long walks.
+-- Fort and on. The tracked quest always says where to go next, and a save made in Aldmere keeps every step in a new
+-- process. Teleports only spare the long walks; the fort's outlaws are taken away, as the fight is not this script's.
 -- run:
+-- run: --touch
 local village, world = require "support/village", require "support/world"
 
 local LETTER, GATE, ROAD, FORT = "The Reeve's Letter", "Beyond the High Pass", "The Road to Aldmere", "The Bandit Fort"
@@ -63,19 +64,47 @@ if STAGE == "loaded" then
   tracks(FORT, "Fort Ledger")
   talk "Edda"
   assert(conversation().line:find "past the Greywood", "the warden does not wait for the ledger: " .. conversation().line)
+  assert(#conversation().answers == 1, "the ledger can be handed in before it is found")
+  village.answer("I'm on my way", not TOUCH)
+  village.finish()
+
+  -- The ledger lies in the captain's chest inside the fort, and the warden sends the hero on for it.
+  stride_to(-650, 1500)
+  wait(2)
+  world.clear_enemies()
+  wait(1)
+  local chest = world.find("Chest", "Captain's Chest")
+  teleport(chest.x, chest.z - 1.3)
+  wait_until(function() return shows "Search" end, 2, "the prompt to search the captain's chest")
+  use "Interact"
+  wait_until(function() return can_click "Take All" end, 3, "the captain's chest")
+  click "Take All"
+  wait_frames(3)
+  if can_click "Close" then click "Close" end
+  assert(quest(FORT).entries[1] == "success", "the ledger does not count for its quest")
+  stride_to(250, 1005)
+  wait(2)
+  talk "Edda"
+  village.answer("It is done", not TOUCH)
+  click "Continue"
+  wait_until(function() return #conversation().answers > 0 end, 3, "the warden's next errand")
+  village.answer("I'll see to it", not TOUCH)
+  village.finish()
+  assert(quest(FORT).state == "success" and carried "fort_ledger" == 0, "the ledger was not handed over")
+  tracks("The Hunting Grounds", "Deer Hides")
   return
 end
 
 new_game()
 village.approach("Oswin", 3)
 wait_until(function() return conversation().talking end, 2, "the reeve's welcome")
-village.answer("I will", true)
+village.answer("I will", not TOUCH)
 village.finish()
 
 -- The letter lies in the chief's chest, behind his door.
 through("Barrow Portal", -1, "Level_Barrow")
 world.clear_enemies()
-world.approach(world.find("Chest", "Chief's Chest"), 0, -1.3, "")
+world.approach(world.find("Chest", "Chief's Chest"), 0, -1.3, "Search")
 use "Interact"
 wait_until(function() return can_click "Take All" end, 3, "the chief's chest")
 click "Take All"
@@ -85,7 +114,7 @@ if can_click "Close" then click "Close" end
 through("Valley Portal", 1, "Level_Rerod_Map")
 
 village.talk "Oswin"
-village.answer("I found it", true)
+village.answer("I found it", not TOUCH)
 village.finish()
 assert(quest(LETTER).state == "success" and cloud_flag "WorldMap.HighPass", "the reeve does not hand over the key of the pass")
 tracks(GATE, "gate of the High Pass")
@@ -99,10 +128,10 @@ stride_to(250, 1005)
 wait(2)
 talk "Edda"
 local before = hero()
-village.answer("Reeve Oswin", true)
+village.answer("Reeve Oswin", not TOUCH)
 click "Continue"
 wait_until(function() return #conversation().answers > 0 end, 3, "the warden's first errand")
-village.answer("I'll see to it", true)
+village.answer("I'll see to it", not TOUCH)
 village.finish()
 assert(quest(ROAD).state == "success" and hero().gold == before.gold + 150, "the warden's reward")
 assert(carried "ember_staff" == 1, "the warden's staff")
@@ -110,6 +139,18 @@ tracks(FORT, "Fort Ledger")
 
 world.clear_enemies()
 wait_until(function() return hero().can_save end, 3, "a moment to save")
-press "Quicksave"
+if TOUCH then
+  click "Pause"
+  click "Save Game"
+  click "New Save"
+  click "Save"
+  type_text "Aldmere"
+  click "Accept"
+  wait_until(function() return shows "Aldmere - " end, 2, "the new save in the list")
+  click "Close"
+  click "Resume"
+else
+  press "Quicksave"
+end
 wait_frames(2)
 run_again "loaded"

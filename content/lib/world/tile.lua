@@ -72,12 +72,14 @@ return function(tx, tz)
   for _, road in ipairs(world.roads) do
     for _, way in ipairs { road, reversed(road) } do
       for i = 1, #way - 1 do
-        if named(way[i]) and holds(way[i], tx, tz) then
+        local heading = named(way[i]) and landscape.heading(way[i], way[i + 1])
+        -- Beside the road on its right, held by the tile it stands on, which for a place by a seam may be the next one.
+        local post = heading and landscape.toward(way[i], heading + 20, 12)
+        if post and holds(post, tx, tz) then
           local ahead = {}
           for j = i + 1, #way do ahead[#ahead + 1] = named(way[j]) end
-          local heading = landscape.heading(way[i], way[i + 1])
           local boards = { { ahead[1], heading }, ahead[#ahead] ~= ahead[1] and { ahead[#ahead], heading } or nil }
-          things[#things + 1] = land.place(signpost(boards), landscape.toward(here(way[i]), heading + 20, 12), 0, 2)
+          things[#things + 1] = land.place(signpost(boards), here(post), 0, 2)
         end
       end
     end
