@@ -28,12 +28,10 @@ local PEOPLE = {
   { 244, 9.5, name = "Jory", title = "Jory the Merchant", conversation = "Jory", extra = STALL, looks = { suit = "hunter", beard = "full", tone = 4, body = "strong" } },
   { 96, 10, name = "Hanne", title = "Hanne the Baker", conversation = "Hanne", looks = { gender = "female", suit = "linen", hair = "long", tone = 1, hair_color = 3 } },
   { 330, 9, name = "Bertil", title = "Bertil the Innkeeper", conversation = "Bertil", looks = { suit = "leather", beard = "goatee", tone = 3, body = "strong", hair_color = 2 } },
-  -- The crowd of the square.
-  { 160, 4, name = "Wynn", title = "Wynn", voice = "high", mind = { canWander = true, wanderRadius = 6 }, looks = { gender = "female", suit = "hunter", hair = "tail", tone = 5 } },
-  { 60, 5, name = "Cole", title = "Cole the Drover", mind = { canWander = true, wanderRadius = 7 }, looks = { suit = "leather", beard = "full", tone = 2, body = "lean" } },
-  { 300, 5, name = "Ivo", title = "Ivo the Porter", mind = { canWander = true, wanderRadius = 7 }, looks = { suit = "iron", tone = 4, hair_color = 1, body = "strong" } },
-  { 220, 3, name = "Tam", title = "Tam", scale = 0.62, voice = "child", mind = { canWander = true, wanderRadius = 5, walkSpeed = 1, runSpeed = 3.4 }, looks = { suit = "linen", tone = 3, hair_color = 4 } },
-  { 20, 6, name = "Greta", title = "Greta", voice = "high", mind = { canWander = true, wanderRadius = 6 }, looks = { gender = "female", suit = "sage", hair = "long", tone = 2, hair_color = 6 } },
+  -- The crowd of the square, by the stall and clear of the way through from the north road to the south one: few, as
+  -- each figure costs some 3,000 triangles and the houses stand in the same view.
+  { 305, 12, name = "Wynn", title = "Wynn", voice = "high", mind = { canWander = true, wanderRadius = 4 }, looks = { gender = "female", suit = "hunter", hair = "tail", tone = 5 } },
+  { 268, 7, name = "Tam", title = "Tam", scale = 0.62, voice = "child", mind = { canWander = true, wanderRadius = 3, walkSpeed = 1, runSpeed = 3.4 }, looks = { suit = "linen", tone = 3, hair_color = 4 } },
 }
 
 return function(land, spot)
