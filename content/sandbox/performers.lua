@@ -47,4 +47,5 @@ return bundle {
   book = person("book", MAGE, { BookHolster = "primer_of_sparks" }),
   horse = beast "horse",
   wolf = beast "wolf",
+  bear = beast "bear",
 }

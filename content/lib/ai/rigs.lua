@@ -83,4 +83,13 @@ function R.aggressive_creature(memory)
   }
 end
 
+-- A creature with a mind of its own (CreatureBrain on its root) borrows only the senses and legs of a rig.
+function R.creature_mind(options)
+  return AIRig {
+    modules = { CreatureBrainStep {} },
+    sensors = sensors { eye_height = options.eye_height, near_range = options.near_range },
+    motor = motor(options.rotation_speed),
+  }
+end
+
 return R
