@@ -57,8 +57,10 @@ local function maul(rise, height, distance, shake)
   })
   return bear:keyed { length = strike + 0.75, from = BRISTLING, to = BRISTLING, keys = {
     V.merge(reared, { top, "OnPlayAttackSound" }),
+    -- Armed on the way down, so that the jaws sweep into whoever stands before it.
+    { top + 0.06, { "OnMeleeAttackBegin", "maul" } },
     V.merge(feet({ 0, 0.02, 0.26, 0.2 }, DOWN), {
-      strike, { "OnMeleeAttackBegin", "maul" }, { "OnDragonFootOnGround", 3 }, shake,
+      strike, { "OnDragonFootOnGround", 3 }, shake,
       root = { 0, 0, distance }, hips = { 0, -0.14, 0.1 }, pelvis = { 10, 0, 0 }, chest = { 16, 0, 0 },
       neck = { 18, 0, 0 }, head = { 6, 0, 0 }, jaw = 36,
     }),

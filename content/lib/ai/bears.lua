@@ -12,7 +12,7 @@ bears.controller = require "lib/ai/bear_controller"
 
 local STATS = { maxEnergy = 30, staggerChance = 25, staggerResistance = 60, criticalChance = 5, criticalDamage = 60 }
 local MIND = {
-  chaseLimit = "FromTarget", maxChaseDistance = 22, attackRange = 2.4, attackInterval = 2.6,
+  chaseLimit = "FromTarget", maxChaseDistance = 22, attackRange = 2.2, attackInterval = 2.6,
   walkSpeed = 1.1, runSpeed = 5, wanderRadius = 7, minWanderPause = 4, maxWanderPause = 9,
 }
 local SOUNDS = { attackGroup = "bear_attack", hitGroup = "bear_hit", dieGroup = "bear_die", walk = "bear_step",
@@ -70,7 +70,7 @@ function bears.bear(spec)
       LookAtIK { weight = 0.6, headWeight = 0, bodyWeight = 0 },
       QuadrupedGrounder { reach = 0.35 },
       beasts.bear(spec.looks or {}),
-      skeleton:objects { MouthSocket = { weapons.body_part("Maw", "maul", 0.55) } },
+      skeleton:objects { MouthSocket = { weapons.body_part("Maw", "maul", 0.6) } },
     },
     object "AI" { rigs.creature_mind { eye_height = 1, near_range = 6, rotation_speed = 200 }, PerceptionEntity { height = 0.9 } },
   }

@@ -21,6 +21,10 @@ constexpr Name SPEED = "Speed";
 constexpr float HOME_REACH = 1.0f;
 /// It may strike when it faces its target within 25 degrees, whose cosine this is.
 constexpr float STRIKE_COSINE = 0.9063078f;
+/// The share of its reach to which it closes in on its target.
+constexpr float CLOSING_SHARE = 0.7f;
+/// The share of its reach within which it strikes.
+constexpr float STRIKE_SHARE = 0.8f;
 
 }
 
@@ -225,7 +229,7 @@ void CreatureBrain::Chase(AIRig& rig) {
     Animator* animator = BodyAnimator();
     const bool isAttacking = animator && animator->GetBool(IS_ATTACKING);
     const float distance = Distance(Flat(Owner().Position()), Flat(m_target->Position()));
-    const MoveTarget target(m_target->Position(), m_attackRange * 0.8f);
+    const MoveTarget target(m_target->Position(), m_attackRange * CLOSING_SHARE);
     if (distance > m_attackRange) {
         m_state = CreatureState::Chase;
         if (isAttacking) return;
@@ -238,13 +242,19 @@ void CreatureBrain::Chase(AIRig& rig) {
         return;
     }
     m_state = CreatureState::Attack;
-    motor->Stop();
+    // It strikes from the edge of its reach, and closes in between blows.
+    if (!isAttacking && distance > m_attackRange * CLOSING_SHARE) {
+        motor->SetSpeed(m_walkSpeed);
+        motor->MoveTo(MoveTarget(m_target->Position(), m_attackRange * CLOSING_SHARE));
+    } else {
+        motor->Stop();
+    }
     if (isAttacking) return;
     if (!IsFacingTarget()) {
         motor->FaceAt(target);
         return;
     }
-    if (m_clock >= m_nextAttack && animator) {
+    if (m_clock >= m_nextAttack && animator && distance <= m_attackRange * STRIKE_SHARE) {
         animator->SetTrigger(m_attackTrigger);
         m_nextAttack = m_clock + m_attackInterval;
     }
