@@ -13,6 +13,7 @@
 #include "game/ai/creatures/CreatureAggressiveCombatModule.h"
 #include "game/ai/creatures/CreatureControllerAggressive.h"
 #include "game/ai/creatures/ToggleCreatureHeadIKOnState.h"
+#include "game/ai/dragon/RegisterDragon.h"
 #include "game/ai/frame/AIAvatarBridge.h"
 #include "game/ai/frame/AICombatController.h"
 #include "game/ai/frame/AINames.h"
@@ -56,6 +57,7 @@ void RegisterAI() {
     RegisterClasses<ActivateEncounterObject, BossParticleController, BossProjectile, CombatTextSystemCustom,
                     CreatureAIAudio, CreatureAICustomDeath, CreatureAIPlayerDamage, StatusEffectCreatureAI>();
     InstallCreatureAIHooks();
+    RegisterDragon();
 }
 
 }
