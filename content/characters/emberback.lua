@@ -12,7 +12,7 @@ return require("lib/ai/bears").bear {
     canWander = false, specialTrigger = "Throw", specialMinRange = 7, specialMaxRange = 20, specialInterval = 7,
   },
   boss = {
-    fireball = "projectiles/fire_bolt", damage = 45,
+    fireball = "projectiles/dragon_fireball", damage = 45,
     sounds = { attackGroup = "emberback_attack", specialAttackGroup = "emberback_throw", specialShakeAttackGroup = "emberback_slam",
                dieGroup = "emberback_die", walk = "emberback_step", run = "emberback_step" },
   },

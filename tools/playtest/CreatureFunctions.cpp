@@ -3,7 +3,9 @@
 
 #include "engine/ai/CreatureBrain.h"
 #include "engine/object/Scenes.h"
+#include "game/combat/hits/PlayerCombatController.h"
 #include "game/core/characters/Character.h"
+#include "game/player/root/PlayerController.h"
 
 namespace Velmorian {
 namespace {
@@ -31,10 +33,19 @@ Data ListCreatures() {
     return Data::FromList(std::move(creatures));
 }
 
+/// Whom the hero's combat controller counts as his enemies, and whom he targets.
+Data DescribeEngagement() {
+    const PlayerCombatController& combat = Hero().GetCombatController();
+    Data::Fields fields{{"enemies", combat.EnemyCount()}, {"fighting", combat.IsInCombat()}};
+    if (const Character* target = combat.CurrentTarget()) fields.emplace_back("target", target->Owner().GetName());
+    return Data::FromFields(std::move(fields));
+}
+
 }
 
 void BindCreatureFunctions(Driver& driver) {
     driver.Bind("creatures", [](const Data&) { return ListCreatures(); });
+    driver.Bind("engagement", [](const Data&) { return DescribeEngagement(); });
 }
 
 }

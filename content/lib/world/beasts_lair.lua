@@ -28,7 +28,7 @@ return function(land, spot)
       SphereCollider { radius = LAIR_RADIUS, trigger = true },
       ActivateEncounterObject { enemy1 = ref "Emberback" },
       CombatTextSystemCustom {},
-      instance "characters/emberback" { name = "Emberback", active = false, position = { -8, 0.05, 2 }, rotation = { 0, 90, 0 } },
+      instance "characters/emberback" { name = "Emberback", active = false, position = { -8, 0.05, 2 }, rotation = { 0, 150, 0 } },
     },
   }
 end

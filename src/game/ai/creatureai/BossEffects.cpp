@@ -6,6 +6,7 @@
 #include "engine/object/Scenes.h"
 #include "engine/physics/Collider.h"
 #include "game/ai/creatureai/CreatureAIBridge.h"
+#include "game/ai/dragon/DragonFireballStatus.h"
 #include "game/combat/hits/PlayerCombatController.h"
 #include "game/combat/projectiles/CombatProjectile.h"
 #include "game/combat/projectiles/CombatUtils.h"
@@ -89,7 +90,11 @@ Routine BossProjectile::Throw() {
     const GameObject* marker = player->Find("hit_marker");
     const GameObject& aim = marker ? *marker : *player;
     const GameObject& socket = m_fireballSocket ? *m_fireballSocket : Owner();
-    m_fireballProjectile->SpawnAndFire(m_character, socket.Position(), socket.Rotation(), aim.Position());
+    PooledProjectile* fireball =
+        m_fireballProjectile->SpawnAndFire(m_character, socket.Position(), socket.Rotation(), aim.Position());
+    // A ball of another make keeps the damage that its template gives it.
+    if (auto* status = fireball ? fireball->GetComponent<DragonFireballStatus>() : nullptr)
+        status->SetDamage(m_fireballDamage);
 }
 
 void ActivateEncounterObject::Describe(Type<ActivateEncounterObject>& type) {
