@@ -47,3 +47,11 @@ local turned = beasts.await("Homebody", function(bear) return bear.state == "Ret
 arena.between(6, turned.chased, 7, "how far it went from its den")
 assert(distance_between(turned, hero()) < 8, "the hero was out of its reach anyway")
 beasts.await("Homebody", function(bear) return bear.state == "Idle" or bear.state == "Wander" end, 20, "the bear to get home")
+
+-- The same seed plays the same chases.
+if STAGE == "again" then
+  assert(recall "hash" == tostring(state_hash()), "the same seed gave other chases")
+else
+  remember("hash", tostring(state_hash()))
+  run_again "again"
+end
