@@ -12,6 +12,11 @@ function world.clear_enemies()
   wait_until(function() return not hero().in_combat end, 10, "the fight to end")
 end
 
+--- Removes the beasts with minds of their own that have come out since, as the hero passes their lairs.
+function world.clear_beasts()
+  for _, beast in ipairs(creatures()) do destroy(beast.id) end
+end
+
 function world.find(class, name)
   for _, each in ipairs(objects(class)) do
     if each.name == name then return each end
