@@ -8,24 +8,8 @@ local LAIR = { 160, 1880 }
 local function offset() return world_offset() or { x = 0, z = 0 } end
 local function lair(east, north) return { x = LAIR[1] + east + offset().x, z = LAIR[2] + north + offset().z } end
 
---- Jumps across the world in strides that let the tiles on the way load.
-local function go(x, z)
-  for _ = 1, 12 do
-    local here = truly(hero())
-    local dx, dz = x - here.x, z - here.z
-    local left = math.sqrt(dx * dx + dz * dz)
-    if left < 1 then return end
-    local part = math.min(1, 300 / left)
-    teleport(here.x + dx * part + offset().x, here.z + dz * part + offset().z)
-    wait(1.5)
-  end
-end
 
-local function fireballs()
-  local count = 0
-  for _, ball in ipairs(objects "DragonFireballStatus") do count = count + 1 end
-  return count
-end
+local function fireballs() return #objects "DragonFireballStatus" end
 
 new_game()
 world.clear_enemies()
@@ -33,7 +17,7 @@ load_scene "Level_Highlands"
 wait_until(function() return hero() and hero().controllable end, 30, "the hero in the highlands")
 keep_alive(true)
 
-go(LAIR[1] - 40, LAIR[2] - 30)
+world.go(LAIR[1] - 40, LAIR[2] - 30)
 wait(1)
 assert(not beasts.named "Emberback", "it sleeps while the hero is away")
 
