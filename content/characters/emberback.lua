@@ -4,7 +4,7 @@ local P = require "lib/palette"
 
 return require("lib/ai/bears").bear {
   name = "Emberback", level = 8, scale = 1.7, controller = "controllers/emberback",
-  looks = { coat = P.mix(P.ink, P.bark, 0.3), muzzle = P.mix(P.ink, P.soil, 0.6), eyes = P.flame, embers = P.fire },
+  looks = { coat = P.mix(P.ink, P.bark, 0.45), muzzle = P.mix(P.ink, P.soil, 0.6), eyes = P.flame, embers = P.fire },
   stats = { maxHealth = 900, physicalDamage = { min = 30, max = 44 }, armor = 60, staggerResistance = 95 },
   drops = { xp = 1500, gold = { 120, 200 }, level = 8 },
   mind = {

@@ -141,8 +141,8 @@ function beasts.bear(look)
     }, { color = coat, sides = 10, rough = 0.02, vary = 0.05 }),
     -- The hump of muscle over the shoulders.
     T.barrel({
-      { "Spine", 1.2, -0.22, 0.2, 0.08 }, { "Spine", 1.27, 0.02, 0.4, 0.16 }, { "Chest", 1.32, 0.24, 0.46, 0.2 }, { "Neck", 1.24, 0.48, 0.34, 0.16 },
-    }, { color = dark, sides = 6, vary = 0.08 }),
+      { "Spine", 1.17, -0.22, 0.24, 0.1 }, { "Spine", 1.24, 0.02, 0.44, 0.18 }, { "Chest", 1.29, 0.24, 0.5, 0.22 }, { "Neck", 1.21, 0.48, 0.38, 0.18 },
+    }, { color = P.shade(coat, 0.88), sides = 8, rough = 0.015, vary = 0.06 }),
     T.barrel({
       { "Chest", 0.96, 0.44, 0.54, 0.66 }, { "Neck", 0.97, 0.6, 0.5, 0.56 }, { "UpperNeck", 0.93, 0.74, 0.42, 0.46 }, { "Head", 0.91, 0.84, 0.36, 0.38 },
     }, { colors = { coat, coat, pale }, rough = 0.015, vary = 0.08 }),
