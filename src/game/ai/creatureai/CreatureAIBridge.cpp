@@ -52,6 +52,9 @@ PlayerCombatController* PlayerCombatOf(GameObject* object) {
 
 void EndPlayerCombat(PlayerCombatController& combat) {
     combat.SetCurrentTarget(nullptr);
+    // The creature may stay registered, but the controller must not think the fight goes on: the next enemy that
+    // comes would then find it in combat already, and never put the player into it.
+    combat.SetIsInCombat(false);
     combat.SendMessage("OnPlayerExitCombat");
     combat.RaiseCombatEndedEvent();
 }
