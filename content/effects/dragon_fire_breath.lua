@@ -14,12 +14,12 @@ end
 
 local jet = p.effect {
   p.flames(p.fire, {
-    rate = 160, direction = { 0, 0, 1 }, spread = 9, speed = { 15, 19 }, drag = 0.6, radius = 0.2,
+    rate = 180, direction = { 0, 0, 1 }, spread = 8, speed = { 21, 26 }, drag = 1.1, radius = 0.2,
     life = { 0.55, 0.75 }, size = { 0.5, 0.8 }, sizes = { 0.4, 1.6, 3.2, 4.2, 3 }, alphas = { 1, 0.95, 0.75, 0 },
     glow = 0.35, tilt = 40, spin = 60,
   }),
   p.blast(p.fire, {
-    rate = 40, direction = { 0, 0, 1 }, spread = 14, speed = { 10, 14 }, drag = 0.8, gravity = -2,
+    rate = 40, direction = { 0, 0, 1 }, spread = 12, speed = { 15, 19 }, drag = 1, gravity = -2,
     life = { 0.5, 0.8 }, size = { 0.6, 1 }, sizes = { 0.3, 1.5, 3, 3.5 }, alphas = { 0.9, 0.8, 0 }, glow = 0.3,
   }),
   p.smoke(p.soot, {

@@ -1,7 +1,9 @@
 #include "CombatTest.h"
+#include "engine/animation/Animator.h"
 #include "engine/effects/ParticleSystem.h"
 #include "game/ai/dragon/DragonFireBreath.h"
 #include "game/ai/dragon/DragonFireballStatus.h"
+#include "game/ai/dragon/DragonParticleController.h"
 #include "game/combat/hits/BlockStatus.h"
 #include "game/combat/hits/CharacterHitbox.h"
 #include "game/combat/projectiles/CombatProjectile.h"
@@ -121,6 +123,46 @@ TEST_F(DragonFire, TheGroundFlaresUnderAFireballButDoesNotPutItOut) {
     RunFor(0.5f);
     EXPECT_TRUE(IsEffectPlaying("Fireball Impact"));
     EXPECT_TRUE(m_balls->AnyActiveInstances());
+}
+
+TEST_F(DragonFire, EachFootThatLandsFastEnoughRaisesItsOwnDust) {
+    GameObject& body = Spawn(R"(
+        local function foot(name, x, z) return object(name) { position = { x, 0, z } } end
+        local function dust(name) return object(name) { ParticleSystem { effect = ParticleEffect {}, playOnEnable = false } } end
+        return object "Dragon" {
+          DragonParticleController {
+            minSpeedToShowEffects = 0.5,
+            particleEffectSockets = { ref "FL", ref "FR", ref "BL", ref "BR" },
+            particleEffects = { ref "FL Dust", ref "FR Dust", ref "BL Dust" },
+          },
+          object "Model" { Animator {} },
+          foot("FL", -1, 2), foot("FR", 1, 2), foot("BL", -1, -2), foot("BR", 1, -2),
+          dust("FL Dust"), dust("FR Dust"), dust("BL Dust"),
+        })");
+    body.SetPosition({10, 0, 0});
+    Tick();
+    auto& feet = *body.GetComponent<DragonParticleController>();
+    auto playing = [&] {
+        std::string names;
+        for (const char* name : {"FL Dust", "FR Dust", "BL Dust"})
+            if (Scenes::FindObject(name)->GetComponent<ParticleSystem>()->IsPlaying()) names += name, names += ';';
+        return names;
+    };
+    body.GetComponentInChildren<Animator>()->SetFloat("MoveInput", 0.4f);
+    feet.OnDragonFootOnGround(5);
+    EXPECT_EQ(playing(), "");
+
+    body.GetComponentInChildren<Animator>()->SetFloat("MoveInput", 0.5f);
+    feet.OnDragonFootOnGround(5);
+    EXPECT_EQ(playing(), "FL Dust;BL Dust;");
+    EXPECT_EQ(Scenes::FindObject("BL Dust")->Position(), Vec3(9, 0, -2));
+    body.SetPosition({20, 0, 0});
+    EXPECT_EQ(Scenes::FindObject("BL Dust")->Position(), Vec3(9, 0, -2)) << "left behind where the foot came down";
+
+    // The back right foot has a socket but no dust, and there is no fifth foot.
+    for (const int foot : {3, 4, -1}) feet.PlayParticleEffect(foot);
+    feet.OnDragonFootOnGround(8 | 16);
+    EXPECT_EQ(playing(), "FL Dust;BL Dust;");
 }
 
 }
