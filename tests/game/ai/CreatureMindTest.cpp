@@ -6,6 +6,7 @@
 #include "game/ai/creatureai/CreatureAIAudio.h"
 #include "game/ai/creatureai/CreatureAIPlayerDamage.h"
 #include "game/ai/creatureai/StatusEffectCreatureAI.h"
+#include "game/combat/feedback/CombatTextSystem.h"
 #include "game/combat/projectiles/ProjectileStatus.h"
 
 namespace Velmorian {
@@ -175,12 +176,19 @@ TEST_F(CreatureDamageTest, AHitIsReducedByArmourAndByABlockFromAnySideButBehind)
 }
 
 TEST_F(CreatureDamageTest, ADealtHitFeedsBothCountsAndNothingArrivesWithoutTheCreaturesView) {
+    std::vector<CombatTextSystem::Text> texts;
+    Spawn("return object 'Text' { CombatTextSystem {} }")
+        .GetComponent<CombatTextSystem>()
+        ->Shown.Add(nullptr, [&](const CombatTextSystem::Text& text) { texts.push_back(text); });
     auto& health = *m_defender.GetComponent<CreaturePlayerHealth>();
     int deaths = 0;
     health.Died.Add(nullptr, [&] { ++deaths; });
-    m_damage.SendPlayerDamage(25, &m_defender, nullptr, false);
+    m_damage.SendPlayerDamage(25, &m_defender, nullptr, true);
     EXPECT_EQ(m_character.Health(), 85);
     EXPECT_EQ(health.Health(), 85);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].amount, 15);
+    EXPECT_TRUE(texts[0].isCritical && texts[0].isPlayerDamage && !texts[0].isHealing);
     m_damage.SendPlayerDamage(1000, &m_defender, nullptr, true);
     m_damage.SendPlayerDamage(1000, &m_defender, nullptr, true);
     EXPECT_EQ(deaths, 1);
@@ -190,6 +198,7 @@ TEST_F(CreatureDamageTest, ADealtHitFeedsBothCountsAndNothingArrivesWithoutTheCr
     EXPECT_EQ(m_damage.DamageVelmorian(25), 0);
     m_damage.SendPlayerDamage(25, &m_defender, nullptr, false);
     EXPECT_EQ(m_character.Health(), 100);
+    EXPECT_EQ(texts.size(), 3u) << "nothing taken, nothing shown";
 }
 
 }
