@@ -1,4 +1,5 @@
--- Emberback sleeps in the beast's lair until the hero comes within its reach. Then it hunts him, stamps the dust up and
+-- A bear of the beast's lair gives up its chase of the hero at its limit and goes home. Emberback sleeps in the lair
+-- until the hero comes within its reach. Then it hunts him, stamps the dust up and
 -- throws fire at him from afar; when he leaves the lair it goes back to sleep, and the fight is over for him.
 local beasts = require "support/beasts"
 local world = require "support/world"
@@ -20,6 +21,28 @@ keep_alive(true)
 world.go(LAIR[1] - 40, LAIR[2] - 30)
 wait(1)
 assert(not beasts.named "Emberback", "it sleeps while the hero is away")
+
+-- A bear of the lair chases the hero out along the road, gives up 22 m behind him and goes home.
+local start = lair(20, -1)
+teleport(start.x, start.z)
+local function bear_after_hero()
+  for _, bear in ipairs(creatures()) do if bear.name ~= "Emberback" and bear.target then return bear end end
+end
+wait_until(bear_after_hero, 6, "a bear to go for the hero")
+local chaser, road = bear_after_hero().id, { x = 0.61, z = -0.79 }
+local function chaser_now()
+  for _, bear in ipairs(creatures()) do if bear.id == chaser then return bear end end
+end
+local gave_up
+for _ = 1, 30 do
+  teleport(hero().x + 4 * road.x, hero().z + 4 * road.z)
+  wait(0.5)
+  if chaser_now().state == "Return" then gave_up = chaser_now() break end
+end
+assert(gave_up, "the bear never gave up")
+assert(distance_between(gave_up, hero()) > 21.5 and distance_between(gave_up, hero()) < 25, "it gave up at its limit")
+wait_until(function() return chaser_now().state ~= "Return" end, 20, "the bear to get home")
+assert(beasts.from_home(chaser_now()) < 2.5, "it is home")
 
 -- The bears of the lair would join in: they go first.
 local spot = lair(-2, -10)

@@ -113,7 +113,7 @@ TEST_F(BossEffectsTest, LeavingTheEncounterPutsItsCreatureToSleepAndSendsItHomeW
 
 TEST_F(BossEffectsTest, ASpawnedCreatureWakesTwoSecondsAfterItComes) {
     Assets::AddSource("characters/test_cub", R"(return object "Cub" {
-        GenericCharacter { stats = { maxHealth = 41 } }, CreatureBrain { startsAwake = false } })");
+        GenericCharacter { stats = { maxHealth = 41 } }, CreatureBrain {} })");
     Spawn(R"(return object "Glade" {
         object "Walker" { tag = "Player", layer = "Player", position = { 100, 0, 0 },
           CharacterMover { radius = 0.4, height = 1.8, center = { 0, 0.9, 0 } } },
@@ -125,9 +125,9 @@ TEST_F(BossEffectsTest, ASpawnedCreatureWakesTwoSecondsAfterItComes) {
     const auto cub = [] { return Scenes::Find<CreatureBrain>(); };
     ASSERT_NE(cub(), nullptr);
     RunFor(1.9f);
-    EXPECT_FALSE(cub()->IsAwake());
+    EXPECT_FALSE(cub()->IsNavigationAgentEnabled()) << "it waits to settle where it was put";
     RunFor(0.2f);
-    EXPECT_TRUE(cub()->IsAwake());
+    EXPECT_TRUE(cub()->IsNavigationAgentEnabled());
 }
 
 }

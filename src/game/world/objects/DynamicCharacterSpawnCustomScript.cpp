@@ -10,7 +10,11 @@ void DynamicCharacterSpawnCustomScript::Describe(Type<DynamicCharacterSpawnCusto
 }
 
 void DynamicCharacterSpawnCustomScript::OnCharacterSpawned(Character& character) {
-    if (auto* creature = character.GetComponent<CreatureAI>()) StartRoutine(EnableCreatureAI(creature));
+    auto* creature = character.GetComponent<CreatureAI>();
+    if (!creature) return;
+    // It stands still and heeds nobody until its mind starts: a chase begun before would be cut off by the reset.
+    creature->SetNavigationAgentEnabled(false);
+    StartRoutine(EnableCreatureAI(creature));
 }
 
 Routine DynamicCharacterSpawnCustomScript::EnableCreatureAI(Ref<CreatureAI> creature) {

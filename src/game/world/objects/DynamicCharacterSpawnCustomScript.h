@@ -8,8 +8,8 @@ class CreatureAI;
 
 namespace Velmorian {
 
-/// A spawner for beasts that run their own minds: each one it makes stands for two seconds, to settle where it was
-/// put, before its mind starts afresh there. Leaving the area calls off the starts still pending.
+/// A spawner for beasts that run their own minds: each one it makes stands for two seconds with its agent off, to
+/// settle where it was put, before its mind starts afresh there. Leaving the area calls off the starts still pending.
 class DynamicCharacterSpawnCustomScript final : public DynamicCharacterSpawn {
 public:
     static constexpr float AWAKENING_DELAY = 2.0f;
