@@ -9,6 +9,7 @@
 #include "engine/ai/Sensor.h"
 #include "engine/animation/Animator.h"
 #include "engine/math/Random.h"
+#include "engine/object/Scenes.h"
 
 namespace Engine {
 
@@ -50,6 +51,14 @@ void CreatureBrain::Describe(Type<CreatureBrain>& type) {
     type.Field("lookInterval", &CreatureBrain::m_lookInterval);
     type.Field("animationMode", &CreatureBrain::m_animationMode);
     type.Field("startsAwake", &CreatureBrain::m_startsAwake);
+}
+
+void CreatureBrain::OnCreate() {
+    Scenes::OriginShifted().Add(this, &CreatureBrain::FollowShift);
+}
+
+void CreatureBrain::FollowShift(Vec3 offset) {
+    for (Vec3* place : {&m_home, &m_wanderCentre, &m_wanderGoal, &m_lastPosition}) *place += offset;
 }
 
 void CreatureBrain::OnStart() {

@@ -56,7 +56,10 @@ public:
     void Think(AIRig& rig);
 
 private:
+    void OnCreate() override;
     void OnStart() override;
+    /// Moves the places that it keeps along with an origin shift.
+    void FollowShift(Vec3 offset);
 
     void LookOut(AIRig& rig);
     void Wander(AIRig& rig);

@@ -122,6 +122,16 @@ TEST_F(CreatureMindTest, ItNeverGoesForTheDeadAndDropsATargetThatDies) {
     EXPECT_NE(Mind(bear).State(), CreatureState::Chase);
 }
 
+TEST_F(CreatureMindTest, ItsHomeMovesWithTheWorldsOrigin) {
+    m_hero.body.SetPosition({0, 0, 30});
+    const Fighter bear = PlaceCreature("chaseLimit = 'FromStart', maxChaseDistance = 4", {3, 0, 3});
+    const std::vector<GameObject*> world{&bear.body, &m_hero.body};
+    Scenes::ShiftOrigin({-500, 0, 0}, world);
+    Tick();
+    EXPECT_EQ(Mind(bear).Home(), Vec3(-497, 0, 3));
+    EXPECT_LT(Mind(bear).ChaseDistance(), 0.1f) << "it has not gone anywhere";
+}
+
 TEST_F(CreatureMindTest, StatusEffectsHoldOrSlowItAndAStunThatEndsOnTheDeadLeavesItFrozen) {
     const Fighter bear = PlaceCreature("runSpeed = 5", {0, 0, -20}, "StatusEffectCreatureAI { canBeKnocked = false }");
     auto& status = *bear.body.GetComponent<StatusEffectCreatureAI>();
