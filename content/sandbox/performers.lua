@@ -48,4 +48,6 @@ return bundle {
   horse = beast "horse",
   wolf = beast "wolf",
   bear = beast "bear",
+  deer = beast "deer",
+  hare = beast "hare",
 }

@@ -6,7 +6,7 @@ local world = require "support/world"
 
 local LAIR = { 160, 1880 }
 
-local function offset() return world_offset() or { x = 0, z = 0 } end
+local offset = world.offset
 local function lair(east, north) return { x = LAIR[1] + east + offset().x, z = LAIR[2] + north + offset().z } end
 
 

@@ -15,9 +15,7 @@ local SPAWNER, TRAVEL_POINT = { 18, 12 }, { -12, -16 }
 local ANCHORED = { ["Travel Point"] = true, Spawner = true, spawn_trigger = true, despawn_trigger = true, combat_trigger = true,
   Landmark = true }
 
-local function offset() return world_offset() or { x = 0, z = 0 } end
-
-local go = world.go
+local offset, go = world.offset, world.go
 
 --- Walks straight at a true place, and fails where something stops the hero on the way.
 local function walk_straight(x, z, what)

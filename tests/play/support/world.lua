@@ -12,7 +12,8 @@ function world.clear_enemies()
   wait_until(function() return not hero().in_combat end, 10, "the fight to end")
 end
 
-local function offset() return world_offset() or { x = 0, z = 0 } end
+--- Where the streamed world's origin has moved to; none outside one.
+function world.offset() return world_offset() or { x = 0, z = 0 } end
 
 --- Jumps across the streamed world to a true place, in strides that let the tiles on the way load.
 function world.go(x, z)
@@ -22,7 +23,7 @@ function world.go(x, z)
     local left = math.sqrt(dx * dx + dz * dz)
     if left < 1 then return end
     local part = math.min(1, 300 / left)
-    teleport(here.x + dx * part + offset().x, here.z + dz * part + offset().z)
+    teleport(here.x + dx * part + world.offset().x, here.z + dz * part + world.offset().z)
     wait(1.5)
   end
 end
