@@ -4,7 +4,7 @@
 -- actor's lines, of which the first whose condition holds comes next. Conditions and scripts are Lua over `Variable`,
 -- `Quest` and `Actor` and the game's functions; sequences are commands such as `Speak(voice_low)`.
 
-local items, highlands = require "lib/items", require "dialogue/highlands"
+local items, highlands = require "lib/items", require "lib/dialogue/highlands"
 
 local HEARTBLOOM, SABRE, LETTER = items.id.heartbloom, items.id.bandit_sabre, items.id.sealed_letter
 

@@ -2,7 +2,7 @@
 
 local P, at, world = require "lib/palette", require "lib/world/places", require "lib/world/land"
 local landscape, maps = require "lib/scenery/landscape", require "lib/maps"
-local ARRIVAL = require("dialogue/highlands").arrival
+local ARRIVAL = require("lib/dialogue/highlands").arrival
 
 local function ground(place, lift)
   return { place[1], world.height(place[1], place[2]) + (lift or 0.1), place[2] }

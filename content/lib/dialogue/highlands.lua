@@ -2,7 +2,7 @@
 -- hero on, one after the other, to the fort, the hunting grounds, the beast's lair and the dragon's mountain, and the
 -- errands of Aldmere's townsfolk. The database takes it in:
 --
---   return DialogueDatabase(require "dialogue/highlands" .join { actors = ..., quests = ..., conversations = ... })
+--   return DialogueDatabase(highlands.join { actors = ..., quests = ..., conversations = ... })
 --
 -- Each step of the road is fetched: a thing to find where the step leads, brought back to the one who asked for it,
 -- who pays for it and names the next step. So the tracked quest always says where to go.
