@@ -92,6 +92,22 @@ if STAGE == "loaded" then
   village.finish()
   assert(quest(FORT).state == "success" and carried "fort_ledger" == 0, "the ledger was not handed over")
   tracks("The Hunting Grounds", "Deer Hides")
+
+  -- Jory's stall sells the next tier after the valley's: a second claymore, beside the warden's reward.
+  talk "Jory"
+  village.answer("Show me", not TOUCH)
+  village.finish(true)
+  wait_until(function() return shows "Trade" and can_click "Sell" end, 2, "the stall's window")
+  local gold, claymores = hero().gold, carried "wardens_claymore"
+  for slot = 1, 20 do
+    assert(can_click("Slot " .. slot), "the stall has no claymore")
+    click("Slot " .. slot)
+    wait_frames(1)
+    if shows "Warden's Claymore" then break end
+  end
+  click "Buy"
+  wait_frames(2)
+  assert(carried "wardens_claymore" == claymores + 1 and hero().gold < gold, "the claymore was not bought")
   return
 end
 

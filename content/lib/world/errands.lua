@@ -23,7 +23,7 @@ end
 function AT.Fort(land, spot)
   return loot.chest {
     id = "fort_chest", name = "Captain's Chest", position = land.position(toward(spot, 200, 4.5)), yaw = 20,
-    items = { "fort_ledger", { "gold", 180 }, { "greater_health_potion", 2 }, "marksmans_rifle" },
+    items = { "fort_ledger", { "gold", 180 }, { "greater_health_potion", 2 }, "heater_shield" },
   }
 end
 
