@@ -14,16 +14,20 @@ enum class LoadMode { Single, Additive };
 /// A loaded scene: the owner of its root objects.
 class Scene {
 public:
-    explicit Scene(std::string name) : m_name(std::move(name)) {}
+    explicit Scene(std::string name) : m_name(std::move(name)), m_serial(++s_lastSerial) {}
 
     const std::string& GetName() const { return m_name; }
+    /// A number that no other scene of the run has had, as a scene that is unloaded may leave its place to another.
+    int Serial() const { return m_serial; }
     std::span<GameObject* const> Roots() const { return m_roots; }
 
 private:
     friend class GameObject;
 
     std::string m_name;
+    int m_serial;
     std::vector<GameObject*> m_roots;
+    static inline int s_lastSerial = 0;
 };
 
 /// A load in progress; a routine can await it.
