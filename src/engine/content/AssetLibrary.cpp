@@ -90,7 +90,42 @@ std::optional<Reader> AssetLibrary::Find(std::string_view path) {
 
 void AssetLibrary::ReadAhead(std::string_view path) {
     const std::string key = ToLower(path);
-    if (m_files.contains(key) && !m_found.contains(key)) m_reader->Request(key);
+    if (!m_files.contains(key)) return;
+    m_readAhead.insert(key);
+    if (!m_found.contains(key)) m_reader->Request(key);
+}
+
+void AssetLibrary::ReleaseReadAhead(const std::function<bool(const std::string& path)>& isInUse) {
+    for (auto path = m_readAhead.begin(); path != m_readAhead.end();) {
+        const auto found = m_found.find(*path);
+        // One still on the reader's thread is in use.
+        if (isInUse(*path) || found == m_found.end()) {
+            ++path;
+            continue;
+        }
+        std::vector<const Data*> open{&found->second};
+        std::set<const Data::Table*> seen;
+        while (!open.empty()) {
+            const Data& data = *open.back();
+            open.pop_back();
+            if (!data.IsTable() || !seen.insert(data.GetTable()).second) continue;
+            for (const Data& item : data.Items()) open.push_back(&item);
+            for (const auto& [name, field] : data.Named()) open.push_back(&field);
+        }
+        for (const Data::Table* table : seen) {
+            const auto made = m_realized.find(table);
+            if (made == m_realized.end()) continue;
+            if (Object* object = made->second) {
+                if (auto* asset = dynamic_cast<Asset*>(object))
+                    DestroyNow(*asset);
+                else
+                    Engine::DestroyNow(object);
+            }
+            m_realized.erase(made);
+        }
+        m_found.erase(found);
+        path = m_readAhead.erase(path);
+    }
 }
 
 Object* AssetLibrary::Load(std::string_view path) {

@@ -14,9 +14,12 @@ enum class LoadMode { Single, Additive };
 /// A loaded scene: the owner of its root objects.
 class Scene {
 public:
-    explicit Scene(std::string name) : m_name(std::move(name)), m_serial(++s_lastSerial) {}
+    explicit Scene(std::string name, std::string file = {})
+        : m_name(std::move(name)), m_file(std::move(file)), m_serial(++s_lastSerial) {}
 
     const std::string& GetName() const { return m_name; }
+    /// The name that it was loaded by, which names its file.
+    const std::string& File() const { return m_file; }
     /// A number that no other scene of the run has had, as a scene that is unloaded may leave its place to another.
     int Serial() const { return m_serial; }
     std::span<GameObject* const> Roots() const { return m_roots; }
@@ -25,6 +28,7 @@ private:
     friend class GameObject;
 
     std::string m_name;
+    std::string m_file;
     int m_serial;
     std::vector<GameObject*> m_roots;
     static inline int s_lastSerial = 0;
@@ -53,6 +57,9 @@ void Load(std::string_view name, LoadMode mode = LoadMode::Single);
 std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name, LoadMode mode = LoadMode::Single);
 /// Unloads the additive scene that owns the object, at the end of this frame.
 void Unload(const GameObject& member);
+/// Forgets the content of additive scenes that are no longer loaded, nor on their way, and destroys the assets made
+/// from it. Costs a few milliseconds for each such scene, so a streamer asks for it now and then.
+void UnloadUnusedAssets();
 
 const std::string& ActiveName();
 

@@ -51,6 +51,7 @@ class WaterBuilder {
 public:
     explicit WaterBuilder(const OceanGrid& water);
     bool Advance(FrameBudget& budget);
+    std::span<const GpuVertex> Vertices() const { return m_vertices; }
     GpuMesh Upload(Device& device) const { return device.Upload(m_vertices); }
 
 private:
