@@ -91,18 +91,20 @@ std::optional<Reader> AssetLibrary::Find(std::string_view path) {
 void AssetLibrary::ReadAhead(std::string_view path) {
     const std::string key = ToLower(path);
     if (!m_files.contains(key)) return;
-    m_readAhead.insert(key);
+    m_readAhead[key] = ++m_lastReadAhead;
     if (!m_found.contains(key)) m_reader->Request(key);
 }
 
-void AssetLibrary::ReleaseReadAhead(const std::function<bool(const std::string& path)>& isInUse) {
-    for (auto path = m_readAhead.begin(); path != m_readAhead.end();) {
-        const auto found = m_found.find(*path);
-        // One still on the reader's thread is in use.
-        if (isInUse(*path) || found == m_found.end()) {
-            ++path;
-            continue;
-        }
+bool AssetLibrary::ReleaseReadAhead(const std::function<bool(const std::string& path)>& isInUse, int files, int kept) {
+    // The files out of use, those asked for last first. One still on the reader's thread is in use.
+    std::vector<std::pair<int, std::string>> unused;
+    for (const auto& [path, asked] : m_readAhead)
+        if (m_found.contains(path) && !isInUse(path)) unused.emplace_back(asked, path);
+    std::ranges::sort(unused, std::greater());
+    for (size_t i = size_t(std::max(kept, 0)); i < unused.size(); ++i) {
+        if (files-- <= 0) return true;
+        const std::string& path = unused[i].second;
+        const auto found = m_found.find(path);
         std::vector<const Data*> open{&found->second};
         std::set<const Data::Table*> seen;
         while (!open.empty()) {
@@ -124,8 +126,9 @@ void AssetLibrary::ReleaseReadAhead(const std::function<bool(const std::string& 
             m_realized.erase(made);
         }
         m_found.erase(found);
-        path = m_readAhead.erase(path);
+        m_readAhead.erase(path);
     }
+    return false;
 }
 
 Object* AssetLibrary::Load(std::string_view path) {

@@ -139,9 +139,10 @@ void Scenes::Unload(const GameObject& member) {
     if (member.IsAlive() && !member.IsTemplate()) SceneSet::Get().RequestUnload(*member.GetScene());
 }
 
-void Scenes::UnloadUnusedAssets() {
+bool Scenes::UnloadUnusedAssets(int files, int kept) {
     const SceneSet& scenes = SceneSet::Get();
-    AssetLibrary::Get().ReleaseReadAhead([&](const std::string& file) { return scenes.IsInUse(file); });
+    return AssetLibrary::Get().ReleaseReadAhead([&](const std::string& file) { return scenes.IsInUse(file); }, files,
+                                                kept);
 }
 
 void Scenes::ShiftOrigin(Vec3 offset, std::span<GameObject* const> objects) {

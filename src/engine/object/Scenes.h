@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,9 +58,11 @@ void Load(std::string_view name, LoadMode mode = LoadMode::Single);
 std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name, LoadMode mode = LoadMode::Single);
 /// Unloads the additive scene that owns the object, at the end of this frame.
 void Unload(const GameObject& member);
-/// Forgets the content of additive scenes that are no longer loaded, nor on their way, and destroys the assets made
-/// from it. Costs a few milliseconds for each such scene, so a streamer asks for it now and then.
-void UnloadUnusedAssets();
+/// Forgets the content of so many additive scenes that are no longer loaded, nor on their way, beyond the `kept` that
+/// were asked for last, and destroys the assets made from it; true when there are more. Each costs a frame a
+/// millisecond or two, and building such a scene again costs it more than the first time did, so a streamer asks now
+/// and then, and keeps the tiles that it may soon need again.
+bool UnloadUnusedAssets(int files = std::numeric_limits<int>::max(), int kept = 0);
 
 const std::string& ActiveName();
 

@@ -128,7 +128,9 @@ void Scenery::Update(Device& device, const View& view, FrameBudget& budget) {
     for (auto merge = m_merges.begin(); merge != m_merges.end();) {
         FrameBudget all = FrameBudget::Unlimited();
         const bool isNear = merge->second->IsNear(view);
-        if (!merge->second->Advance(isNear ? all : budget)) {
+        FrameBudget& allowed = isNear ? all : budget;
+        // Handing the block over to the GPU is a step of its own.
+        if (!merge->second->Advance(allowed) || !allowed.Allows()) {
             ++merge;
             continue;
         }

@@ -22,7 +22,9 @@ public:
                 m_pending.insert_or_assign(original.InstanceId(), Pending{original.GetHandle(), revision, begin()})
                     .first;
         FrameBudget all = FrameBudget::Unlimited();
-        if (!pending->second.builder.Advance(urgent && !latest ? all : budget)) return latest;
+        FrameBudget& allowed = urgent && !latest ? all : budget;
+        // Handing the copy over to the GPU is a step of its own.
+        if (!pending->second.builder.Advance(allowed) || !allowed.Allows()) return latest;
         Copy& made = m_copies.Put(original, revision, finish(std::move(pending->second.builder)));
         m_pending.erase(pending);
         return &made;

@@ -240,9 +240,9 @@ void Streamer::RequestAssetCleanUp() {
 Routine Streamer::CleanUpAssetsAsync() {
     do {
         s_unloadNext = false;
-        // The tiles unloaded just now go at the end of this frame.
+        // The tiles unloaded just now go at the end of this frame; then one tile's content goes in each frame.
         co_await NextFrame();
-        if (m_canUnloadResources) Scenes::UnloadUnusedAssets();
+        while (m_canUnloadResources && Scenes::UnloadUnusedAssets(1, KEPT_UNUSED_TILES)) co_await NextFrame();
         co_await Seconds(WAIT_TILL_NEXT_UNLOAD);
     } while (s_unloadNext);
     s_canUnload = true;

@@ -116,6 +116,8 @@ private:
     Ref<Component> m_loadingStreamer;
 
     static constexpr float WAIT_TILL_NEXT_UNLOAD = 20.0f;
+    /// Of the tiles that have gone, so many of the latest keep what they read and made, for a hero who turns back.
+    static constexpr int KEPT_UNUSED_TILES = 24;
     static inline bool s_canUnload = true;
     static inline bool s_unloadNext = false;
 };
