@@ -1,4 +1,4 @@
--- The skeleton of every four-legged beast, in the proportions of a horse and of a wolf.
+-- The skeleton of every four-legged beast, in the proportions of a horse, a wolf, a deer, a hare and a dragon.
 local skeleton = require "lib/skeletons/skeleton"
 
 local SPINE = {
@@ -53,4 +53,41 @@ local wolf = quadruped {
   Hind = { x = 0.10, { 0.63, -0.35 }, { 0.42, -0.23 }, { 0.22, -0.42 }, { 0.05, -0.40 } },
 }
 
-return { horse = horse, wolf = wolf }
+-- Tall and light: long legs under a short, deep body, and the head carried high on a long neck.
+local deer = quadruped {
+  Hips = { 1.0, -0.42 }, Spine = { 1.0, -0.06 }, Chest = { 0.98, 0.28 },
+  Neck = { 1.06, 0.44 }, UpperNeck = { 1.3, 0.58 }, Head = { 1.5, 0.68 }, Jaw = { 1.42, 0.76 }, mouth = { 1.36, 0.92 },
+  Tail1 = { 1.06, -0.56 }, Tail2 = { 1.02, -0.62 }, Tail3 = { 0.96, -0.65 }, tail_tip = { 0.9, -0.66 },
+  Front = { x = 0.11, { 0.96, 0.36 }, { 0.68, 0.28 }, { 0.36, 0.32 }, { 0.08, 0.32 } },
+  Hind = { x = 0.11, { 1.0, -0.46 }, { 0.72, -0.32 }, { 0.44, -0.52 }, { 0.08, -0.48 } },
+}
+
+-- Small and crouched, on long hind feet that reach well forward under it.
+local hare = quadruped {
+  Hips = { 0.27, -0.14 }, Spine = { 0.27, -0.02 }, Chest = { 0.23, 0.1 },
+  Neck = { 0.25, 0.15 }, UpperNeck = { 0.29, 0.18 }, Head = { 0.32, 0.21 }, Jaw = { 0.29, 0.25 }, mouth = { 0.28, 0.3 },
+  Tail1 = { 0.25, -0.21 }, Tail2 = { 0.26, -0.23 }, Tail3 = { 0.27, -0.24 }, tail_tip = { 0.28, -0.24 },
+  Front = { x = 0.04, { 0.19, 0.11 }, { 0.12, 0.1 }, { 0.05, 0.12 }, { 0.015, 0.13 } },
+  Hind = { x = 0.06, { 0.23, -0.15 }, { 0.15, -0.07 }, { 0.08, -0.2 }, { 0.015, -0.12 } },
+}
+
+-- Eleven metres from snout to tail, the head more than twice a man's height. Its wings are folded at rest along its
+-- flanks: shoulder, elbow raised high behind it, wrist, and the tip trailing by the hind legs.
+local dragon = quadruped {
+  Hips = { 2.2, -1.5 }, Spine = { 2.4, 0.0 }, Chest = { 2.35, 1.4 },
+  Neck = { 2.75, 2.2 }, UpperNeck = { 3.55, 3.0 }, Head = { 4.25, 3.55 }, Jaw = { 4.02, 3.78 }, mouth = { 3.95, 4.95 },
+  Tail1 = { 2.2, -2.5 }, Tail2 = { 1.85, -4.0 }, Tail3 = { 1.3, -5.5 }, tail_tip = { 0.35, -9.6 },
+  Front = { x = 0.85, { 2.15, 1.5 }, { 1.2, 1.4 }, { 0.45, 1.62 }, { 0.15, 1.68 } },
+  Hind = { x = 0.95, { 2.05, -1.6 }, { 1.25, -1.05 }, { 0.55, -1.9 }, { 0.15, -1.8 } },
+}
+dragon:bone("Tail4", "Tail3", { 0, 0.85, -7.0 })
+dragon:bone("Tail5", "Tail4", { 0, 0.5, -8.4 })
+for _, side in ipairs { { "Left", -1 }, { "Right", 1 } } do
+  local x = side[2]
+  dragon:bone(side[1] .. "Wing1", "Chest", { 0.6 * x, 3.0, 1.0 })
+  dragon:bone(side[1] .. "Wing2", side[1] .. "Wing1", { 1.25 * x, 4.1, -0.7 })
+  dragon:bone(side[1] .. "Wing3", side[1] .. "Wing2", { 1.2 * x, 3.45, -2.9 })
+end
+dragon.wing_tip = { 1.35, 2.3, -4.8 }
+
+return { horse = horse, wolf = wolf, deer = deer, hare = hare, dragon = dragon }
