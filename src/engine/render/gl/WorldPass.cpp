@@ -80,9 +80,7 @@ void WorldPass::DrawLand(const View& view, float visibility, FrameBudget& budget
     m_device.Set("tint", Color{});
     m_device.Set("figure", 0.0f);
     m_scenery.Draw(m_device, view, visibility);
-    {
-        for (const auto& [terrain, copy] : ready) copy->DrawCover(m_device, view, *terrain);
-    }
+    for (const auto& [terrain, copy] : ready) copy->DrawCover(m_device, view, *terrain);
     for (const auto& [terrain, copy] : ready) copy->DrawGround(m_device, view, visibility, *terrain);
 }
 
