@@ -7,6 +7,22 @@ local function command(text)
   wait_frames(2)
 end
 
+-- The number that a filter counts: the count drawn nearest to the right of its label.
+local function count_of(filter)
+  local label = locate(filter)
+  local best, nearest
+  for n = 0, 999 do
+    for _, shown in ipairs(find_controls(tostring(n))) do
+      local right = shown.x - label.x
+      if shown.name == "Count" and math.abs(shown.y - label.y) < label.height / 2 and right > 0
+          and (not nearest or right < nearest) then
+        best, nearest = n, right
+      end
+    end
+  end
+  return assert(best, "no count on " .. filter)
+end
+
 local function open_console()
   if TOUCH then
     for finger = 1, 3 do touch_down(finger, 0.3 + 0.1 * finger, 0.6) end
@@ -21,8 +37,10 @@ end
 
 new_game()
 local before = hero()
+assert(can_click "Pause")
 open_console()
 assert(not hero().controllable, "the hero takes input under the console")
+assert(not can_click "Pause", "the HUD stays under the console")
 
 -- Each module's commands act on the game.
 command "player.addGold(500)"
@@ -44,6 +62,7 @@ assert(shows "Gives the player some gold.")
 
 -- A command that fails says so and harms nothing; so does one that never ends.
 local gold = hero().gold
+local errors = count_of "Errors"
 command "player.addGold(1"
 assert(shows "Unknown command 'player.addGold(1'.")
 command "while true do end"
@@ -51,15 +70,22 @@ assert(shows "Unknown command 'while true do end'.")
 command "os.exit(1)"
 assert(shows "Unknown command 'os.exit(1)'." and not has_quit())
 assert(hero().gold == gold)
+assert(count_of "Errors" == errors + 3, "the errors count " .. count_of "Errors")
 
--- The filters follow the log: a warning shows, hides and still counts.
+-- The filters follow the log: a line shows and counts, and while its filter is off it hides but still counts.
+local messages = count_of "Messages"
 command "print('a line for the log')"
 assert(shows "a line for the log")
+assert(count_of "Messages" == messages + 1, "the messages count " .. count_of "Messages")
 click "Messages"
 assert(not shows "a line for the log", "the message filter did not hide its rows")
+click "Command Line"
+command "print('a line while hidden')"
+assert(not shows "a line while hidden")
+assert(count_of "Messages" == messages + 2, "a hidden line was not counted")
 wait(0.2)
 click "Messages"
-assert(shows "a line for the log")
+assert(shows "a line for the log" and shows "a line while hidden")
 
 -- A selected error opens the bug report filled in.
 click "Unknown command 'os.exit(1)'.\nType 'help' to get a list of available commands."
@@ -77,3 +103,4 @@ if TOUCH then click "Close Console" else tap_key "`" end
 wait_frames(2)
 assert(not shows "Type a command, or help")
 wait_until(function() return hero().controllable end, 2, "the hero to take input again")
+assert(can_click "Pause", "the HUD did not come back")

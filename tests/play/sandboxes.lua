@@ -45,6 +45,22 @@ back()
 
 open("03-Logging scripts", "Sandbox_Logging")
 click "Print"
+click "Click"
+-- The console shows the steps of each frame in their order.
+tap_key "`"
+wait_frames(2)
+local shown = texts()
+local frame
+for i, text in ipairs(shown) do
+  frame = text:match "^(%d+)_Update$"
+  if frame then
+    assert(shown[i + 1] == frame .. "_LateUpdate" and shown[i + 2] == frame .. "_EndOfFrame",
+      "the steps of a frame: " .. table.concat(shown, " / ", i, math.min(i + 2, #shown)))
+    break
+  end
+end
+assert(frame, "the console shows no frame's steps")
+tap_key "`"
 back()
 
 expect_error "PersistentEnemyDeath is no longer supported"

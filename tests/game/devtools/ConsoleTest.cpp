@@ -109,7 +109,7 @@ TEST_F(ConsoleTest, CommandsRunInAStateThatKeepsItsGlobalsAndReachesNothingOutsi
 
     for (const char* escape :
          {"io.open('/etc/passwd')", "os.execute('true')", "load('return 1')()", "require('os')", "debug.getinfo(1)",
-          "string.dump(print)", "setmetatable({}, {})", "getmetatable('').__index.rep = nil", "pcall(error)",
+          "string.dump(function() end)", "setmetatable({}, {})", "getmetatable('').__index.rep = nil", "pcall(error)",
           "coroutine.wrap(print)()", "while true do end", "local function f() return 1 + f() end f()",
           "local t = {} while true do t[#t + 1] = ('x'):rep(1000) end", "player.addGold(100", "help "}) {
         SCOPED_TRACE(escape);
