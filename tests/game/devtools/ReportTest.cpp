@@ -111,6 +111,7 @@ TEST_F(ReportTest, ABugReportCarriesEveryFieldInOrderAndItsScreenshotGoesOnlyToT
     const auto forms = Posts("/form");
     ASSERT_EQ(forms.size(), 1u);
     EXPECT_FALSE(forms[0].headers.contains("authorization"));
+    EXPECT_THAT(forms[0].body, testing::Not(HasSubstr("s3cret-id")));
     const Fields form = forms[0].Form();
     ASSERT_EQ(form.size(), 6u);
     EXPECT_EQ(form[0], (std::pair<std::string, std::string>{"t", "Bug"}));
@@ -171,6 +172,8 @@ TEST_F(ReportTest, AMalformedUploadReplyOrAFailedUploadStillSendsTheReport) {
         m_console->FindDescendant("Menus")->GetComponent<MenuStateMachine>()->PopState();
         Tick();
     }
+    // The client id is a secret, even when the upload fails.
+    EXPECT_FALSE(WasLogged("s3cret-id"));
 }
 
 TEST_F(ReportTest, ARefusedPostIsAFailureAndKeepsTheText) {
