@@ -277,6 +277,37 @@ TEST_F(ConsoleTest, TheCountShowsItsLimitAndTheLayoutIsRememberedWithinItsBounds
     EXPECT_EQ(Window().StackTraceHeight(), 50.0f);
 }
 
+TEST_F(ConsoleTest, TheWindowFollowsItsTitleButNeverLeavesTheScreen) {
+    Make();
+    DebugConsole::Open();
+    Tick();
+    const auto window = [&] { return Find("Console Window").GetComponent<RectTransform>()->ScreenRect(); };
+    const auto inView = [&] {
+        const Rect shown = window();
+        const Vec2 screen(Screen::Size());
+        return shown.min.x >= -0.5f && shown.max.y <= screen.y + 0.5f && shown.max.x <= screen.x + 0.5f &&
+               shown.min.y >= -0.5f;
+    };
+    const Rect before = window();
+    const Vec2 title = CenterOf(Find("Title"));
+    Drag(title, title + Vec2(5, -100));
+    Tick();
+    EXPECT_NEAR(window().min.x, before.min.x + 5, 0.5f);
+    EXPECT_NEAR(window().min.y, before.min.y - 100, 0.5f);
+
+    // Thrown far off, it stops at the edges, and so does a place remembered from a larger screen.
+    const Vec2 moved = CenterOf(Find("Title"));
+    Drag(moved, moved + Vec2(-5000, 5000));
+    Tick();
+    EXPECT_TRUE(inView());
+    DestroyNow(m_console);
+    DebugConsolePrefs::SetVector2("WindowPosition", {6000, -6000});
+    Make();
+    DebugConsole::Open();
+    Tick();
+    EXPECT_TRUE(inView());
+}
+
 TEST_F(ConsoleTest, ASecondConsoleIsTurnedAwayWithoutTakingTheFirstOnesParserOrPauseHandler) {
     Make();
     ExpectError("You can't have more than one Debug Console in the game!");
