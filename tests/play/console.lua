@@ -60,6 +60,15 @@ assert(shows "Skill with ID '99999' not found!")
 command "help"
 assert(shows "Gives the player some gold.")
 
+-- Escape leaves the command line without running what it holds.
+local held = hero().gold
+type_text "player.addGold(5)"
+tap_key "Escape"
+wait_frames(2)
+assert(hero().gold == held and shows "player.addGold(5)", "Escape ran the command")
+click "Command Line"
+for _ = 1, #"player.addGold(5)" do tap_key "Backspace" end
+
 -- A command that fails says so and harms nothing; so does one that never ends.
 local gold = hero().gold
 local errors = count_of "Errors"
