@@ -103,6 +103,16 @@ wait(0.1)
 assert(shows "Report a Problem", "the report screen did not open")
 assert(not shows "Type a command, or help", "the console stays shown under the report")
 screenshot(os.getenv "PICTURES" and os.getenv "PICTURES" .. "/bug_report.png" or "/dev/null")
+-- Sent where nothing answers, it says so and keeps its text.
+expect_error "The screenshot could not be uploaded"
+expect_error "The bug report could not be sent"
+click "Email"
+type_text "tester@velmorian.test"
+click "Send"
+wait_until(function() return shows "Your bug report could not be sent! Please try again." end, 10, "the refusal")
+click "OK"
+wait_frames(2)
+assert(shows "Report a Problem" and shows "Type 'help' to get a list of available commands.", "the report lost its text")
 click "Cancel"
 wait_frames(2)
 assert(shows "Type a command, or help", "the console did not come back")

@@ -48,6 +48,9 @@ void BindDialogueFunctions(Driver& driver);
 
 void BindPinFunctions(Driver& driver);
 
+/// Points the report forms at this machine, where nothing answers.
+void BindReportFunctions(Driver& driver);
+
 /// A hash of the simulation: the random generator and every character's place, facing and health.
 std::string StateHash();
 
@@ -67,6 +70,7 @@ inline void BindAllFunctions(Driver& driver) {
     BindCloudFunctions(driver);
     BindDialogueFunctions(driver);
     BindPinFunctions(driver);
+    BindReportFunctions(driver);
 }
 
 }
