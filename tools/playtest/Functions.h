@@ -48,6 +48,8 @@ void BindDialogueFunctions(Driver& driver);
 
 void BindPinFunctions(Driver& driver);
 
+void BindCreatureFunctions(Driver& driver);
+
 /// Points the report forms at this machine, where nothing answers.
 void BindReportFunctions(Driver& driver);
 
@@ -70,6 +72,7 @@ inline void BindAllFunctions(Driver& driver) {
     BindCloudFunctions(driver);
     BindDialogueFunctions(driver);
     BindPinFunctions(driver);
+    BindCreatureFunctions(driver);
     BindReportFunctions(driver);
 }
 
