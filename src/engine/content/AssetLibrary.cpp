@@ -118,10 +118,11 @@ bool AssetLibrary::ReleaseReadAhead(const std::function<bool(const std::string& 
             const auto made = m_realized.find(table);
             if (made == m_realized.end()) continue;
             if (Object* object = made->second) {
-                if (auto* asset = dynamic_cast<Asset*>(object))
-                    DestroyNow(*asset);
-                else
-                    Engine::DestroyNow(object);
+                auto* tree = dynamic_cast<GameObject*>(object);
+                if (auto* asset = dynamic_cast<Asset*>(object)) DestroyNow(*asset);
+                // A template is in no scene, so it is ended as a whole, from its top: its children go with it.
+                else if (tree && tree->IsAlive() && tree->IsTemplate() && !tree->Parent())
+                    Lifecycle::Get().BuryTree(*tree);
             }
             m_realized.erase(made);
         }

@@ -1,3 +1,4 @@
+#include "engine/ai/PerceptionEntity.h"
 #include "engine/content/Assets.h"
 #include "engine/object/Scenes.h"
 #include "engine/render/Mesh.h"
@@ -39,6 +40,21 @@ TEST_F(TileContentTest, WhatATileMadeOfItsOwnGoesOnceNoSceneUsesItAndComesBackWi
     const Ref<Mesh> again = LoadTile("tile_a");
     ASSERT_TRUE(again);
     EXPECT_FALSE(again->Geometry().vertices.empty());
+}
+
+TEST_F(TileContentTest, ATemplateThatATileMadeGoesWithItsContent) {
+    Assets::AddSource("scenes/tile_c", "return scene 'tile_c' { object 'tile_c' { PerceptionEntity { form = object "
+                                       "'Form' { object 'Part' {} } } } }");
+    const auto load = Scenes::LoadAsync("tile_c", LoadMode::Additive);
+    while (!load->isDone) Tick();
+    const Ref<GameObject> form(&Scenes::FindObject("tile_c")->GetComponent<PerceptionEntity>()->Form());
+    ASSERT_TRUE(form && form->IsTemplate());
+
+    Scenes::Unload(*Scenes::FindObject("tile_c"));
+    Tick();
+    Scenes::UnloadUnusedAssets();
+    EXPECT_FALSE(form);
+    Tick();
 }
 
 }
