@@ -154,22 +154,16 @@ local function edda()
     add(answer(base + 5, "I'm on my way.", {}))
     add(line(base + 6, errand.thanks, ERRANDS[i + 1] and { base + 10 } or {}, { sequence = "Speak(voice_high)" }))
   end
-  add(line(90, "Aldmere owes you more than it can pay.", {}, { sequence = "Speak(voice_high)" }), true)
+  add(line(90, "Aldmere owes you more than it can pay.", {}, {
+    condition = state(ERRANDS[#ERRANDS].name, "success"), sequence = "Speak(voice_high)",
+  }), true)
   add(line(91, "Welcome to Aldmere, stranger.", {}, { sequence = "Speak(voice_high)" }), true)
   table.insert(entries, 1, line(0, "", starts))
   return { title = "Edda", actor = "Edda", entries = entries }
 end
 
--- The ending line that follows the last errand must come after all the others are done.
-local function last_errand_done(conversation)
-  for _, entry in ipairs(conversation.entries) do
-    if entry.id == 90 then entry.condition = state(ERRANDS[#ERRANDS].name, "success") end
-  end
-  return conversation
-end
-
 local conversations = {
-  last_errand_done(edda()),
+  edda(),
   {
     title = "Jory", actor = "Jory",
     entries = {
