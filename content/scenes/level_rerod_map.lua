@@ -59,4 +59,5 @@ return scene "Level_Rerod_Map" {
   require "lib/valley/finds",
   require "lib/valley/inhabitants",
   require "lib/valley/townsfolk",
+  require "lib/valley/companions",
 }

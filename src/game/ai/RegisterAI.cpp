@@ -18,10 +18,12 @@
 #include "game/ai/frame/SquadController.h"
 #include "game/ai/frame/SquadMember.h"
 #include "game/ai/frame/Voices.h"
+#include "game/ai/humanoids/AIControllerCompanionMelee.h"
 #include "game/ai/humanoids/AIControllerMelee.h"
 #include "game/ai/humanoids/AIControllerPassive.h"
 #include "game/ai/humanoids/AIMeleeCombatModule.h"
 #include "game/ai/humanoids/AIPassiveCombatModule.h"
+#include "game/ai/humanoids/CompanionModules.h"
 #include "game/ai/nodes/BasicActions.h"
 #include "game/ai/nodes/Decisions.h"
 #include "game/ai/nodes/MoveActions.h"
@@ -39,6 +41,7 @@ void RegisterAI() {
     RegisterClasses<AIAudioController, AICombatController, AIControllerMelee, AIEnemyMeleeCombatModule,
                     AIMeleeCombatModule, AISharedMovementModule, AISharedStatusModule>();
     RegisterClasses<AIAudioControllerPassive, AIControllerPassive, AIPassiveCombatModule>();
+    RegisterClasses<AICompanionFollowModule, AICompanionMeleeCombatModule, AIControllerCompanionMelee>();
     RegisterClasses<CreatureAggressiveAnimationModule, CreatureAggressiveCombatModule, CreatureAudioController,
                     CreatureControllerAggressive, CreatureHeadIK, CreatureSharedMovementModule,
                     CreatureSharedStatusModule, ToggleCreatureHeadIKOnState>();

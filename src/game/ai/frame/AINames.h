@@ -61,6 +61,12 @@ struct AIKey {
     static constexpr Name PURSUER = "pursuer";
     static constexpr Name DISTANCE_TO_PURSUER = "distanceToPursuer";
     static constexpr Name PANICKED_DURATION = "panickedDuration";
+
+    // Of companions, who follow the hero while he is set under "player".
+    static constexpr Name PLAYER = "player";
+    static constexpr Name PLAYER_FOLLOW_TARGET = "playerFollowTarget";
+    static constexpr Name DISTANCE_TO_PLAYER = "distanceToPlayer";
+    static constexpr Name IS_IN_CONVERSATION = "isInConversation";
 };
 
 /// Every key above, which the code reads and authored memory may therefore set.
@@ -114,6 +120,10 @@ inline constexpr Name AI_KEYS[] = {
     AIKey::PURSUER,
     AIKey::DISTANCE_TO_PURSUER,
     AIKey::PANICKED_DURATION,
+    AIKey::PLAYER,
+    AIKey::PLAYER_FOLLOW_TARGET,
+    AIKey::DISTANCE_TO_PLAYER,
+    AIKey::IS_IN_CONVERSATION,
 };
 
 /// The parameters that code shares with the animator controllers of non-player characters.
@@ -136,6 +146,8 @@ struct AIParameter {
     static constexpr Name HIT = "Hit";
     static constexpr Name HIT_ID = "HitID";
     static constexpr Name KNOCK_DOWN = "KnockDown";
+    static constexpr Name DIE = "Die";
+    static constexpr Name RESURECT = "Resurect";
 
     static constexpr Name IS_ATTACKING = "IsAttacking";
     static constexpr Name IS_BLOCKING = "IsBlocking";
