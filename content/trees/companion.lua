@@ -28,14 +28,18 @@ local fight = B.fight {
 -- Turned to the hero by the conversation, it waits for the talk to end.
 local talk = during "isInConversation" { N.hold }
 
--- Its place in the party is a point in the hero's frame; it runs to catch up and walks the last steps, and then looks
--- the way he looks.
+-- Its place in the party is a point in the hero's frame: it runs to catch up and walks the last steps. Right beside him
+-- it stays where it is, so that he can come up to it without its stepping round him.
 local PLACE = "distance(self, playerFollowTarget)"
+local ASTRAY = PLACE .. " > 1 && distanceToPlayer > 2"
 local follow = during "player" {
   Priority {
-    once(PLACE .. " > 4.5") { MoveTo { target = "playerFollowTarget", speed = "runSpeed", closeEnough = 1.6 } },
-    once(PLACE .. " > 1.8") { MoveTo { target = "playerFollowTarget", speed = "walkSpeed", closeEnough = 0.6 } },
-    Sequence { N.at_most(1, FaceTowards { target = "self + forward(player)" }), N.wait_until(PLACE .. " > 1.8") },
+    once(PLACE .. " > 4.5") { MoveTo { target = "playerFollowTarget", speed = "runSpeed", closeEnough = 1.2 } },
+    once(ASTRAY) { MoveTo { target = "playerFollowTarget", speed = "walkSpeed", closeEnough = 0.4 } },
+    Sequence {
+      N.at_most(1, FaceTowards { target = "self + forward(player)" }),
+      N.wait_until(PLACE .. " > 4.5 || " .. ASTRAY),
+    },
   },
 }
 

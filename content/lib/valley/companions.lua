@@ -19,7 +19,7 @@ return object "Companions" {
   companion(with(post(262, 12.5), {
     id = "brenna", name = "Brenna", title = "Brenna of the Mill", conversation = "Brenna", level = 3,
     stats = { maxHealth = 120, armor = 25, physicalDamage = { min = 14, max = 20 }, criticalChance = 12 },
-    sword = "short_sword", shield = "wooden_shield",
+    sword = "short_sword", shield = "oakheart",
     memory = { attackInterval = 1.6, blockChance = 25 },
     looks = {
       gender = "female", suit = "wayfarer", without = { "helmet", "shoulders" },

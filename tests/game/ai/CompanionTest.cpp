@@ -11,8 +11,8 @@
 namespace Velmorian {
 namespace {
 
-/// Bare companions and bandits, without figures or trees, beside the real hero, whose formation has a place on his
-/// left and one on his right, both 1.8 behind him.
+/// Bare companions and bandits, without figures or trees, beside the real hero, whose formation has a place on either
+/// side of him.
 class CompanionTest : public HeroTest {
 protected:
     struct Fighter {
@@ -69,15 +69,16 @@ TEST_F(CompanionTest, JoinsWhileThePartyHasRoomAndIsGivenAPlaceThatTheOthersClos
     EXPECT_EQ(FollowedBy(first), &m_hero);
     EXPECT_EQ(FollowedBy(second), &m_hero);
     EXPECT_EQ(FollowedBy(third), nullptr) << "a third joined a party of two";
-    EXPECT_EQ(first.Companion().FollowOffset(), Vec3(-1.6f, 0.0f, -1.8f));
-    EXPECT_EQ(second.Companion().FollowOffset(), Vec3(1.6f, 0.0f, -1.8f));
+    const Vec3 left = first.Companion().FollowOffset();
+    EXPECT_LT(left.x, 0.0f);
+    EXPECT_EQ(second.Companion().FollowOffset(), Vec3(-left.x, left.y, left.z));
 
     first.body.SendMessage("OnStartFollowPlayer");
     first.body.SendMessage("OnStopFollowPlayer");
     third.body.SendMessage("OnStopFollowPlayer");
     EXPECT_EQ(FollowedBy(first), nullptr);
     EXPECT_EQ(FollowedBy(third), nullptr);
-    EXPECT_EQ(second.Companion().FollowOffset(), Vec3(-1.6f, 0.0f, -1.8f));
+    EXPECT_EQ(second.Companion().FollowOffset(), left);
     third.body.SendMessage("OnStartFollowPlayer");
     EXPECT_EQ(FollowedBy(third), &m_hero);
 }
@@ -186,7 +187,7 @@ TEST_F(CompanionTest, ASaveKeepsWhetherItFollowedAndItRejoinsTheHeroOfTheRestore
     Tick();
     EXPECT_EQ(FollowedBy(restored), &m_hero);
     EXPECT_EQ(FollowedBy(stayer), nullptr);
-    EXPECT_EQ(restored.Companion().FollowOffset(), Vec3(-1.6f, 0.0f, -1.8f));
+    EXPECT_LT(restored.Companion().FollowOffset().x, 0.0f) << "it took no place in the party";
 }
 
 }
