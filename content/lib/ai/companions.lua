@@ -53,8 +53,9 @@ return function(spec)
     require "lib/ai/harness",
     fighter.parts { dissolve = false },
     object "attack_marker" { position = { 0, 0, 1.2 } },
-    -- Close enough to be asked only by one who walks up to it, and not from the hero's side as it follows him.
-    SphereCollider { center = { 0, 1, 0 }, radius = 1.3, trigger = true },
+    -- Close enough to be asked only by one who walks right up to it, and not from beside the hero as it follows him,
+    -- where it would keep the interact key from his horse or a chest.
+    SphereCollider { center = { 0, 1, 0 }, radius = 0.9, trigger = true },
     ConversationBridge { conversation = spec.conversation, actorName = spec.conversation, interactionMode = "OnUse" },
     ConversantsFaceEachOther {},
     LipSyncBridge {},
