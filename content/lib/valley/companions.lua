@@ -14,7 +14,7 @@ return object "Companions" {
     id = "edric", name = "Edric", title = "Sergeant Edric", conversation = "Edric", level = 3,
     stats = { maxHealth = 150, armor = 35, physicalDamage = { min = 16, max = 22 } },
     sword = "knights_sword", shield = "heater_shield",
-    looks = { suit = "sergeant", without = { "helmet" }, beard = "full", hair = "short", hair_color = 6, tone = 3, body = "strong", brows = "stern" },
+    looks = { suit = "sergeant", without = { "helmet", "gloves", "shoulders" }, beard = "short", hair = "short", hair_color = 6, tone = 3, body = "strong", brows = "stern" },
   })),
   companion(with(post(262, 12.5), {
     id = "brenna", name = "Brenna", title = "Brenna of the Mill", conversation = "Brenna", level = 3,
@@ -22,7 +22,7 @@ return object "Companions" {
     sword = "short_sword", shield = "oakheart",
     memory = { attackInterval = 1.6, blockChance = 25 },
     looks = {
-      gender = "female", suit = "wayfarer", without = { "helmet", "shoulders" },
+      gender = "female", suit = "wayfarer", without = { "helmet", "shoulders", "gloves" },
       hair = "braids", hair_color = 2, tone = 2, body = "lean", face = "sharp", marking = "freckles",
     },
   })),
