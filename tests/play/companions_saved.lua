@@ -1,5 +1,6 @@
 -- A save keeps who follows the hero and where each companion stands: after a load, and after a restart, Brenna is in
--- his party where she was, Edric at his post by the well, each of them once, and their talk knows it.
+-- his party where she was, Edric at his post by the well, each of them once, and their talk knows it. So does a visit
+-- to the barrow, from which Brenna does not come along: she waits where he left her, and rejoins him when he is back.
 local party, village = require "support/party", require "support/village"
 
 local function assert_as_saved(at)
@@ -21,6 +22,14 @@ if STAGE == "restarted" then
   continue_game()
   local function place(name) return { x = tonumber(recall(name .. "_x")), z = tonumber(recall(name .. "_z")) } end
   assert_as_saved { brenna = place "brenna", edric = place "edric" }
+
+  load_scene "Level_Barrow"
+  assert(not pcall(party.get, "Brenna"), "Brenna came into the barrow")
+  load_scene("Level_Rerod_Map", "Barrow")
+  wait_until(function() return hero() and hero().controllable end, 10, "the hero back in the valley")
+  wait_until(function() return party.follows "Brenna" end, 3, "Brenna to rejoin the hero")
+  assert(party.count "Brenna" == 1 and party.count "Edric" == 1, "a companion is there twice")
+  assert(party.get("Brenna").distanceToPlayer > 100, "Brenna did not wait in the village")
   return
 end
 
