@@ -6,12 +6,6 @@ local A, S = require "lib/animator", require "lib/ai/states"
 
 local MOVES = { "Attack", "Block", "Dodge", "Taunt" }
 
--- Leads back to walking, with or without the sword in hand.
-local function resume(states, condition, options)
-  local armed = condition and condition .. ", IsArmed" or "IsArmed"
-  return { A.go(states, "Fight", armed, options), A.go(states, "Explore", condition, options) }
-end
-
 -- Lies still for so long, then the clip of getting up ends with OnResurected.
 local function revival()
   return {
@@ -19,7 +13,7 @@ local function revival()
     A.state "Rising" { clip = "clips/explore/resurrect" },
     A.go("Die", "Lying", "Resurect", { blend = 0.3 }),
     A.go("Lying", "Rising", nil, { exit = 1, blend = 0.2 }),
-    resume("Rising", nil, { exit = 0.95 }),
+    S.resume("Rising", nil, { exit = 0.95 }),
   }
 end
 
@@ -28,10 +22,7 @@ return function(spec)
   return AnimatorController {
     layers = {
       A.layer "Base" {
-        A.state "Explore" {
-          A.blend("MoveVertical", { [0] = "clips/explore/idle", [1.6] = "clips/explore/walk", [5] = "clips/explore/run" }),
-          S.drops(MOVES),
-        },
+        S.explore(MOVES),
         A.state "Draw" { clip = "clips/sword/draw" },
         A.state "Sheathe" { clip = "clips/sword/sheathe" },
         A.state "Fight" { A.strafe("sword", { metres = true }), S.drops { "Hit", "Block", "Dodge" } },
@@ -70,8 +61,8 @@ return function(spec)
         A.go({ "Fight", "Draw", "Taunt" }, "Dodge", "Dodge", { blend = 0.05 }),
         A.go({ "Fight", "Draw", "Taunt" }, "Attack", "Attack", { blend = 0.1 }),
         A.go("Fight", "Taunt", "Taunt"),
-        resume({ "Draw", "Sheathe", "Attack", "Block", "Dodge", "Taunt", "Hit", "GetUp" }, nil, { exit = 0.9 }),
-        resume("Stunned", "!IsStunned", { blend = 0.25 }),
+        S.resume({ "Draw", "Sheathe", "Attack", "Block", "Dodge", "Taunt", "Hit", "GetUp" }, nil, { exit = 0.9 }),
+        S.resume("Stunned", "!IsStunned", { blend = 0.25 }),
         spec.revives and revival() or false,
       },
     },
