@@ -100,7 +100,7 @@ TEST_F(CompanionTest, KnowsItsPlaceInTheHerosFrameAndHowFarAwayHeIsSeenFromAbove
     EXPECT_EQ(FollowedBy(companion), nullptr) << "the place is published whether it follows or not";
 }
 
-TEST_F(CompanionTest, TalksOnlyOutOfCombat) {
+TEST_F(CompanionTest, TalksOnlyOutOfCombatAndAlive) {
     const Fighter companion = Place("companion", {0, 0, 0});
     const Fighter bandit = Place("bandit", {0, 0, 4});
     EXPECT_TRUE(companion.Companion().CanStartConversation());
@@ -112,6 +112,10 @@ TEST_F(CompanionTest, TalksOnlyOutOfCombat) {
     companion.Sees({bandit});
     Tick();
     EXPECT_FALSE(companion.Companion().CanStartConversation());
+    companion.Dies();
+    Tick();
+    EXPECT_FALSE(companion.Memory().GetBool("isInCombat"));
+    EXPECT_FALSE(companion.Companion().CanStartConversation()) << "a corpse offers to talk";
 }
 
 TEST_F(CompanionTest, KeepsItsSlotOnABusyOpponentAndDropsALostOneWithoutASearch) {

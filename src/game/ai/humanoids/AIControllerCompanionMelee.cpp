@@ -18,6 +18,8 @@ void AIControllerCompanionMelee::Describe(Type<AIControllerCompanionMelee>& type
 }
 
 bool AIControllerCompanionMelee::CanStartConversation() const {
+    // The dead are out of combat too, but have nothing to say until they get up.
+    if (GetCharacter() && GetCharacter()->Health() <= 0) return false;
     const AIMeleeCombatModule* module = CombatElement();
     return !module || !module->IsInCombat();
 }

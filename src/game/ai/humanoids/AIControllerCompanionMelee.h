@@ -21,7 +21,7 @@ class AIControllerCompanionMelee final : public AIControllerMelee,
 public:
     static void Describe(Type<AIControllerCompanionMelee>& type);
 
-    /// Never in the middle of a fight.
+    /// Never in the middle of a fight, nor while it lies fallen.
     bool CanStartConversation() const override;
     void OnConversationStart() override;
     void OnConversationEnd() override;
