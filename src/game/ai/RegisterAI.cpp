@@ -6,6 +6,9 @@
 #include "game/ai/creatures/CreatureAggressiveAnimationModule.h"
 #include "game/ai/creatures/CreatureAggressiveCombatModule.h"
 #include "game/ai/creatures/CreatureControllerAggressive.h"
+#include "game/ai/creatures/CreatureControllerPassive.h"
+#include "game/ai/creatures/CreaturePassiveAnimationModule.h"
+#include "game/ai/creatures/CreaturePassiveCombatModule.h"
 #include "game/ai/creatures/ToggleCreatureHeadIKOnState.h"
 #include "game/ai/dragon/RegisterDragon.h"
 #include "game/ai/frame/AIAvatarBridge.h"
@@ -54,6 +57,7 @@ void RegisterAI() {
     RegisterClasses<CreatureAggressiveAnimationModule, CreatureAggressiveCombatModule, CreatureAudioController,
                     CreatureControllerAggressive, CreatureHeadIK, CreatureSharedMovementModule,
                     CreatureSharedStatusModule, ToggleCreatureHeadIKOnState>();
+    RegisterClasses<CreatureControllerPassive, CreaturePassiveAnimationModule, CreaturePassiveCombatModule>();
     RegisterClasses<AlarmOnlookers, BlockAttack, Break, ChooseFleeDestination, ChooseKnockBackDestination,
                     ChooseWanderDestination, CreatureAttack, Dodge, HitRangeCheck, Idle, OccupyFlankingSlot,
                     RandomTimer, RangedAttack, SendMessage, SwordAttack, TauntOpponent, VacateFlankingSlot>();

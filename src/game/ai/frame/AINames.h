@@ -68,6 +68,10 @@ struct AIKey {
     static constexpr Name PLAYER_FOLLOW_TARGET = "playerFollowTarget";
     static constexpr Name DISTANCE_TO_PLAYER = "distanceToPlayer";
     static constexpr Name IS_IN_CONVERSATION = "isInConversation";
+
+    // Of game animals, who run from whoever hunts them.
+    static constexpr Name PREDATOR = "predator";
+    static constexpr Name DISTANCE_TO_PREDATOR = "distanceToPredator";
 };
 
 /// Every key above, which the code reads and authored memory may therefore set.
@@ -126,6 +130,8 @@ inline constexpr Name AI_KEYS[] = {
     AIKey::PLAYER_FOLLOW_TARGET,
     AIKey::DISTANCE_TO_PLAYER,
     AIKey::IS_IN_CONVERSATION,
+    AIKey::PREDATOR,
+    AIKey::DISTANCE_TO_PREDATOR,
 };
 
 /// The parameters that code shares with the animator controllers of non-player characters.
