@@ -58,6 +58,7 @@ return scene "Level_Rerod_Map" {
 
   require "lib/valley/finds",
   require "lib/valley/inhabitants",
+  require "lib/valley/bears",
   require "lib/valley/townsfolk",
   require "lib/valley/companions",
 }
