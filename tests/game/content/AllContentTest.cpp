@@ -9,6 +9,7 @@
 #include "engine/object/Scenes.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "game/Game.h"
+#include "game/combat/feedback/CameraShakes.h"
 #include "game/core/characters/FactionSettings.h"
 #include "game/core/items/ItemDatabase.h"
 #include "game/core/resources/ProjectPrefs.h"
@@ -213,4 +214,24 @@ TEST_F(GameTest, EveryPieceOfGearThatAFighterCarriesIsInTheCatalogue) {
         EXPECT_TRUE(value.IsNumber() && equipable.contains(static_cast<int>(value.Number()))) << path << ": " << key;
     });
     EXPECT_GT(named, 10);
+}
+
+TEST_F(GameTest, EveryCameraShakeThatContentOrCombatAsksForIsAProfileOfTheCamera) {
+    std::set<std::string, std::less<>> profiles;
+    VisitAllContent([&](const std::string&, const Data& table, std::string_view key, const Data& value) {
+        if (table.ClassName() == "CameraShake" && key == "profiles")
+            for (const Data& profile : value.Items()) profiles.emplace(profile["name"].Text());
+    });
+    ASSERT_FALSE(profiles.empty());
+
+    // The camera only warns of an unknown profile, and then stays still.
+    for (const EnumMember& shake : EnumMembers<Velmorian::Shake>())
+        EXPECT_TRUE(profiles.contains(shake.name)) << shake.name;
+    int named = 0;
+    VisitAllContent([&](const std::string& path, const Data&, std::string_view key, const Data& value) {
+        if (key != "cameraShakeProfile") return;
+        ++named;
+        EXPECT_TRUE(value.IsText() && profiles.contains(value.Text())) << path;
+    });
+    EXPECT_GT(named, 0);
 }
