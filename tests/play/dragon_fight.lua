@@ -131,3 +131,9 @@ move()
 wait_until(function() return dragon().state == "Base.Die" end, 3, "the dragon to die")
 wait(3)
 print(("the dragon fell at %.1f s; state %s"):format(now(), state_hash()))
+if STAGE == "again" then
+  assert(recall "hash" == tostring(state_hash()), "the same seed fought the dragon another way")
+else
+  remember("hash", tostring(state_hash()))
+  run_again "again"
+end
