@@ -15,6 +15,12 @@ struct LockedDoorSaveData final : ComponentStorage {
     void Members(Archive& archive) override;
 };
 
+struct RememberedDeathSaveData final : ComponentStorage {
+    bool isDead = false;
+
+    void Members(Archive& archive) override;
+};
+
 /// One element per entry of a spawner. In a record from a file the arrays may differ in length.
 struct DynamicCharacterSpawnSaveData final : ComponentStorage {
     std::vector<int> health;
