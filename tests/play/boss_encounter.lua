@@ -1,8 +1,8 @@
 -- A bear of the beast's lair gives up its chase of the hero at its limit and goes home. Emberback sleeps in the lair
 -- until the hero comes within its reach. Then it hunts him, stamps the dust up and
 -- throws fire at him from afar; when he leaves the lair it goes back to sleep, and the fight is over for him.
--- Killed, it stays dead: saved and loaded in a new run of the game, it neither stands in its lair again nor pays its
--- experience twice.
+-- Killed, it stays dead: when its tile is built again, and saved and loaded in a new run of the game, it neither
+-- stands in its lair again nor pays its experience twice.
 local beasts = require "support/beasts"
 local world = require "support/world"
 
@@ -89,6 +89,13 @@ local function play_the_lair()
   wound(beasts.named("Emberback").id, 100000)
   wait_until(function() return not hero().in_combat end, 15, "the fight to end with Emberback's death")
   wait_until(function() return not beasts.named "Emberback" end, 30, "its body to go")
+  -- Its tile goes when the hero is far off, and is built again when he comes back: it stays dead.
+  world.go(LAIR[1], LAIR[2] - 1500)
+  assert(#objects "ActivateEncounterObject" == 0, "the lair's tile is still there")
+  world.go(LAIR[1] - 2, LAIR[2] - 10)
+  wait(3)
+  assert(#objects "ActivateEncounterObject" == 1, "the lair's tile is not back")
+  assert(not beasts.named "Emberback", "Emberback stands again when its tile comes back")
   press "Quicksave"
   wait(1)
   remember("experience", tostring(hero().experience))
