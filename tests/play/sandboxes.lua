@@ -50,6 +50,7 @@ back()
 expect_error "PersistentEnemyDeath is no longer supported"
 expect_error "PersistentPlayerPosition is no longer supported."
 expect_error "ResetTestOnEscape is no longer supported."
+expect_error "Please use AIAudioController instead of AIAudioControllerRanged!"
 open("04-Unsupported components", "Sandbox_Unsupported")
 back()
 
@@ -94,6 +95,7 @@ back()
 local others = {
   "09-Root motion", "10-Arena", "11-Combat", "12-Controls and widgets", "13-Doors, gates and portals", "14-Item icons",
   "15-Items", "16-Motion", "17-Wardrobe", "18-Workshop", "19-Click to move", "20-Half resolution",
+  "21-Archery", "22-Dragon",
 }
 -- The list is taller than the screen: wheel down over it until the button shows.
 local function shown(label)
@@ -125,6 +127,24 @@ for _, label in ipairs(others) do
     wait_until(function()
       return objects("HumanoidRootMotionTest")[1].z > 0.5 and objects("WaterPlatformClimbTest")[1].z > 0.5
     end, 5, "the walkers to walk")
+    -- One reaches for the lantern with his right hand, as far as his arm goes.
+    local hand, lantern = place_of("Reacher", "RightHand"), place_of "Lantern"
+    assert(distance_between(hand, lantern) < 0.1, "the right hand is " .. distance_between(hand, lantern) .. " m from the lantern")
+    -- The recorder stops the wolf on a frame of the last 500, and steps through them.
+    local wolf = objects("WaterPlatformClimbTest")[1]
+    gui_click "Pause"
+    wait_frames(2)
+    local held = objects("WaterPlatformClimbTest")[1]
+    wait(0.3)
+    assert(objects("WaterPlatformClimbTest")[1].z == held.z and held.z >= wolf.z, "the wolf walked on in the recording")
+    local jaw = place_of("Climbing Wolf", "Head")
+    gui_click "Next"
+    wait_frames(2)
+    local head = place_of("Climbing Wolf", "Head")
+    assert(head.x ~= jaw.x or head.y ~= jaw.y or head.z ~= jaw.z, "Next showed the same frame")
+    gui_click "Play"
+    wait(0.3)
+    assert(objects("WaterPlatformClimbTest")[1].z > held.z, "the wolf did not walk on after Play")
   end
   if label == "19-Click to move" then
     -- Held on the lawn to the right of the middle, the button sends the wolf there.
@@ -133,6 +153,14 @@ for _, label in ipairs(others) do
     wait(0.2)
     key_up "Mouse Left"
     wait_until(function() return objects("AIRig")[1].x > 1.5 end, 5, "the wolf to walk to the marker")
+  end
+  if label == "21-Archery" then
+    -- The archer looses arrow after arrow at the straw.
+    wait_until(function()
+      for _, arrow in ipairs(objects "PooledProjectile") do
+        if arrow.z > 8 then return true end
+      end
+    end, 8, "an arrow in flight")
   end
   back()
 end

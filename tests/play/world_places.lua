@@ -11,8 +11,9 @@ local PLACES = {
   { name = "Dragon's Lair", at = { 620, 2000 }, roads = { { 560, 1740 } }, has = { ["Scorched Rock"] = 8, Landmark = 1 } },
 }
 local SPAWNER, TRAVEL_POINT = { 18, 12 }, { -12, -16 }
--- What may stand there: the anchors themselves and the landmark in the middle.
-local ANCHORED = { ["Travel Point"] = true, Spawner = true, Landmark = true }
+-- What may stand there: the anchors themselves (a spawner with its trigger) and the landmark in the middle.
+local ANCHORED = { ["Travel Point"] = true, Spawner = true, spawn_trigger = true, despawn_trigger = true, combat_trigger = true,
+  Landmark = true }
 
 local function offset() return world_offset() or { x = 0, z = 0 } end
 

@@ -8,8 +8,8 @@ local function sensors(options)
     eyeHeight = options.eye_height,
   }
   return {
-    VisualSensor(with(sight, { name = "VisualSensor", range = 16, fieldOfView = 160, nearRange = options.near_range })),
-    VisualSensor(with(sight, { name = "AlertSensor", range = 24 })),
+    VisualSensor(with(sight, { name = "VisualSensor", range = options.range or 16, fieldOfView = 160, nearRange = options.near_range })),
+    VisualSensor(with(sight, { name = "AlertSensor", range = (options.range or 16) + 8 })),
   }
 end
 
@@ -44,6 +44,32 @@ function R.melee(memory)
     animator = RuntimeAvatarAnimator {},
   }
 end
+
+-- Those who fight from afar see further, keep their distance, and shoot as often as `shotInterval` says once the
+-- opponent is within `shotRange`. One who comes closer than `tooClose` is backed away from, or dodged.
+local SHOOTER = {
+  walkSpeed = 1.5, runSpeed = 4.2,
+  shotRange = 20, keepDistance = 10, tooClose = 5, shotInterval = 2.6,
+  dodgeChance = 45, dodgeCooldown = 3,
+  maxFollowDistance = 36, wanderRadius = 6,
+}
+
+local function shooter(module, defaults)
+  return function(memory)
+    return AIRig {
+      tree = "trees/ranged",
+      memory = with(with(SHOOTER, defaults), memory or {}),
+      modules = { module, AISharedMovementModule {}, AISharedStatusModule {} },
+      sensors = sensors { eye_height = 1.6, near_range = 5, range = 22 },
+      motor = motor(420),
+      animator = RuntimeAvatarAnimator {},
+    }
+  end
+end
+
+R.ranged = shooter(AIEnemyRangedCombatModule {}, {})
+-- A spell flies slower than an arrow, so casters stand closer.
+R.magic = shooter(AIEnemyMagicCombatModule {}, { shotRange = 16, keepDistance = 8, shotInterval = 3 })
 
 -- Townsfolk keep an eye on outlaws and beasts as well as on the hero.
 local TOWNSFOLK = {

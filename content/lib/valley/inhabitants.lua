@@ -1,4 +1,5 @@
--- The valley's enemies. They grow in number along the road: one at the cart, two on the way to the camp, five in it.
+-- The valley's enemies. They grow in number along the road: one at the cart, two on the way to the camp, five in it,
+-- and lookouts with bows and spells on the cliff above the lake.
 -- Each group comes when the hero nears it. The bandits stay dead; the wolves are back some minutes after a kill.
 
 local at, land = require "lib/valley/places", require("lib/valley/scenery").land
@@ -32,6 +33,11 @@ return {
 
   band("camp_band", "Camp Band", at.camp, BANDITS, {
     { "bandit_brute", 0, 3, 200 }, { "bandit", -6, -11.5, 206 }, { "bandit_cutthroat", 4, -5, 215 }, { "bandit", -3, -1, 320 }, { "bandit", 4, 1, 150 },
+  }),
+
+  -- Lookouts at the broken tower on the cliff, who shoot at whoever climbs up for its chest.
+  band("cliff_lookouts", "Cliff Lookouts", { at.cliff[1] - 3, at.cliff[2] - 4 }, BANDITS, {
+    { "bandit_archer", 3, -1, 230 }, { "bandit_archer", -4, 2, 215 }, { "bandit_caster", 0, 5, 200 },
   }),
 
   band("wolf_pack", "Wolf Pack", at.den, WOLVES, {
