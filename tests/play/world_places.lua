@@ -15,20 +15,7 @@ local SPAWNER, TRAVEL_POINT = { 18, 12 }, { -12, -16 }
 local ANCHORED = { ["Travel Point"] = true, Spawner = true, spawn_trigger = true, despawn_trigger = true, combat_trigger = true,
   Landmark = true }
 
-local function offset() return world_offset() or { x = 0, z = 0 } end
-
---- Jumps across the world in strides that let the tiles on the way load.
-local function go(x, z)
-  for _ = 1, 12 do
-    local here = truly(hero())
-    local dx, dz = x - here.x, z - here.z
-    local left = math.sqrt(dx * dx + dz * dz)
-    if left < 1 then return end
-    local part = math.min(1, 300 / left)
-    teleport(here.x + dx * part + offset().x, here.z + dz * part + offset().z)
-    wait(1.5)
-  end
-end
+local offset, go = world.offset, world.go
 
 --- Walks straight at a true place, and fails where something stops the hero on the way.
 local function walk_straight(x, z, what)
@@ -44,6 +31,7 @@ local function walk_straight(x, z, what)
     face(goal().x, goal().z)
     move(0, 1)
     wait(0.1)
+    world.clear_beasts()
   end
   move()
 end

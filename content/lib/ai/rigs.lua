@@ -13,17 +13,18 @@ local function sensors(options)
   }
 end
 
--- Root motion moves the body at the velocity that the motor tells the animator, and the motor turns it.
-local function motor(rotation_speed)
+-- Root motion moves the body at the velocity that the motor tells the animator, and the motor turns it. `extra` are
+-- more parameters that it forwards.
+local function motor(rotation_speed, extra)
   return RuntimeAvatarMotor {
     rotationSpeed = rotation_speed,
     closeEnoughAngle = 8,
     maxHeightOffset = 2.5,
     overrideRootRotation = true,
-    forwardedParameters = {
+    forwardedParameters = concat({
       { parameterName = "MoveVertical", motorField = "VelocityZ", dampTime = 0.1 },
       { parameterName = "MoveHorizontal", motorField = "VelocityX", dampTime = 0.1 },
-    },
+    }, extra or {}),
   }
 end
 
@@ -104,8 +105,45 @@ function R.aggressive_creature(memory)
       CreatureAggressiveCombatModule {}, CreatureAggressiveAnimationModule {},
       CreatureSharedMovementModule {}, CreatureSharedStatusModule {},
     },
-    sensors = sensors { eye_height = 0.9, near_range = 8 },
+    -- Game animals as well as the hero.
+    sensors = sensors { eye_height = 0.9, near_range = 8, layers = { "Player", "Companion", "Animal" } },
     motor = motor(360),
+  }
+end
+
+-- A creature with a mind of its own (CreatureBrain on its root) borrows only the senses and legs of a rig.
+function R.creature_mind(options)
+  return AIRig {
+    modules = { CreatureBrainStep {} },
+    sensors = sensors { eye_height = options.eye_height, near_range = options.near_range },
+    motor = motor(options.rotation_speed),
+  }
+end
+
+-- Game animals see all round. They keep watch on whatever is in view, run from enemies (wolves) and from
+-- whoever hurts them, and from anyone at all who comes within `senses.shy` metres; they run until they are
+-- `safeDistance` away and calm. Each bolt is some `dash` metres, in a direction that swerves.
+local PREY = {
+  walkSpeed = 1.2, runSpeed = 6.4, dash = 12, freezeChance = 0, safeDistance = 32, panicDuration = 6, wanderRadius = 10,
+}
+
+R.PREY_SPEEDS = { "walkSpeed", "runSpeed" }
+
+--- `senses` has the `eye_height` and the `shy` distance.
+function R.passive_creature(memory, senses)
+  local sight = { layers = { "Player", "Companion", "Enemy" }, sightMask = { "Default", "Ground" }, eyeHeight = senses.eye_height }
+  return AIRig {
+    tree = "trees/passive_creature",
+    memory = with(PREY, memory or {}),
+    modules = {
+      CreaturePassiveCombatModule {}, CreaturePassiveAnimationModule {},
+      CreatureSharedMovementModule {}, CreatureSharedStatusModule {},
+    },
+    sensors = {
+      VisualSensor(with(sight, { name = "VisualSensor", range = 26, fieldOfView = 360 })),
+      VisualSensor(with(sight, { name = "ShySensor", range = senses.shy, fieldOfView = 360 })),
+    },
+    motor = motor(480, { { parameterName = "MoveInput", motorField = "VelocityZ", dampTime = 0.1 } }),
   }
 end
 

@@ -3,9 +3,18 @@
 #include "engine/ai/WorkingMemory.h"
 #include "game/ai/frame/AINames.h"
 
+#include "game/ai/creatureai/BossEffects.h"
+#include "game/ai/creatureai/CombatTextSystemCustom.h"
+#include "game/ai/creatureai/CreatureAIAudio.h"
+#include "game/ai/creatureai/CreatureAIBridge.h"
+#include "game/ai/creatureai/CreatureAIPlayerDamage.h"
+#include "game/ai/creatureai/StatusEffectCreatureAI.h"
 #include "game/ai/creatures/CreatureAggressiveAnimationModule.h"
 #include "game/ai/creatures/CreatureAggressiveCombatModule.h"
 #include "game/ai/creatures/CreatureControllerAggressive.h"
+#include "game/ai/creatures/CreatureControllerPassive.h"
+#include "game/ai/creatures/CreaturePassiveAnimationModule.h"
+#include "game/ai/creatures/CreaturePassiveCombatModule.h"
 #include "game/ai/creatures/ToggleCreatureHeadIKOnState.h"
 #include "game/ai/dragon/RegisterDragon.h"
 #include "game/ai/frame/AIAvatarBridge.h"
@@ -32,6 +41,7 @@
 #include "game/ai/nodes/Decisions.h"
 #include "game/ai/nodes/MoveActions.h"
 #include "game/ai/nodes/PlaceActions.h"
+#include "game/core/characters/Character.h"
 
 namespace Velmorian {
 
@@ -51,10 +61,14 @@ void RegisterAI() {
     RegisterClasses<CreatureAggressiveAnimationModule, CreatureAggressiveCombatModule, CreatureAudioController,
                     CreatureControllerAggressive, CreatureHeadIK, CreatureSharedMovementModule,
                     CreatureSharedStatusModule, ToggleCreatureHeadIKOnState>();
+    RegisterClasses<CreatureControllerPassive, CreaturePassiveAnimationModule, CreaturePassiveCombatModule>();
     RegisterClasses<AlarmOnlookers, BlockAttack, Break, ChooseFleeDestination, ChooseKnockBackDestination,
                     ChooseWanderDestination, CreatureAttack, Dodge, HitRangeCheck, Idle, OccupyFlankingSlot,
                     RandomTimer, RangedAttack, SendMessage, SwordAttack, TauntOpponent, VacateFlankingSlot>();
     RegisterClasses<Fail, Invert, RandomChanceConstraint, Succeed>();
+    RegisterClasses<ActivateEncounterObject, BossParticleController, BossProjectile, CombatTextSystemCustom,
+                    CreatureAIAudio, CreatureAICustomDeath, CreatureAIPlayerDamage, StatusEffectCreatureAI>();
+    InstallCreatureAIHooks();
     RegisterDragon();
 }
 

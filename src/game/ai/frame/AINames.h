@@ -62,6 +62,10 @@ struct AIKey {
     static constexpr Name PURSUER = "pursuer";
     static constexpr Name DISTANCE_TO_PURSUER = "distanceToPursuer";
     static constexpr Name PANICKED_DURATION = "panickedDuration";
+
+    // Of game animals, who run from whoever hunts them.
+    static constexpr Name PREDATOR = "predator";
+    static constexpr Name DISTANCE_TO_PREDATOR = "distanceToPredator";
 };
 
 /// Every key above, which the code reads and authored memory may therefore set.
@@ -116,6 +120,8 @@ inline constexpr Name AI_KEYS[] = {
     AIKey::PURSUER,
     AIKey::DISTANCE_TO_PURSUER,
     AIKey::PANICKED_DURATION,
+    AIKey::PREDATOR,
+    AIKey::DISTANCE_TO_PREDATOR,
 };
 
 /// The parameters that code shares with the animator controllers of non-player characters.
