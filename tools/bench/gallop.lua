@@ -40,6 +40,9 @@ lap()
 local first_lap = frame_stats()
 while ridden < 10000 do lap() end
 local later_laps = frame_stats()
+-- The first picture makes at once all that the undrawn laps left for the GPU, as the game does behind a loading screen
+-- and never again while it draws every frame; it is not one of the ride's.
+draw_stats()
 next_draw = now()
 lap()
 table.sort(drawn)

@@ -40,12 +40,13 @@ return function(spec)
       object "Major Streamer" {
         tag = "SceneStreamer",
         -- With a ring, the far form takes over two tiles out.
-        Streamer { sceneCollection = ref "../Grid", streamerActive = false, loadingRange = { 1, 0, 1 },
+        Streamer { sceneCollection = ref "../Grid", streamerActive = false, loadingRange = { 1, 0, 1 }, canUnloadResources = true,
           deloadingRange = spec.ring and { 1, 0, 1 } or { 2, 0, 2 }, terrainNeighbours = ref "../Seams" },
       },
       spec.ring and object "Minor Streamer" {
         tag = "SceneStreamer",
         Streamer { sceneCollection = ref "../Ring", streamerActive = false, looping = true, useLoadingRangeMin = true,
+          canUnloadResources = true,
           loadingRange = { 2, 0, 2 }, loadingRangeMin = { 1, 0, 1 }, deloadingRange = { 2, 0, 2 } },
       } or nil,
       object "Seams" { TerrainNeighbours { worldMover = ref "../Mover" } },

@@ -90,7 +90,45 @@ std::optional<Reader> AssetLibrary::Find(std::string_view path) {
 
 void AssetLibrary::ReadAhead(std::string_view path) {
     const std::string key = ToLower(path);
-    if (m_files.contains(key) && !m_found.contains(key)) m_reader->Request(key);
+    if (!m_files.contains(key)) return;
+    m_readAhead[key] = ++m_lastReadAhead;
+    if (!m_found.contains(key)) m_reader->Request(key);
+}
+
+bool AssetLibrary::ReleaseReadAhead(const std::function<bool(const std::string& path)>& isInUse, int files, int kept) {
+    // The files out of use, those asked for last first. One still on the reader's thread is in use.
+    std::vector<std::pair<int, std::string>> unused;
+    for (const auto& [path, asked] : m_readAhead)
+        if (m_found.contains(path) && !isInUse(path)) unused.emplace_back(asked, path);
+    std::ranges::sort(unused, std::greater());
+    for (size_t i = size_t(std::max(kept, 0)); i < unused.size(); ++i) {
+        if (files-- <= 0) return true;
+        const std::string& path = unused[i].second;
+        const auto found = m_found.find(path);
+        std::vector<const Data*> open{&found->second};
+        std::set<const Data::Table*> seen;
+        while (!open.empty()) {
+            const Data& data = *open.back();
+            open.pop_back();
+            if (!data.IsTable() || !seen.insert(data.GetTable()).second) continue;
+            for (const Data& item : data.Items()) open.push_back(&item);
+            for (const auto& [name, field] : data.Named()) open.push_back(&field);
+        }
+        for (const Data::Table* table : seen) {
+            const auto made = m_realized.find(table);
+            if (made == m_realized.end()) continue;
+            if (Object* object = made->second) {
+                if (auto* asset = dynamic_cast<Asset*>(object))
+                    DestroyNow(*asset);
+                else
+                    Engine::DestroyNow(object);
+            }
+            m_realized.erase(made);
+        }
+        m_found.erase(found);
+        m_readAhead.erase(path);
+    }
+    return false;
 }
 
 Object* AssetLibrary::Load(std::string_view path) {

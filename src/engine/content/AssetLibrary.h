@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/content/Assets.h"
 #include "engine/content/ContentReader.h"
@@ -25,6 +27,10 @@ public:
     /// Starts running a whole file on the reader's thread, so that a later Find costs the frame little. That Find waits
     /// for the reader if it has not finished.
     void ReadAhead(std::string_view path);
+    /// Forgets what was read ahead from so many files that are no longer in use, beyond the `kept` that were asked for
+    /// last, and destroys the assets and templates that were made from their tables, which nothing else can reach: a
+    /// streamed tile's are read again when it comes back. True when more such files are left.
+    bool ReleaseReadAhead(const std::function<bool(const std::string& path)>& isInUse, int files, int kept);
     Object* Load(std::string_view path);
     /// The one asset or template of a table, made on first use.
     Object& Realize(const Reader& source, const std::string& path = {});
@@ -55,6 +61,8 @@ private:
     Script m_sandbox{CONTENT_LIMITS};
     std::unique_ptr<ContentReader> m_reader;
     std::map<std::string, Data> m_found;
+    std::map<std::string, int> m_readAhead;  ///< When each was asked for last.
+    int m_lastReadAhead = 0;
     std::unordered_map<const Data::Table*, Ref<Object>> m_realized;
     std::map<int, std::unique_ptr<Asset>> m_assets;  ///< By instance id.
 };

@@ -10,6 +10,7 @@
 #include "engine/object/SceneSet.h"
 #include "engine/object/Scheduler.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/Memory.h"
 
 namespace Engine {
 
@@ -21,6 +22,7 @@ Runtime* g_runtime = nullptr;
 
 Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options)) {
     if (g_runtime) throw std::logic_error("Only one runtime can exist at a time");
+    ReturnLargeBlocksWhenFreed();
     Random::Seed(m_options.seed);
     Install<Clock>();
     Install<Display>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/content/ObjectBuilder.h"
 #include "engine/object/Lifecycle.h"
@@ -92,15 +93,21 @@ void SceneSet::Swap(SceneLoad& load) {
     const Reader source = *AssetLibrary::Get().Find(PathOfScene(load.name));
     source.Expect(source.Raw().ClassName() == "scene", "a scene");
     const std::vector<GameObject*> roots = ObjectBuilder::BuildScene(source);
-    load.name = source.Get<std::string>("name");
+    const std::string file = std::exchange(load.name, source.Get<std::string>("name"));
 
     if (load.mode == LoadMode::Single) {
         EmptyLoadedScenes();
         m_scenes.clear();
     }
-    Lifecycle::Get().Enter(roots, m_scenes.emplace_back(load.name));
+    Lifecycle::Get().Enter(roots, m_scenes.emplace_back(load.name, file));
     load.isDone = true;
     Loaded(load.name, load.mode);
+}
+
+bool SceneSet::IsInUse(std::string_view file) const {
+    const auto isFile = [&](std::string_view name) { return ToLower(PathOfScene(name)) == file; };
+    return std::ranges::any_of(m_scenes, [&](const Scene& scene) { return isFile(scene.File()); }) ||
+           std::ranges::any_of(m_requests, [&](const Request& request) { return isFile(request.load->name); });
 }
 
 void SceneSet::EmptyLoadedScenes() {
@@ -130,6 +137,12 @@ std::shared_ptr<const SceneLoad> Scenes::LoadAsync(std::string_view name, LoadMo
 
 void Scenes::Unload(const GameObject& member) {
     if (member.IsAlive() && !member.IsTemplate()) SceneSet::Get().RequestUnload(*member.GetScene());
+}
+
+bool Scenes::UnloadUnusedAssets(int files, int kept) {
+    const SceneSet& scenes = SceneSet::Get();
+    return AssetLibrary::Get().ReleaseReadAhead([&](const std::string& file) { return scenes.IsInUse(file); }, files,
+                                                kept);
 }
 
 void Scenes::ShiftOrigin(Vec3 offset, std::span<GameObject* const> objects) {

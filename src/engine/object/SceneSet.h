@@ -24,6 +24,8 @@ public:
     std::shared_ptr<SceneLoad> RequestLoad(std::string_view name, LoadMode mode, int frames);
     void RequestUnload(Scene& scene);
     void RunSwaps();
+    /// Whether a scene loaded from the file, or one on its way, or its unloading is due.
+    bool IsInUse(std::string_view file) const;
     void DestroyEverything();
 
 private:

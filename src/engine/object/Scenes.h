@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,16 +15,24 @@ enum class LoadMode { Single, Additive };
 /// A loaded scene: the owner of its root objects.
 class Scene {
 public:
-    explicit Scene(std::string name) : m_name(std::move(name)) {}
+    explicit Scene(std::string name, std::string file = {})
+        : m_name(std::move(name)), m_file(std::move(file)), m_serial(++s_lastSerial) {}
 
     const std::string& GetName() const { return m_name; }
+    /// The name that it was loaded by, which names its file.
+    const std::string& File() const { return m_file; }
+    /// A number that no other scene of the run has had, as a scene that is unloaded may leave its place to another.
+    int Serial() const { return m_serial; }
     std::span<GameObject* const> Roots() const { return m_roots; }
 
 private:
     friend class GameObject;
 
     std::string m_name;
+    std::string m_file;
+    int m_serial;
     std::vector<GameObject*> m_roots;
+    static inline int s_lastSerial = 0;
 };
 
 /// A load in progress; a routine can await it.
@@ -49,6 +58,11 @@ void Load(std::string_view name, LoadMode mode = LoadMode::Single);
 std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name, LoadMode mode = LoadMode::Single);
 /// Unloads the additive scene that owns the object, at the end of this frame.
 void Unload(const GameObject& member);
+/// Forgets the content of so many additive scenes that are no longer loaded, nor on their way, beyond the `kept` that
+/// were asked for last, and destroys the assets made from it; true when there are more. Each costs a frame a
+/// millisecond or two, and building such a scene again costs it more than the first time did, so a streamer asks now
+/// and then, and keeps the tiles that it may soon need again.
+bool UnloadUnusedAssets(int files = std::numeric_limits<int>::max(), int kept = 0);
 
 const std::string& ActiveName();
 

@@ -22,9 +22,9 @@ void InstallRender(Runtime& runtime) {
                     PostEffectsStack, UnderwaterEffect>();
 
     RenderWorld& world = runtime.Install<RenderWorld>();
-    // The static scenery is merged in world space, and its shadow baked from it.
+    // The static scenery is merged in world space, and its shadow baked from it: both are moved, not made again.
     Scenes::OriginShifted().Add(nullptr, [&world](Vec3 offset) {
-        world.scenery.Touch();
+        world.originShift += offset;
         for (Camera* camera : world.cameras)
             if (const auto focus = camera->Focus()) camera->SetFocus(*focus + offset);
     });

@@ -74,6 +74,8 @@ public:
     Roster<SkinnedMeshRenderer> skinnedMeshes;
     Roster<DynamicRenderer> dynamicRenderers;
     Roster<TextMesh> texts;
+    /// All origin shifts added up. What is kept in world space on the GPU follows it, as the merged scenery does.
+    Vec3 originShift;
 
     // Made on first use by Font::Get, Material::Default and Texture::White.
     std::map<FontStyle, Font> fonts;

@@ -85,16 +85,34 @@ bool TerrainLook::IsGrass(Vec3 place, Vec3 normal) const {
 }
 
 Bitmap TerrainLook::PaintPaths(const Terrain& terrain) const {
+    PathPainter painter(terrain);
+    while (!painter.PaintNext()) {
+    }
+    return std::move(painter).Take();
+}
+
+PathPainter::PathPainter(const Terrain& terrain) : m_terrain(&terrain) {
     const float side = terrain.Size().x;
-    const int texels = Clamp(int(side * pathTexelsPerMetre), 1, LARGEST_PAINT_MAP);
-    Bitmap map(texels, texels);
-    const int cells = terrain.Resolution() - 1;
-    for (int z = 0; z < cells; ++z)
-        for (int x = 0; x < cells; ++x) PaintSand(map, side / float(texels), terrain, {x, z});
-    for (const GroundStroke& path : paths)
+    const int texels = Clamp(int(side * terrain.Look().pathTexelsPerMetre), 1, LARGEST_PAINT_MAP);
+    m_map = Bitmap(texels, texels);
+    m_texel = side / float(texels);
+}
+
+bool PathPainter::IsDone() const {
+    return m_nextRow >= m_terrain->Resolution() - 1 && m_nextPath >= m_terrain->Look().paths.size();
+}
+
+bool PathPainter::PaintNext() {
+    const int cells = m_terrain->Resolution() - 1;
+    if (m_nextRow < cells) {
+        for (int x = 0; x < cells; ++x) PaintSand(m_map, m_texel, *m_terrain, {x, m_nextRow});
+        ++m_nextRow;
+    } else if (m_nextPath < m_terrain->Look().paths.size()) {
+        const GroundStroke& path = m_terrain->Look().paths[m_nextPath++];
         for (size_t i = 0; i < path.points.size(); ++i)
-            PaintSegment(map, side / float(texels), path.points[i == 0 ? 0 : i - 1], path.points[i], path);
-    return map;
+            PaintSegment(m_map, m_texel, path.points[i == 0 ? 0 : i - 1], path.points[i], path);
+    }
+    return IsDone();
 }
 
 void GroundStroke::Describe(Type<GroundStroke>& type) {

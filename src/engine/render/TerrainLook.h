@@ -53,4 +53,22 @@ struct TerrainLook {
     std::vector<GroundCover> cover;
 };
 
+/// Paints a terrain's sand and paths a part at a time: the sand of a row of cells, or one path.
+class PathPainter {
+public:
+    explicit PathPainter(const Terrain& terrain);
+
+    /// Paints the next part, if any; true once all are painted.
+    bool PaintNext();
+    bool IsDone() const;
+    Bitmap Take() && { return std::move(m_map); }
+
+private:
+    const Terrain* m_terrain;
+    Bitmap m_map;
+    float m_texel;
+    int m_nextRow = 0;
+    size_t m_nextPath = 0;
+};
+
 }

@@ -2,19 +2,33 @@
 
 namespace Engine {
 
-ChunkedMesh::ChunkedMesh(Device& device, int chunkCount, std::vector<float> reaches, const Fill& fill)
-    : m_reaches(std::move(reaches)), m_bounds(size_t(chunkCount)), m_starts{0} {
-    std::vector<GpuVertex> vertices;
-    for (int level = 0; level < std::ssize(m_reaches); ++level) {
-        for (int chunk = 0; chunk < chunkCount; ++chunk) {
-            fill(chunk, level, vertices);
-            for (int i = m_starts.back(); i < std::ssize(vertices); ++i)
-                m_bounds[chunk].Encapsulate(vertices[i].position);
-            m_starts.push_back(int(vertices.size()));
-        }
+ChunkedMesh::Builder::Builder(int chunkCount, std::vector<float> reaches, Fill fill)
+    : m_chunkCount(chunkCount), m_reaches(std::move(reaches)), m_fill(std::move(fill)),
+      m_bounds(size_t(chunkCount)), m_starts{0} {}
+
+bool ChunkedMesh::Builder::Advance(FrameBudget& budget) {
+    while (!IsFilled() && budget.Allows()) {
+        const int chunk = m_next % m_chunkCount, level = m_next / m_chunkCount;
+        m_fill(chunk, level, m_vertices);
+        for (int i = m_starts.back(); i < std::ssize(m_vertices); ++i)
+            m_bounds[size_t(chunk)].Encapsulate(m_vertices[size_t(i)].position);
+        m_starts.push_back(int(m_vertices.size()));
+        ++m_next;
     }
-    m_mesh = device.Upload(vertices);
+    return IsFilled();
 }
+
+ChunkedMesh::ChunkedMesh(Device& device, int chunkCount, std::vector<float> reaches, const Fill& fill)
+    : ChunkedMesh(device, [&] {
+          Builder builder(chunkCount, std::move(reaches), fill);
+          FrameBudget all = FrameBudget::Unlimited();
+          builder.Advance(all);
+          return builder;
+      }()) {}
+
+ChunkedMesh::ChunkedMesh(Device& device, Builder&& builder)
+    : m_mesh(device.Upload(builder.m_vertices)), m_reaches(std::move(builder.m_reaches)),
+      m_bounds(std::move(builder.m_bounds)), m_starts(std::move(builder.m_starts)) {}
 
 void ChunkedMesh::Draw(Device& device, const View& view, float maxDistance, Vec3 offset) const {
     device.SetPose(Pose{offset}.Matrix());
@@ -35,10 +49,14 @@ void ChunkedMesh::Draw(Device& device, const View& view, float maxDistance, Vec3
     }
 }
 
-void ChunkedMesh::DrawFinestLevel(Device& device) const {
-    if (m_starts.empty()) return;
-    device.SetPose(Mat4());
-    device.Draw(m_mesh, {0, m_starts[m_bounds.size()]});
+void ChunkedMesh::DrawFinestChunks(Device& device, int first, int count, Vec3 offset) const {
+    if (count <= 0) return;
+    device.SetPose(Pose{offset}.Matrix());
+    device.Draw(m_mesh, {m_starts[size_t(first)], FinestVertexCount(first, first + count)});
+}
+
+int ChunkedMesh::FinestVertexCount(int first, int end) const {
+    return m_starts[size_t(end)] - m_starts[size_t(first)];
 }
 
 }

@@ -54,16 +54,35 @@ float DepthAt(Vec3 point, std::span<const std::pair<const Terrain*, Bounds>> ter
 
 }
 
-GpuTerrain::GpuTerrain(Device& device, const Terrain& terrain)
-    : m_side(terrain.Size().x), m_paths(terrain.Look().PaintPaths(terrain)) {
-    const int across = (terrain.Resolution() - 2) / CHUNK_CELLS + 1;
-    const float chunkSize = CHUNK_CELLS * terrain.CellSize();
-    m_ground = ChunkedMesh(device, across * across, {chunkSize * 2.0f, chunkSize * 5.5f, INFINITE},
-                           [&](int chunk, int level, auto& vertices) {
-                               AddGroundChunk(terrain, IVec2(chunk % across, chunk / across) * CHUNK_CELLS, 1 << level,
-                                              vertices);
-                           });
+GpuTerrain::Builder::Builder(const Terrain& terrain)
+    : m_terrain(&terrain), m_paths(terrain),
+      m_ground(
+          [&] {
+              const int across = (terrain.Resolution() - 2) / CHUNK_CELLS + 1;
+              return across * across;
+          }(),
+          {CHUNK_CELLS * terrain.CellSize() * 2.0f, CHUNK_CELLS * terrain.CellSize() * 5.5f, INFINITE},
+          [&terrain](int chunk, int level, auto& vertices) {
+              const int across = (terrain.Resolution() - 2) / CHUNK_CELLS + 1;
+              AddGroundChunk(terrain, IVec2(chunk % across, chunk / across) * CHUNK_CELLS, 1 << level, vertices);
+          }) {}
 
+bool GpuTerrain::Builder::Advance(FrameBudget& budget) {
+    while (!m_paths.IsDone() && budget.Allows()) m_paths.PaintNext();
+    return m_paths.IsDone() && m_ground.Advance(budget);
+}
+
+GpuTerrain::GpuTerrain(Device& device, const Terrain& terrain)
+    : GpuTerrain(device, [&] {
+          Builder builder(terrain);
+          FrameBudget all = FrameBudget::Unlimited();
+          builder.Advance(all);
+          return builder;
+      }()) {}
+
+GpuTerrain::GpuTerrain(Device& device, Builder&& builder)
+    : m_side(builder.m_terrain->Size().x), m_paths(std::move(builder.m_paths).Take()),
+      m_ground(device, std::move(builder.m_ground)) {
     m_pathTexture = GpuTexture({m_paths.Width(), m_paths.Height()}, GpuTexture::Format::Color);
     m_pathTexture.Write({0, 0}, m_paths);
 }
@@ -77,27 +96,47 @@ void GpuTerrain::DrawGround(Device& device, const View& view, float maxDistance,
     m_ground.Draw(device, view, maxDistance, terrain.Owner().Position());
 }
 
-GpuMesh UploadWater(Device& device, const OceanGrid& water) {
-    std::vector<std::pair<const Terrain*, Bounds>> terrains;
-    for (const Terrain* terrain : Terrain::All()) terrains.emplace_back(terrain, terrain->WorldBounds());
+WaterBuilder::WaterBuilder(const OceanGrid& water)
+    : m_water(&water), m_cells(glm::clamp(IVec2(glm::ceil(water.size / WATER_CELL_SIZE)), 1, 128)) {}
 
-    const IVec2 cells = glm::clamp(IVec2(glm::ceil(water.size / WATER_CELL_SIZE)), 1, 128);
-    std::vector<GpuVertex> vertices;
-    for (int z = 0; z < cells.y; ++z) {
-        for (int x = 0; x < cells.x; ++x) {
+Vec3 WaterBuilder::PlaceOf(IVec2 corner) const {
+    const Vec2 point = (Vec2(corner) / Vec2(m_cells) - 0.5f) * m_water->size;
+    return {point.x, 0.0f, point.y};
+}
+
+bool WaterBuilder::Advance(FrameBudget& budget) {
+    const OceanGrid& water = *m_water;
+    const Vec3 center = water.Owner().Position();
+    const Bounds area = Bounds::FromCenter(center, {water.size.x, INFINITE, water.size.y});
+    std::vector<std::pair<const Terrain*, Bounds>> terrains;
+    for (const Terrain* terrain : Terrain::All())
+        if (const Bounds bounds = terrain->WorldBounds(); bounds.max.x >= area.min.x && bounds.min.x <= area.max.x &&
+                                                          bounds.max.z >= area.min.z && bounds.min.z <= area.max.z)
+            terrains.emplace_back(terrain, bounds);
+
+    // The depths along a row's two edges, each corner worked out once.
+    const auto depthsAlong = [&](int z, std::vector<float>& depths) {
+        depths.resize(size_t(m_cells.x) + 1);
+        for (int x = 0; x <= m_cells.x; ++x) depths[size_t(x)] = DepthAt(center + PlaceOf({x, z}), terrains);
+    };
+    for (; m_nextRow < m_cells.y && budget.Allows(); ++m_nextRow) {
+        const int z = m_nextRow;
+        if (m_depths[1].empty()) depthsAlong(z, m_depths[1]);
+        std::swap(m_depths[0], m_depths[1]);
+        depthsAlong(z + 1, m_depths[1]);
+        for (int x = 0; x < m_cells.x; ++x) {
             const std::array<IVec2, 4> square{{{x, z}, {x, z + 1}, {x + 1, z + 1}, {x + 1, z}}};
             float deepest = -INFINITE;
             for (const int corner : {0, 1, 2, 0, 2, 3}) {
-                const Vec2 point = (Vec2(square[(corner + x + z) % 4]) / Vec2(cells) - 0.5f) * water.size;
-                const Vec3 place(point.x, 0.0f, point.y);
-                const float depth = DepthAt(water.Owner().Position() + place, terrains);
+                const IVec2 point = square[size_t((corner + x + z) % 4)];
+                const float depth = m_depths[size_t(point.y - z)][size_t(point.x)];
                 deepest = std::max(deepest, depth);
-                vertices.emplace_back(place, Color{}, UP, Vec2(0.5f + 0.5f * depth / MAX_WATER_DEPTH, 0.0f));
+                m_vertices.emplace_back(PlaceOf(point), Color{}, UP, Vec2(0.5f + 0.5f * depth / MAX_WATER_DEPTH, 0.0f));
             }
-            if (deepest < -water.waveHeight) vertices.erase(vertices.end() - 6, vertices.end());
+            if (deepest < -water.waveHeight) m_vertices.erase(m_vertices.end() - 6, m_vertices.end());
         }
     }
-    return device.Upload(vertices);
+    return m_nextRow == m_cells.y;
 }
 
 }

@@ -90,6 +90,11 @@ public:
         return found->second.copy;
     }
 
+    Copy& Put(const Object& original, int revision, Copy copy) {
+        return m_entries.insert_or_assign(original.InstanceId(), Entry{original.GetHandle(), revision, std::move(copy)})
+            .first->second.copy;
+    }
+
     /// The copy made last, whatever its revision, or none.
     Copy* Latest(const Object& original) {
         const auto found = m_entries.find(original.InstanceId());

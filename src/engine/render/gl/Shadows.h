@@ -2,6 +2,10 @@
 
 #include "engine/render/View.h"
 #include "engine/render/gl/Device.h"
+#include "engine/render/gl/FrameBudget.h"
+
+#include <optional>
+#include <set>
 
 namespace Engine {
 
@@ -12,22 +16,46 @@ class Scenery;
 /// changes; the actors' is small, sharp, follows the camera and is drawn for every picture. Terrain casts none.
 ///
 /// Both project along the sunlight onto the level plane, so their texels are squares of the ground.
+///
+/// Scenery that comes within the scenery's map is baked into it as the budget allows. When scenery goes, or comes from
+/// beyond the map, a new map is baked beside the one in use, over as many pictures as it takes, and then replaces it.
+/// An origin shift moves the maps with the world.
 class Shadows {
 public:
     /// Where actors get a shadow.
     static Bounds ActorRegion(const View& view);
 
     /// Brings both maps up to date, binds them, and fills in the block's two matrices.
-    void Draw(Device& device, const View& view, const Scenery& scenery, Actors& actors, ViewBlock& block);
+    void Draw(Device& device, const View& view, const Scenery& scenery, Actors& actors, ViewBlock& block,
+              FrameBudget& budget);
 
 private:
-    void BakeScenery(Device& device, const Scenery& scenery, Vec3 toSun);
+    /// The scenery's shadow as baked in the frame of the world at an origin shift.
+    struct SceneryMap {
+        GpuTarget target;
+        Vec3 shift;
+        Bounds covered;  ///< Along the sunlight, in that frame.
+        Mat4 toMap;
+        int clearedRows = 0;
+        std::set<int> baked;       ///< The scenery's blocks that are in it, or on their way.
+        std::vector<int> waiting;  ///< Those still to draw.
+        int nextChunk = 0;         ///< Of the first that waits.
 
-    GpuTarget m_sceneryMap;
+        Mat4 ToMapNow() const;
+    };
+
+    static SceneryMap Plan(const Scenery& scenery, Vec3 toSun);
+    void Follow(const Scenery& scenery, Vec3 toSun);
+    /// True once nothing waits.
+    static bool Bake(Device& device, const Scenery& scenery, SceneryMap& map, FrameBudget& budget);
+
+    SceneryMap m_sceneryMap;
+    std::optional<SceneryMap> m_nextSceneryMap;
+    /// The target of the map replaced last, kept for the next, as making one costs a frame more than baking into it.
+    GpuTarget m_spareTarget;
     GpuTarget m_actorMap;
-    Mat4 m_toSceneryMap;
-    int m_bakedRevision = -1;
-    Vec3 m_bakedSun;
+    int m_seenRevision = -1;
+    std::optional<Vec3> m_bakedSun;
 };
 
 }

@@ -12,8 +12,9 @@
 namespace Engine {
 namespace {
 
-/// Within this many metres of the camera a terrain is made ready at once, however many are.
-constexpr float NEAR_TERRAIN = 150.0f;
+/// Within this many metres of the camera a terrain or a water that has nothing to show is made ready at once, however
+/// many are.
+constexpr float NEAR_GROUND = 150.0f;
 
 /// Changes whenever a terrain under the water does, and only then.
 int RevisionOfGroundUnder(const OceanGrid& water) {
@@ -38,39 +39,47 @@ void WorldPass::Draw(const Camera& camera, const GpuTarget& target) {
     Atmosphere atmosphere(camera, view);
     m_terrains.DropUnused();
     m_waters.DropUnused();
-    m_scenery.Update(m_device);
+    // What can wait is made as this budget allows: the scenery first, as it casts shadows, and then each kind of work
+    // at least its share.
+    FrameBudget budget;
+    m_scenery.Update(m_device, view, budget);
     m_actors.Gather(view, atmosphere.visibility, Shadows::ActorRegion(view), camera.Subject());
-    m_shadows.Draw(m_device, view, m_scenery, m_actors, atmosphere.block);
+    FrameBudget forShadows = budget.Share(FrameBudget::SHARE);
+    m_shadows.Draw(m_device, view, m_scenery, m_actors, atmosphere.block, forShadows);
 
     target.Bind();
     m_device.Clear(atmosphere.background);
     m_device.SetView(atmosphere.block);
     m_actors.DrawSolid();
-    DrawLand(view, atmosphere.visibility);
+    FrameBudget forLand = budget.Share(FrameBudget::SHARE);
+    DrawLand(view, atmosphere.visibility, forLand);
     if (atmosphere.skybox) DrawSky(*atmosphere.skybox, view, atmosphere.block.time);
-    DrawWater(view);
+    FrameBudget forWater = budget.Share(FrameBudget::SHARE);
+    DrawWater(view, forWater);
     m_actors.DrawSeeThrough();
     m_atlasPass.DrawEffects(view);
 }
 
-void WorldPass::DrawLand(const View& view, float visibility) {
-    // Making a terrain ready costs a frame as much as drawing many, so one far away waits its turn, one a frame, and
-    // meanwhile shows as it was, or not at all: a streamed world's far form stands in for a new tile.
-    bool hasMadeOne = false;
-    const auto uploaded = [&](const Terrain& terrain) -> GpuTerrain* {
-        if (m_terrains.IsCurrent(terrain, terrain.Revision())) return m_terrains.Latest(terrain);
-        if (hasMadeOne && view.DistanceTo(terrain.WorldBounds()) > NEAR_TERRAIN) return m_terrains.Latest(terrain);
-        hasMadeOne = true;
-        return &m_terrains.Get(terrain, terrain.Revision(), [&] { return GpuTerrain(m_device, terrain); });
-    };
+void WorldPass::DrawLand(const View& view, float visibility, FrameBudget& budget) {
+    // Making a terrain ready costs a frame as much as drawing many, so it is made over several pictures, meanwhile
+    // showing as it was, or not at all: a streamed world's far form stands in for a new tile. Terrains that show
+    // already come first, so that one restitched to a new neighbour is made again before that neighbour shows.
+    std::vector<std::pair<const Terrain*, GpuTerrain*>> ready;
+    for (const bool hasCopy : {true, false}) {
+        for (const Terrain* terrain : Terrain::All()) {
+            if (m_terrains.HasCopy(*terrain) != hasCopy) continue;
+            const bool isNear = view.DistanceTo(terrain->WorldBounds()) <= NEAR_GROUND;
+            GpuTerrain* copy = m_terrains.Get(
+                *terrain, terrain->Revision(), isNear, budget, [&] { return GpuTerrain::Builder(*terrain); },
+                [&](GpuTerrain::Builder&& builder) { return GpuTerrain(m_device, std::move(builder)); });
+            if (copy) ready.emplace_back(terrain, copy);
+        }
+    }
     m_device.SetSurface(Surface::Solid);
     m_device.Use(SURFACE_SHADER, "FADES_NEAR");
     m_device.Set("tint", Color{});
     m_device.Set("figure", 0.0f);
     m_scenery.Draw(m_device, view, visibility);
-    std::vector<std::pair<const Terrain*, GpuTerrain*>> ready;
-    for (const Terrain* terrain : Terrain::All())
-        if (GpuTerrain* copy = uploaded(*terrain)) ready.emplace_back(terrain, copy);
     for (const auto& [terrain, copy] : ready) copy->DrawCover(m_device, view, *terrain);
     for (const auto& [terrain, copy] : ready) copy->DrawGround(m_device, view, visibility, *terrain);
 }
@@ -92,19 +101,24 @@ void WorldPass::DrawSky(const Skybox& skybox, const View& view, float time) {
     m_device.DrawWholeTarget();
 }
 
-void WorldPass::DrawWater(const View& view) {
+void WorldPass::DrawWater(const View& view, FrameBudget& budget) {
     const RenderWorld& world = RenderWorld::Get();
     for (const OceanGrid* water : world.waters) {
         const Vec3 center = water->Owner().Position();
-        if (!view.Sees(Bounds::FromCenter(center, {water->size.x, 1.0f, water->size.y}))) continue;
+        // Made whether seen or not, so that it is ready when the camera turns.
+        const Bounds bounds = Bounds::FromCenter(center, {water->size.x, 1.0f, water->size.y});
+        const GpuMesh* surface = m_waters.Get(
+            *water, RevisionOfGroundUnder(*water), view.Sees(bounds) && view.DistanceTo(bounds) <= NEAR_GROUND, budget,
+            [&] { return WaterBuilder(*water); },
+            [&](const WaterBuilder& builder) { return builder.Upload(m_device); });
+        if (!surface || !view.Sees(bounds)) continue;
         m_device.SetSurface(Surface::SeeThroughTwoSided);
         m_device.Use(WATER_SHADER);
         m_device.Set("tint", water->shallow);
         m_device.Set("deepTint", water->deep);
         m_device.Set("amount", water->waveHeight);
         m_device.SetPose(Pose{center}.Matrix());
-        m_device.Draw(
-            m_waters.Get(*water, RevisionOfGroundUnder(*water), [&] { return UploadWater(m_device, *water); }));
+        m_device.Draw(*surface);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/gl/Landscape.h"
 #include "engine/render/gl/Scenery.h"
 #include "engine/render/gl/Shadows.h"
+#include "engine/render/gl/SlicedCache.h"
 
 namespace Engine {
 
@@ -19,17 +20,17 @@ public:
     void Draw(const Camera& camera, const GpuTarget& target);
 
 private:
-    void DrawLand(const View& view, float visibility);
+    void DrawLand(const View& view, float visibility, FrameBudget& budget);
     void DrawSky(const Skybox& skybox, const View& view, float time);
-    void DrawWater(const View& view);
+    void DrawWater(const View& view, FrameBudget& budget);
 
     Device& m_device;
     AtlasPass& m_atlasPass;
     Actors m_actors;
     Scenery m_scenery;
     Shadows m_shadows;
-    GpuCache<GpuTerrain> m_terrains;
-    GpuCache<GpuMesh> m_waters;
+    SlicedCache<GpuTerrain, GpuTerrain::Builder> m_terrains;
+    SlicedCache<GpuMesh, WaterBuilder> m_waters;
 };
 
 }

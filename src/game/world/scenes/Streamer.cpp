@@ -26,6 +26,7 @@ void Streamer::Describe(Type<Streamer>& type) {
     type.Field("sceneLoadWaitFrames", &Streamer::m_sceneLoadWaitFrames);
     type.Field("terrainNeighbours", &Streamer::m_terrainNeighbours);
     type.Field("looping", &Streamer::m_looping);
+    type.Field("canUnloadResources", &Streamer::m_canUnloadResources);
     type.Field("player", &Streamer::m_player);
     type.Field("spawnedPlayer", &Streamer::m_spawnedPlayer);
     type.Field("playerTag", &Streamer::m_playerTag);
@@ -50,6 +51,8 @@ void Streamer::OnStart() {
         m_scenesArray.try_emplace(key, SceneSplit{key, SceneCollection::WithoutExtension(name)});
     }
     StartRoutine(CheckPositionAsync());
+    // A streamer of an earlier scene may have gone while it waited.
+    s_canUnload = true;
 }
 
 void Streamer::OnDestroy() {
@@ -210,6 +213,7 @@ void Streamer::UnloadFarTiles() {
         Unload(*split);
     }
     Restitch();
+    RequestAssetCleanUp();
 }
 
 void Streamer::UnloadEverything() {
@@ -221,6 +225,27 @@ void Streamer::UnloadEverything() {
     m_scenesToLoad.clear();
     m_playerTile.reset();
     Restitch();
+    RequestAssetCleanUp();
+}
+
+void Streamer::RequestAssetCleanUp() {
+    if (!s_canUnload) {
+        s_unloadNext = true;
+        return;
+    }
+    s_canUnload = false;
+    StartRoutine(CleanUpAssetsAsync());
+}
+
+Routine Streamer::CleanUpAssetsAsync() {
+    do {
+        s_unloadNext = false;
+        // The tiles unloaded just now go at the end of this frame; then one tile's content goes in each frame.
+        co_await NextFrame();
+        while (m_canUnloadResources && Scenes::UnloadUnusedAssets(1, KEPT_UNUSED_TILES)) co_await NextFrame();
+        co_await Seconds(WAIT_TILL_NEXT_UNLOAD);
+    } while (s_unloadNext);
+    s_canUnload = true;
 }
 
 void Streamer::Unload(SceneSplit& split) {

@@ -70,6 +70,9 @@ private:
 
     Routine CheckPositionAsync();
     Routine UnloadLaterAsync();
+    /// Shared by all streamers, so that the engine's clean-up runs at most once in so many seconds.
+    void RequestAssetCleanUp();
+    Routine CleanUpAssetsAsync();
     void RequestTiles();
     void RequestTile(TileKey tile);
     void StartLoads();
@@ -92,6 +95,7 @@ private:
     int m_sceneLoadWaitFrames = 2;
     Ref<TerrainNeighbours> m_terrainNeighbours;
     bool m_looping = false;
+    bool m_canUnloadResources = false;
     Ref<GameObject> m_player;
     bool m_spawnedPlayer = false;
     Name m_playerTag = "Player";
@@ -110,6 +114,12 @@ private:
     int m_sceneLoadFrameNext = 0;
     bool m_sceneLoadFramesNextWaited = false;
     Ref<Component> m_loadingStreamer;
+
+    static constexpr float WAIT_TILL_NEXT_UNLOAD = 20.0f;
+    /// Of the tiles that have gone, so many of the latest keep what they read and made, for a hero who turns back.
+    static constexpr int KEPT_UNUSED_TILES = 24;
+    static inline bool s_canUnload = true;
+    static inline bool s_unloadNext = false;
 };
 
 /// What a streamer tells the loading screen that covers its first load.
