@@ -12,13 +12,25 @@ namespace Engine {
 class ChunkedMesh {
 public:
     using Fill = std::function<void(int chunk, int level, std::vector<GpuVertex>& vertices)>;
+    /// The part, from 0 to one less than their count, that a face belongs to. Parts may be drawn apart, as by different
+    /// programs.
+    using Sort = std::function<int(std::span<const GpuVertex, 3> face)>;
 
     ChunkedMesh() = default;
-    /// A chunk shows the first level whose reach, in metres, it is within; beyond the last, nothing.
-    ChunkedMesh(Device& device, int chunkCount, std::vector<float> reaches, const Fill& fill);
+    /// A chunk shows the first level whose reach, in metres, it is within; beyond the last, nothing. With `sort`, the
+    /// faces of each chunk are in so many parts.
+    ChunkedMesh(Device& device, int chunkCount, std::vector<float> reaches, const Fill& fill, int parts = 1,
+                const Sort& sort = {});
 
-    /// The finest level first, which lets the depth test spare most hidden pixels.
-    void Draw(Device& device, const View& view, float maxDistance, Vec3 offset = {}) const;
+    /// Tells by a chunk's bounds in the world whether a call draws it.
+    using Choice = std::function<bool(const Bounds& chunk)>;
+
+    static constexpr int ALL_PARTS = -1;
+
+    /// The finest level first, which lets the depth test spare most hidden pixels. Without a choice, all chunks in
+    /// view. A chunk's parts follow each other, so all of them take fewer draw calls than one.
+    void Draw(Device& device, const View& view, float maxDistance, Vec3 offset = {}, const Choice& choice = {},
+              int part = ALL_PARTS) const;
     void DrawFinestLevel(Device& device) const;
     /// Of each chunk.
     const std::vector<Bounds>& ChunkBounds() const { return m_bounds; }
@@ -27,7 +39,8 @@ private:
     GpuMesh m_mesh;
     std::vector<float> m_reaches;
     std::vector<Bounds> m_bounds;
-    std::vector<int> m_starts;  ///< The first vertex of each level's each chunk, and then the end.
+    int m_parts = 1;
+    std::vector<int> m_starts;  ///< The first vertex of each level's each chunk's each part, and then the end.
 };
 
 }

@@ -3,6 +3,7 @@
 #include "engine/render/Noise.h"
 #include "engine/render/Ocean.h"
 #include "engine/render/Terrain.h"
+#include "engine/render/gl/Shadows.h"
 
 namespace Engine {
 namespace {
@@ -58,7 +59,7 @@ GpuTerrain::GpuTerrain(Device& device, const Terrain& terrain)
     : m_side(terrain.Size().x), m_paths(terrain.Look().PaintPaths(terrain)) {
     const int across = (terrain.Resolution() - 2) / CHUNK_CELLS + 1;
     const float chunkSize = CHUNK_CELLS * terrain.CellSize();
-    m_ground = ChunkedMesh(device, across * across, {chunkSize * 2.0f, chunkSize * 5.5f, INFINITE},
+    m_ground = ChunkedMesh(device, across * across, {chunkSize * 1.5f, chunkSize * 4.0f, INFINITE},
                            [&](int chunk, int level, auto& vertices) {
                                AddGroundChunk(terrain, IVec2(chunk % across, chunk / across) * CHUNK_CELLS, 1 << level,
                                               vertices);
@@ -68,13 +69,19 @@ GpuTerrain::GpuTerrain(Device& device, const Terrain& terrain)
     m_pathTexture.Write({0, 0}, m_paths);
 }
 
-void GpuTerrain::DrawGround(Device& device, const View& view, float maxDistance, const Terrain& terrain) const {
+void GpuTerrain::DrawGround(Device& device, const View& view, float maxDistance, const Terrain& terrain,
+                            const Bounds& actorRegion, bool sunCasts) const {
     device.SetSurface(Surface::Solid);
-    device.Use(TERRAIN_SHADER);
-    device.Set("amount", 1.0f / m_side);
-    device.Set("tint", terrain.CustomMaterial() ? terrain.CustomMaterial()->GetColor() : Color{});
     m_pathTexture.Bind(Unit::Picture);
-    m_ground.Draw(device, view, maxDistance, terrain.Owner().Position());
+    for (const Closeness closeness : {Closeness::Near, Closeness::Far}) {
+        device.Use(TERRAIN_SHADER, Shadows::TerrainOptions(closeness, sunCasts),
+                   Shadows::TerrainOptions(Closeness::Near, sunCasts));
+        device.Set("amount", 1.0f / m_side);
+        device.Set("tint", terrain.CustomMaterial() ? terrain.CustomMaterial()->GetColor() : Color{});
+        m_ground.Draw(device, view, maxDistance, terrain.Owner().Position(), [&](const Bounds& chunk) {
+            return actorRegion.Intersects(chunk) == (closeness == Closeness::Near);
+        });
+    }
 }
 
 GpuMesh UploadWater(Device& device, const OceanGrid& water) {

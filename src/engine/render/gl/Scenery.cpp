@@ -8,8 +8,8 @@ namespace Engine {
 namespace {
 
 constexpr float CHUNK_SIZE = 24.0f;
-constexpr float FULL_DETAIL_REACH = 40.0f;
-constexpr float FAR_MESH_REACH = 100.0f;
+constexpr float FULL_DETAIL_REACH = 30.0f;
+constexpr float FAR_MESH_REACH = 75.0f;
 constexpr float SMALLEST_DISTANT_FACE = 0.35f;  // square metres
 
 /// The last level needs no authoring: from that far, small faces and undersides are not missed.
@@ -22,7 +22,7 @@ void DropUnseenFaces(std::vector<GpuVertex>& vertices, size_t first) {
     vertices.erase(kept, vertices.end());
 }
 
-ChunkedMesh Merge(Device& device, bool shadowCasters) {
+ChunkedMesh Merge(Device& device, bool shadowCasters, Vec3 toSun) {
     std::map<std::pair<int, int>, std::vector<const MeshRenderer*>> byRowAndColumn;
     for (const MeshRenderer* renderer : RenderWorld::Get().scenery) {
         if (!renderer->GetMesh() || renderer->CastsShadows() != shadowCasters) continue;
@@ -40,21 +40,31 @@ ChunkedMesh Merge(Device& device, bool shadowCasters) {
                 AppendVertices(mesh->Geometry(), renderer->Owner().WorldPose(), vertices);
         if (level == 2) DropUnseenFaces(vertices, first);
     };
-    return {device, int(chunks.size()), {FULL_DETAIL_REACH, FAR_MESH_REACH, INFINITE}, fill};
+    const auto partOf = [toSun](std::span<const GpuVertex, 3> face) {
+        if (face[0].normal.w != 0) return Scenery::FADING;
+        const bool glows = face[0].detail.x == std::numeric_limits<std::uint16_t>::max();
+        return !glows && Dot(Vec3(face[0].normal), toSun) > 0.0f ? Scenery::SUNLIT : Scenery::UNLIT;
+    };
+    return {device, int(chunks.size()),  {FULL_DETAIL_REACH, FAR_MESH_REACH, INFINITE},
+            fill,   Scenery::PART_COUNT, partOf};
 }
 
 }
 
-void Scenery::Update(Device& device) {
+void Scenery::Update(Device& device, Vec3 toSun) {
     const int revision = RenderWorld::Get().scenery.Revision();
-    if (std::exchange(m_revision, revision) == revision) return;
-    m_casters = Merge(device, true);
-    m_others = Merge(device, false);
+    if (revision == m_mergedRevision && toSun == m_mergedSun) return;
+    m_mergedRevision = revision;
+    m_mergedSun = toSun;
+    ++m_revision;
+    m_casters = Merge(device, true, toSun);
+    m_others = Merge(device, false, toSun);
 }
 
-void Scenery::Draw(Device& device, const View& view, float maxDistance) const {
-    m_casters.Draw(device, view, maxDistance);
-    m_others.Draw(device, view, maxDistance);
+void Scenery::Draw(Device& device, const View& view, float maxDistance, Part part,
+                   const ChunkedMesh::Choice& choice) const {
+    m_casters.Draw(device, view, maxDistance, {}, choice, part);
+    m_others.Draw(device, view, maxDistance, {}, choice, part);
 }
 
 }

@@ -14,6 +14,10 @@ namespace {
 
 /// Within this many metres of the camera a terrain is made ready at once, however many are.
 constexpr float NEAR_TERRAIN = 150.0f;
+/// Near the camera, the faces that may fade first, as they are the nearest.
+constexpr Scenery::Part PARTS[] = {Scenery::FADING, Scenery::UNLIT, Scenery::SUNLIT};
+/// Far off, a lookup for faces out of the sun costs less than the draw calls that would spare it, and nothing fades.
+constexpr Scenery::Part WHOLE[] = {Scenery::ALL};
 
 /// Changes whenever a terrain under the water does, and only then.
 int RevisionOfGroundUnder(const OceanGrid& water) {
@@ -38,22 +42,24 @@ void WorldPass::Draw(const Camera& camera, const GpuTarget& target) {
     Atmosphere atmosphere(camera, view);
     m_terrains.DropUnused();
     m_waters.DropUnused();
-    m_scenery.Update(m_device);
-    m_actors.Gather(view, atmosphere.visibility, Shadows::ActorRegion(view), camera.Subject());
-    m_shadows.Draw(m_device, view, m_scenery, m_actors, atmosphere.block);
+    m_scenery.Update(m_device, atmosphere.block.toSun);
+    const Bounds actorRegion = Shadows::ActorRegion(view);
+    const bool sunCasts = Shadows::SunCasts(atmosphere.block);
+    m_actors.Gather(view, atmosphere.visibility, actorRegion, sunCasts, camera.Subject());
+    if (sunCasts) m_shadows.Draw(m_device, view, m_scenery, m_actors, atmosphere.block);
 
     target.Bind();
     m_device.Clear(atmosphere.background);
     m_device.SetView(atmosphere.block);
     m_actors.DrawSolid();
-    DrawLand(view, atmosphere.visibility);
+    DrawLand(view, atmosphere.visibility, actorRegion, sunCasts);
     if (atmosphere.skybox) DrawSky(*atmosphere.skybox, view, atmosphere.block.time);
     DrawWater(view);
     m_actors.DrawSeeThrough();
     m_atlasPass.DrawEffects(view);
 }
 
-void WorldPass::DrawLand(const View& view, float visibility) {
+void WorldPass::DrawLand(const View& view, float visibility, const Bounds& actorRegion, bool sunCasts) {
     // Making a terrain ready costs a frame as much as drawing many, so one far away waits its turn, one a frame, and
     // meanwhile shows as it was, or not at all: a streamed world's far form stands in for a new tile.
     bool hasMadeOne = false;
@@ -63,16 +69,32 @@ void WorldPass::DrawLand(const View& view, float visibility) {
         hasMadeOne = true;
         return &m_terrains.Get(terrain, terrain.Revision(), [&] { return GpuTerrain(m_device, terrain); });
     };
-    m_device.SetSurface(Surface::Solid);
-    m_device.Use(SURFACE_SHADER, "FADES_NEAR");
-    m_device.Set("tint", Color{});
-    m_device.Set("figure", 0.0f);
-    m_scenery.Draw(m_device, view, visibility);
     std::vector<std::pair<const Terrain*, GpuTerrain*>> ready;
     for (const Terrain* terrain : Terrain::All())
         if (GpuTerrain* copy = uploaded(*terrain)) ready.emplace_back(terrain, copy);
-    for (const auto& [terrain, copy] : ready) copy->DrawCover(m_device, view, *terrain);
-    for (const auto& [terrain, copy] : ready) copy->DrawGround(m_device, view, visibility, *terrain);
+
+    // Near the camera first, which also lets the depth test spare more hidden pixels. Ground cover grows only there.
+    for (const Closeness closeness : {Closeness::Near, Closeness::Far}) {
+        const auto chosen = [&](const Bounds& chunk) {
+            return actorRegion.Intersects(chunk) == (closeness == Closeness::Near);
+        };
+        m_device.SetSurface(Surface::Solid);
+        std::span<const Scenery::Part> parts = PARTS;
+        if (closeness == Closeness::Far) parts = WHOLE;
+        for (const Scenery::Part part : parts) {
+            Closeness program = closeness;
+            if (part == Scenery::FADING) program = Closeness::AtLens;
+            m_device.Use(SURFACE_SHADER, Shadows::SurfaceOptions(program, sunCasts && part != Scenery::UNLIT),
+                         Shadows::SurfaceOptions(Closeness::AtLens, sunCasts));
+            m_device.Set("tint", Color{});
+            m_device.Set("figure", 0.0f);
+            m_scenery.Draw(m_device, view, visibility, part, chosen);
+        }
+        if (closeness == Closeness::Near)
+            for (const auto& [terrain, copy] : ready) copy->DrawCover(m_device, view, *terrain);
+    }
+    for (const auto& [terrain, copy] : ready)
+        copy->DrawGround(m_device, view, visibility, *terrain, actorRegion, sunCasts);
 }
 
 void WorldPass::DrawSky(const Skybox& skybox, const View& view, float time) {
