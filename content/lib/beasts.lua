@@ -126,4 +126,112 @@ function beasts.wolf(look)
   }
 end
 
+--- `look` has `scales`, `belly`, `wings`, `horns` and `eyes`; without it the dragon is the red of old embers.
+function beasts.dragon(look)
+  args.check(look, "beasts.dragon", "scales belly wings horns eyes")
+  look = with({
+    scales = P.mix(P.red, P.ink, 0.3), belly = P.mix(P.gold, P.leather, 0.35), wings = P.mix(P.red, P.tile, 0.5),
+    horns = P.mix(P.bone, P.stone, 0.3), eyes = P.flame,
+  }, look)
+  local skeleton = skeletons.dragon
+  local T, scales, back = sculptor(skeleton), look.scales, P.shade(look.scales, 0.62)
+  local claw = P.shade(look.horns, 0.7)
+  local function spikes(list, size)
+    return S.group(map(list, function(s)
+      return T.on(s[1], { S.cone {
+        position = { 0, s[2], s[3] }, rotation = { -35, 0, 0 }, radius = size * s[4], height = 2.4 * size * s[4], sides = 4,
+        color = look.horns,
+      } })
+    end))
+  end
+  local function claws(foot)
+    local at = skeleton:at(foot)
+    return T.on(foot, S.each(3, function(i)
+      return S.cone {
+        position = { at[1] + (i - 2) * 0.17, 0.08, at[3] + 0.32 - math.abs(i - 2) * 0.06 }, rotation = { 80, (i - 2) * 18, 0 },
+        radius = 0.07, height = 0.32, sides = 4, color = claw,
+      }
+    end))
+  end
+  local function wing(side)
+    local x = side == "Left" and -1 or 1
+    local tip = skeleton.wing_tip
+    local arm = {
+      skeleton:at(side .. "Wing1"), skeleton:at(side .. "Wing2"), skeleton:at(side .. "Wing3"), { x * tip[1], tip[2], tip[3] },
+    }
+    local bones = { side .. "Wing1", side .. "Wing2", side .. "Wing3", side .. "Wing3" }
+    local index = {}
+    for i, bone in ipairs(skeleton.bones) do index[bone.name] = i - 1 end
+    return S.group {
+      -- Folded, the skin hangs from the arm like a cloak, deepest under the elbow.
+      T.barrel({
+        { side .. "Wing3", 2.15, -4.75, 0.05, 0.35 }, { side .. "Wing3", 2.3, -3.9, 0.07, 1.7 },
+        { side .. "Wing3", 2.4, -2.9, 0.08, 2.2 }, { side .. "Wing2", 2.75, -0.7, 0.09, 2.7 },
+        { side .. "Wing1", 2.75, 0.5, 0.08, 1.2 }, { side .. "Wing1", 2.9, 1.05, 0.05, 0.3 },
+      }, { color = look.wings, sides = 4, vary = 0.08, position = { x * 1.22, 0, 0 } }),
+      S.tube { path = arm, radii = { 0.2, 0.16, 0.12, 0.04 }, sides = 5, color = back, bones = map(bones, function(b) return index[b] end) },
+      T.on(side .. "Wing2", { S.cone {
+        position = { arm[2][1] + 0.05 * x, arm[2][2] + 0.05, arm[2][3] - 0.05 }, rotation = { -60, 0, 0 }, radius = 0.09,
+        height = 0.45, sides = 4, color = claw,
+      } }),
+      -- The fingers that stretch the skin run down from the wrist.
+      T.on(side .. "Wing3", {
+        S.beam { from = arm[3], to = { x * 1.24, 1.35, -2.2 }, radius = 0.05, color = back },
+        S.beam { from = arm[3], to = { x * 1.24, 1.5, -3.8 }, radius = 0.045, color = back },
+      }),
+    }
+  end
+  local leg_colors = { scales, scales, back, back, claw }
+  return T.renderer {
+    T.barrel({
+      { "Hips", 2.2, -2.5, 0.95, 1.0 }, { "Hips", 2.2, -1.7, 1.55, 1.6 }, { "Spine", 2.3, -0.3, 1.85, 1.95 },
+      { "Chest", 2.3, 0.9, 1.95, 2.05 }, { "Chest", 2.45, 1.75, 1.55, 1.6 }, { "Chest", 2.65, 2.2, 0.95, 1.0 },
+    }, { colors = { scales, scales, P.mix(scales, look.belly, 0.35), scales }, sides = 10, vary = 0.07, rough = 0.03 }),
+    -- The plates down the belly and the throat.
+    T.barrel({
+      { "Hips", 1.55, -1.7, 0.8, 0.25 }, { "Spine", 1.38, -0.3, 1.1, 0.3 }, { "Chest", 1.3, 0.9, 1.2, 0.3 }, { "Chest", 1.75, 1.9, 0.8, 0.3 },
+    }, { color = look.belly, sides = 6, vary = 0.1 }),
+    T.barrel({
+      { "Chest", 2.6, 1.85, 1.05, 1.15 }, { "Neck", 2.85, 2.3, 0.85, 0.9 }, { "UpperNeck", 3.55, 3.0, 0.62, 0.66 }, { "Head", 4.15, 3.45, 0.52, 0.56 },
+    }, { colors = { scales, P.mix(scales, look.belly, 0.3), scales }, sides = 8, vary = 0.08 }, -48),
+    T.barrel({
+      { "Head", 4.42, 3.28, 0.44, 0.48 }, { "Head", 4.38, 3.7, 0.7, 0.62 }, { "Head", 4.24, 4.2, 0.52, 0.42 },
+      { "Head", 4.13, 4.7, 0.38, 0.3 }, { "Head", 4.08, 5.02, 0.22, 0.16 },
+    }, { colors = { scales, scales, back, P.shade(back, 0.8) }, sides = 7, rough = 0.02 }, 8),
+    T.barrel({ { "Jaw", 3.95, 3.7, 0.52, 0.26 }, { "Jaw", 3.9, 4.55, 0.32, 0.16 }, { "Jaw", 3.88, 4.95, 0.18, 0.08 } },
+      { colors = { look.belly, scales }, sides = 6 }),
+    T.barrel({
+      { "Tail5", 0.35, -9.6, 0.04, 0.04 }, { "Tail5", 0.5, -8.4, 0.26, 0.26 }, { "Tail4", 0.85, -7.0, 0.42, 0.44 },
+      { "Tail3", 1.3, -5.5, 0.62, 0.64 }, { "Tail2", 1.85, -4.0, 0.82, 0.86 }, { "Tail1", 2.2, -2.6, 1.0, 1.05 },
+    }, { colors = { back, scales }, sides = 8, vary = 0.08 }, 14),
+    T.on("Tail5", { S.box { position = { 0, 0.38, -9.5 }, rotation = { 0, 45, 0 }, size = { 0.5, 0.06, 0.5 }, color = back, mirror = true } }),
+    T.legs("Front", {
+      { "UpperLeg", 2.2, 1.5, 0.62, 0.9 }, { "LowerLeg", 1.2, 1.4, 0.46, 0.52 }, { "Cannon", 0.45, 1.62, 0.34, 0.36 },
+      { "Foot", 0.15, 1.7, 0.4, 0.48 }, { "Foot", 0, 1.82, 0.52, 0.72 },
+    }, leg_colors),
+    T.legs("Hind", {
+      { "UpperLeg", 2.1, -1.6, 0.78, 1.25 }, { "LowerLeg", 1.25, -1.05, 0.58, 0.72 }, { "Cannon", 0.55, -1.9, 0.34, 0.38 },
+      { "Foot", 0.15, -1.8, 0.4, 0.48 }, { "Foot", 0, -1.66, 0.52, 0.72 },
+    }, leg_colors),
+    claws "LeftFrontFoot", claws "RightFrontFoot", claws "LeftHindFoot", claws "RightHindFoot",
+    wing "Left", wing "Right",
+    T.on("Head", {
+      -- Two swept horns, a crest of smaller ones, and eyes that smoulder under a heavy brow.
+      S.tube { path = { { 0.22, 4.6, 3.35 }, { 0.34, 4.85, 2.95 }, { 0.38, 4.95, 2.45 } }, radii = { 0.1, 0.07, 0.01 }, sides = 5, color = look.horns, mirror = true },
+      S.cone { position = { 0.3, 4.45, 3.2 }, rotation = { -110, 0, -30 }, radius = 0.06, height = 0.35, sides = 4, color = look.horns, mirror = true },
+      S.box { position = { 0.27, 4.5, 3.78 }, rotation = { 0, 28, 12 }, size = { 0.14, 0.05, 0.1 }, color = look.eyes, glow = 0.9, mirror = true },
+      S.box { position = { 0.25, 4.58, 3.8 }, rotation = { 0, 28, 18 }, size = { 0.2, 0.06, 0.22 }, color = back, mirror = true },
+      S.cone { position = { 0.1, 4.1, 4.95 }, rotation = { 180, 0, 0 }, radius = 0.035, height = 0.16, sides = 3, color = P.snow, mirror = true },
+      S.cone { position = { 0.16, 4.05, 4.45 }, rotation = { 180, 0, 0 }, radius = 0.04, height = 0.2, sides = 3, color = P.snow, mirror = true },
+      S.box { position = { 0.08, 4.18, 5.02 }, size = { 0.05, 0.04, 0.04 }, color = P.ink, mirror = true },
+    }),
+    spikes({
+      { "UpperNeck", 3.95, 3.15, 0.9 }, { "UpperNeck", 3.6, 2.75, 1 }, { "Neck", 3.2, 2.4, 1.1 }, { "Chest", 3.3, 1.6, 1.3 },
+      { "Chest", 3.4, 0.9, 1.4 }, { "Spine", 3.35, 0.1, 1.4 }, { "Spine", 3.3, -0.7, 1.3 }, { "Hips", 3.1, -1.5, 1.2 },
+      { "Tail1", 2.75, -2.4, 1.1 }, { "Tail2", 2.4, -3.5, 1 }, { "Tail2", 2.2, -4.3, 0.9 }, { "Tail3", 1.7, -5.3, 0.8 },
+      { "Tail4", 1.2, -6.6, 0.6 }, { "Tail4", 1.0, -7.4, 0.5 },
+    }, 0.18),
+  }
+end
+
 return beasts

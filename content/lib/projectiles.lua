@@ -62,14 +62,15 @@ function projectiles.orb_look(element, size, emitter)
 end
 
 --- A shot that deals the shooter's weapon damage to the first thing it meets.
---- `spec`: mover (its class name), speed, look, hit (the effect on a fighter), miss, and further parts in `extra`.
+--- `spec`: mover (its class name), speed, look, hit (the effect on a fighter), miss, and further parts in `extra`;
+--- `status` names a class to strike in place of ProjectileStatus, `radius` the size of its trigger.
 function projectiles.flying(name, spec)
-  args.check(spec, "projectiles.flying", "mover speed hit miss fired look extra")
-  local mover = spec.mover or "ArrowController"
+  args.check(spec, "projectiles.flying", "mover status radius speed hit miss fired look extra")
+  local mover, status = spec.mover or "ArrowController", spec.status or "ProjectileStatus"
   return holder(name, {
-    SphereCollider { radius = 0.18, center = { 0, 0, 0.2 }, trigger = true },
+    SphereCollider { radius = spec.radius or 0.18, center = { 0, 0, 0.2 }, trigger = true },
     _ENV[mover] { speed = spec.speed },
-    ProjectileStatus {
+    _ENV[status] {
       characterHitEffectPrefab = spec.hit or "effects/character_hit",
       genericHitEffectPrefab = spec.miss or spec.hit or "effects/generic_hit",
       onCollided = call(".", "Expire"),
@@ -77,8 +78,8 @@ function projectiles.flying(name, spec)
     lifespan = 60 / spec.speed,
     -- In the hand it leaves no streak.
     onFired = concat(wire { mover .. ".OnFired", spec.fired }, { call(".", "SetEmitting", true) }),
-    onPooledInstanceRestored = concat(wire { mover .. ".OnRestored", "ProjectileStatus.OnRestored" }, { call(".", "SetEmitting", false) }),
-    onPooledInstanceFreed = wire { mover .. ".OnExpired", "ProjectileStatus.OnExpired" },
+    onPooledInstanceRestored = concat(wire { mover .. ".OnRestored", status .. ".OnRestored" }, { call(".", "SetEmitting", false) }),
+    onPooledInstanceFreed = wire { mover .. ".OnExpired", status .. ".OnExpired" },
     spec.look,
     spec.extra,
   })

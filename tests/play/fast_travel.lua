@@ -4,28 +4,9 @@
 -- run: --touch
 local world = require "support/world"
 
-local function open_map()
-  if TOUCH then click "Map" else press "WorldMap" end
-  wait_until(function() return shows "Choose a waystone" end, 2, "the map")
-end
-
 --- Zoomed out, the whole valley is in view.
 local function overview()
   for _ = 1, 3 do click "Zoom Out" end
-end
-
-local function close_map()
-  click "Close"
-  wait_frames(2)
-end
-
---- Chooses the point on the map, and answers the question that follows.
-local function travel_to(point, scene_after)
-  click(point)
-  wait_until(function() return shows "Are you sure you want to travel to this location?" end, 1, "the question")
-  click "Yes"
-  wait_for_scene()
-  wait_until(function() return scene() == scene_after and hero() and hero().controllable end, 10, "the arrival at " .. point)
 end
 
 local function refused(point, message)
@@ -37,15 +18,15 @@ local function refused(point, message)
 end
 
 new_game()
-open_map()
+world.open_map()
 assert(not shows "Waystone" and shows "World Map", "no waystone is open before the hero has been to one")
-close_map()
+world.close_map()
 
 for _, stone in ipairs { { "Village Waystone", -16, -88 }, { "Crossroads Waystone", -19, 26 } } do
   teleport(stone[2] + 2, stone[3] + 2)
   wait(0.5)
 end
-open_map()
+world.open_map()
 overview()
 assert(shows "Village Waystone" and shows "Crossroads Waystone" and not shows "Barrow Waystone", "the two that were reached are open")
 
@@ -55,7 +36,7 @@ wait_until(function() return shows "Are you sure" end, 1, "the question")
 click "No"
 wait_frames(2)
 assert(scene() == "Level_Rerod_Map" and distance_between(hero(), { x = -19, z = 26 }) < 5, "a declined journey stays home")
-travel_to("Village Waystone", "Level_Rerod_Map")
+world.travel_to("Village Waystone", "Level_Rerod_Map")
 assert(distance_between(hero(), { x = -16, z = -88 }) < 12, "the hero arrives by the village's waystone")
 
 -- The camp forbids travel while the hero is in it, and a fight forbids it anywhere.
@@ -63,17 +44,17 @@ world.clear_enemies()
 teleport(36, 82)
 wait(0.5)
 world.clear_enemies()
-open_map()
+world.open_map()
 refused("Crossroads Waystone", "You can't fast travel from this location!")
-close_map()
+world.close_map()
 teleport(-20, -20)
 wait(0.5)
 keep_alive(true)
 spawn("Characters/Bandit", hero().x + 3, hero().z)
 wait_until(function() return hero().in_combat end, 5, "a fight")
-open_map()
+world.open_map()
 refused("Crossroads Waystone", "You can't fast travel during combat!")
-close_map()
+world.close_map()
 world.clear_enemies()
 
 -- The barrow has its own map, which opens first; the other one leads back out.
@@ -82,13 +63,13 @@ use "Interact"
 wait_for_scene()
 wait_until(function() return scene() == "Level_Barrow" and hero().controllable end, 10, "the barrow")
 world.clear_enemies()
-open_map()
+world.open_map()
 assert(shows "Local Map" and shows "Barrow Entrance" and not shows "Village Waystone", "the barrow's map opens first")
 if os.getenv "SHOTS" then screenshot(os.getenv "SHOTS" .. "barrow_map.png") end
 click "Other Map"
 wait_frames(2)
 assert(shows "World Map" and shows "Crossroads Waystone" and not shows "Barrow Entrance", "the world's map lists the valley")
-travel_to("Crossroads Waystone", "Level_Rerod_Map")
+world.travel_to("Crossroads Waystone", "Level_Rerod_Map")
 assert(distance_between(hero(), { x = -19, z = 26 }) < 10, "the hero arrives at the crossroads")
 
 -- What is open stays open in a save.
@@ -100,9 +81,9 @@ if not TOUCH then
   wait_for_scene()
   wait_until(function() return hero() and hero().controllable end, 10, "the loaded game")
 end
-open_map()
+world.open_map()
 overview()
 assert(shows "Village Waystone" and shows "Crossroads Waystone", "the loaded game keeps its open waystones")
 assert_tidy()
-close_map()
+world.close_map()
 assert(#warnings() == 0, "the game warned: " .. table.concat(warnings(), "; "))

@@ -45,6 +45,12 @@ step "PauseMenu"
 click "Save Game"
 wait_frames(2)
 assert(shows "Save Your Game", "the save list did not open")
+-- The prompt for a new save's name closes first, and nothing is saved.
+click "New Save"
+click "Save"
+assert(can_click "Cancel", "the prompt for the save's name did not open")
+step "PauseMenu"
+assert(not can_click "Cancel" and shows "Save Your Game", "Escape did not close the prompt for the save's name")
 step "PauseMenu"
 assert(shows "Paused" and not shows "Save Your Game", "Escape did not go back to the pause menu")
 step "PauseMenu"

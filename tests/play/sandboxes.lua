@@ -125,6 +125,24 @@ for _, label in ipairs(others) do
     wait_until(function()
       return objects("HumanoidRootMotionTest")[1].z > 0.5 and objects("WaterPlatformClimbTest")[1].z > 0.5
     end, 5, "the walkers to walk")
+    -- One reaches for the lantern with his right hand, as far as his arm goes.
+    local hand, lantern = place_of("Reacher", "RightHand"), place_of "Lantern"
+    assert(distance_between(hand, lantern) < 0.1, "the right hand is " .. distance_between(hand, lantern) .. " m from the lantern")
+    -- The recorder stops the wolf on a frame of the last 500, and steps through them.
+    local wolf = objects("WaterPlatformClimbTest")[1]
+    gui_click "Pause"
+    wait_frames(2)
+    local held = objects("WaterPlatformClimbTest")[1]
+    wait(0.3)
+    assert(objects("WaterPlatformClimbTest")[1].z == held.z and held.z >= wolf.z, "the wolf walked on in the recording")
+    local jaw = place_of("Climbing Wolf", "Head")
+    gui_click "Next"
+    wait_frames(2)
+    local head = place_of("Climbing Wolf", "Head")
+    assert(head.x ~= jaw.x or head.y ~= jaw.y or head.z ~= jaw.z, "Next showed the same frame")
+    gui_click "Play"
+    wait(0.3)
+    assert(objects("WaterPlatformClimbTest")[1].z > held.z, "the wolf did not walk on after Play")
   end
   if label == "19-Click to move" then
     -- Held on the lawn to the right of the middle, the button sends the wolf there.

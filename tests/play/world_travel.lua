@@ -2,24 +2,6 @@
 -- on their own map as the hero reaches them, and that map keeps the hero where he truly is while the origin shifts.
 local world = require "support/world"
 
-local function open_map()
-  press "WorldMap"
-  wait_until(function() return shows "Choose a waystone" end, 2, "the map")
-end
-
-local function close_map()
-  click "Close"
-  wait_frames(2)
-end
-
-local function travel_to(point, scene_after)
-  click(point)
-  wait_until(function() return shows "Are you sure you want to travel to this location?" end, 1, "the question")
-  click "Yes"
-  wait_for_scene()
-  wait_until(function() return scene() == scene_after and hero() and hero().controllable end, 30, "the arrival at " .. point)
-end
-
 --- Takes the hero to a true place of the highlands in short hops, letting the tiles ahead load.
 local function go_to(x, z)
   local from = truly(hero())
@@ -41,11 +23,11 @@ world.clear_enemies()
 
 -- The Ford's point opens when he gets there; the Greywood's, not yet reached, stays shut.
 go_to(108, 524)
-open_map()
+world.open_map()
 assert(shows "Local Map" and shows "Ford" and not shows "Greywood", "the highlands' map lists what was reached")
 if os.getenv "SHOTS" then screenshot(os.getenv "SHOTS" .. "highlands_map.png") end
 local before, offset_before = find_control "Ford", world_offset()
-close_map()
+world.close_map()
 
 -- Far off and back again: the origin has shifted, and the map shows the hero where it did.
 go_to(-292, 1094)
@@ -53,7 +35,7 @@ go_to(600, 1900)
 go_to(108, 524)
 local offset_after = world_offset()
 assert(offset_after.x ~= offset_before.x or offset_after.z ~= offset_before.z, "the origin shifted")
-open_map()
+world.open_map()
 local after = find_control "Ford"
 assert(type(before) == "table" and type(after) == "table", "the Ford is on the map")
 assert(math.abs(before.x - after.x) < 0.005 and math.abs(before.y - after.y) < 0.005,
@@ -65,13 +47,13 @@ click "Other Map"
 wait_frames(2)
 assert(shows "World Map" and shows "High Pass", "the world map shows the pass")
 for _ = 1, 3 do click "Zoom Out" end
-travel_to("Village Waystone", "Level_Rerod_Map")
+world.travel_to("Village Waystone", "Level_Rerod_Map")
 world.clear_enemies()
-open_map()
+world.open_map()
 for _ = 1, 3 do click "Zoom Out" end
-travel_to("High Pass", "Level_Highlands")
+world.travel_to("High Pass", "Level_Highlands")
 assert(distance_between(truly(hero()), { x = -30, z = 60 }) < 12, "the hero arrives at the pass")
-open_map()
-travel_to("Ford", "Level_Highlands")
+world.open_map()
+world.travel_to("Ford", "Level_Highlands")
 assert(distance_between(truly(hero()), { x = 108, z = 524 }) < 12, "the hero arrives at the Ford's point")
 assert(#warnings() == 0, "the game warned: " .. table.concat(warnings(), "; "))

@@ -62,14 +62,17 @@ Name StateOf(const GameObject& body) {
     return (animator->IsInTransition() ? animator->NextState() : animator->CurrentState()).fullPath;
 }
 
-/// Every active agent's id, name, position and animator state, and what it remembers under the keys.
+/// Every active agent's id, name, position, heading (degrees right of +Z) and animator state, and what it remembers
+/// under the keys.
 Data ListAgents(const Data::List& keys) {
     Data::List agents;
     for (const AIRig* agent : Scenes::FindAll<AIRig>()) {
         const GameObject& body = agent->Body();
         Data::Fields fields = PointFields(body.Position());
-        fields.insert(fields.end(),
-                      {{"id", body.InstanceId()}, {"name", body.GetName()}, {"state", StateOf(body).Text()}});
+        fields.insert(fields.end(), {{"id", body.InstanceId()},
+                                     {"name", body.GetName()},
+                                     {"yaw", EulerAngles(body.Rotation()).y},
+                                     {"state", StateOf(body).Text()}});
         for (const Data& key : keys) fields.emplace_back(key.Text(), ToData(agent->Memory().Get(key.Text())));
         agents.push_back(Data::FromFields(std::move(fields)));
     }

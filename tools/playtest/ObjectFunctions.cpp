@@ -59,6 +59,12 @@ std::string StateHash() {
 void BindObjectFunctions(Driver& driver) {
     driver.Bind("objects", [](const Data& arguments) { return ListObjects(arguments[0].Text()); });
     driver.Bind("state_hash", [](const Data&) { return StateHash(); });
+    driver.Bind("place_of", [](const Data& arguments) {
+        GameObject* object = Scenes::FindObject(arguments[0].Text());
+        if (object && arguments.Items().size() > 1) object = object->FindDescendant(arguments[1].Text());
+        if (!object) throw std::runtime_error("there is no object " + arguments[0].Text());
+        return Data::FromFields(PointFields(object->Position()));
+    });
 }
 
 }

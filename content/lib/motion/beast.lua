@@ -6,6 +6,7 @@
 --   pelvis, chest, head  their rotation in the body's space
 --   neck, tail           the bend of each of their bones
 --   jaw                  degrees open
+--   wings                the left wing's turn at the shoulder, mirrored on the right, for beasts that have them
 --   LeftFront, ...       the foot's offset from standing, and how far the leg is folded (0 to 1)
 local args = require "lib/args"
 local V = require "lib/motion/vector"
@@ -25,6 +26,7 @@ function beast.new(name)
                      tail = NONE, jaw = 0 }
   for _, leg in ipairs(LEGS) do standing[leg] = { 0, 0, 0, 0 } end
   local skeleton = require("lib/skeletons/quadruped")[name]
+  if skeleton.by_name.LeftWing1 then standing.wings = NONE end
   return setmetatable({ asset = "skeletons/" .. name, skeleton = skeleton, standing = standing }, beast)
 end
 
@@ -56,7 +58,16 @@ local function bake(self, line)
     { bone = "Tail1", rotation = keys.tail },
   }
   local curl = line:map("tail", function(pitch, yaw, roll) return 0.3 * pitch, 0.6 * yaw, 0.6 * roll end)
-  for i = 2, 3 do bones[#bones + 1] = { bone = "Tail" .. i, rotation = curl } end
+  for i = 2, 5 do
+    if self.skeleton.by_name["Tail" .. i] then bones[#bones + 1] = { bone = "Tail" .. i, rotation = curl } end
+  end
+  if self.skeleton.by_name.LeftWing1 then
+    bones[#bones + 1] = { bone = "LeftWing1", rotation = keys.wings }
+    bones[#bones + 1] = { bone = "RightWing1", rotation = line:map("wings", function(pitch, yaw, roll) return pitch, -yaw, -roll end) }
+    -- The outer wing opens along with the inner.
+    bones[#bones + 1] = { bone = "LeftWing2", rotation = line:map("wings", function(pitch, yaw, roll) return 0.3 * pitch, 0.6 * yaw, 0.4 * roll end) }
+    bones[#bones + 1] = { bone = "RightWing2", rotation = line:map("wings", function(pitch, yaw, roll) return 0.3 * pitch, -0.6 * yaw, -0.4 * roll end) }
+  end
   if self.skeleton.by_name.Saddle then bones[#bones + 1] = { bone = "Saddle", rotation = { { 0, 0 } }, space = "Position" } end
   for _, leg in ipairs(LEGS) do add_leg(self, line, leg, bones, goals) end
   return line:clip(self.asset, bones, goals)

@@ -1,4 +1,4 @@
--- The skeleton of every four-legged beast, in the proportions of a horse and of a wolf.
+-- The skeleton of every four-legged beast, in the proportions of a horse, of a wolf and of a dragon.
 local skeleton = require "lib/skeletons/skeleton"
 
 local SPINE = {
@@ -53,4 +53,23 @@ local wolf = quadruped {
   Hind = { x = 0.10, { 0.63, -0.35 }, { 0.42, -0.23 }, { 0.22, -0.42 }, { 0.05, -0.40 } },
 }
 
-return { horse = horse, wolf = wolf }
+-- Eleven metres from snout to tail, the head more than twice a man's height. Its wings are folded at rest along its
+-- flanks: shoulder, elbow raised high behind it, wrist, and the tip trailing by the hind legs.
+local dragon = quadruped {
+  Hips = { 2.2, -1.5 }, Spine = { 2.4, 0.0 }, Chest = { 2.35, 1.4 },
+  Neck = { 2.75, 2.2 }, UpperNeck = { 3.55, 3.0 }, Head = { 4.25, 3.55 }, Jaw = { 4.02, 3.78 }, mouth = { 3.95, 4.95 },
+  Tail1 = { 2.2, -2.5 }, Tail2 = { 1.85, -4.0 }, Tail3 = { 1.3, -5.5 }, tail_tip = { 0.35, -9.6 },
+  Front = { x = 0.85, { 2.15, 1.5 }, { 1.2, 1.4 }, { 0.45, 1.62 }, { 0.15, 1.68 } },
+  Hind = { x = 0.95, { 2.05, -1.6 }, { 1.25, -1.05 }, { 0.55, -1.9 }, { 0.15, -1.8 } },
+}
+dragon:bone("Tail4", "Tail3", { 0, 0.85, -7.0 })
+dragon:bone("Tail5", "Tail4", { 0, 0.5, -8.4 })
+for _, side in ipairs { { "Left", -1 }, { "Right", 1 } } do
+  local x = side[2]
+  dragon:bone(side[1] .. "Wing1", "Chest", { 0.6 * x, 3.0, 1.0 })
+  dragon:bone(side[1] .. "Wing2", side[1] .. "Wing1", { 1.25 * x, 4.1, -0.7 })
+  dragon:bone(side[1] .. "Wing3", side[1] .. "Wing2", { 1.2 * x, 3.45, -2.9 })
+end
+dragon.wing_tip = { 1.35, 2.3, -4.8 }
+
+return { horse = horse, wolf = wolf, dragon = dragon }

@@ -6,23 +6,7 @@ local theme, icons = ui.theme, ui.icons
 local SHOP, EXCHANGE = "UIGlobalItemShopScreen", "UIGoldExchangeScreen"
 local AMOUNTS = { 10, 50, 100 }
 
-local slot = ui.slot "Slot Template" {
-  blocks = true, active = false,
-  UIGemShopSlot {
-    root = ref "Item", selectedOverlay = ref "Selection", itemIcon = ref "Item", goldPriceIcon = ref "Price/Coin",
-    gemsPriceIcon = ref "Price/Gem", itemPrice = ref "Price/Amount", itemStackSize = ref "Count",
-  },
-  ui.icon "Item" {
-    inset = 3, color = P.white, active = false, parts.count(),
-    ui.row "Price" {
-      left = 2, right = 2, top = 1, height = 20, spacing = 2, align = "Left",
-      ui.icon "Coin" { size = 16, sprite = icons.coin, color = P.white },
-      ui.icon "Gem" { size = 16, sprite = icons.gem, color = P.white },
-      ui.text "Amount" { flex = 1, fontSize = 15, bold = true, shadow = true, wrap = false, color = P.flame },
-    },
-  },
-  ui.selection {},
-}
+local slot = parts.priced_slot(UIGemShopSlot)
 
 local function balance(name, sprite)
   return ui.row(name) {

@@ -65,4 +65,67 @@ function parts.pager(screen, previous, next)
   }
 end
 
+--- A slot of a trade window's grid, made by `slotClass` (a slot component's constructor); `fields` are its own
+--- further fields and `children` lie over the item's picture, beside the count.
+function parts.slot(slotClass, fields, children)
+  local icon = { inset = 3, color = P.white, active = false, parts.count() }
+  for _, child in ipairs(children or {}) do icon[#icon + 1] = child end
+  return ui.slot "Slot Template" {
+    blocks = true, active = false,
+    slotClass(with({ root = ref "Item", selectedOverlay = ref "Selection", itemIcon = ref "Item", itemStackSize = ref "Count" }, fields or {})),
+    ui.icon "Item"(icon),
+    ui.selection {},
+  }
+end
+
+--- A shop's slot, with the price in gold or in gems over the item's picture.
+function parts.priced_slot(slotClass)
+  return parts.slot(slotClass, { goldPriceIcon = ref "Price/Coin", gemsPriceIcon = ref "Price/Gem", itemPrice = ref "Price/Amount" }, {
+    ui.row "Price" {
+      left = 2, right = 2, top = 1, height = 20, spacing = 2, align = "Left",
+      ui.icon "Coin" { size = 16, sprite = icons.coin, color = P.white },
+      ui.icon "Gem" { size = 16, sprite = icons.gem, color = P.white },
+      ui.text "Amount" { flex = 1, fontSize = 15, bold = true, shadow = true, wrap = false, color = P.flame },
+    },
+  })
+end
+
+--- The window of a chest, a bag or a merchant: `state` (the screen's component, given the fields that every trade
+--- window has), a grid of `slot`s under one tab for each { text, mode } of `tabs` (made by `tabClass`), and the
+--- details beside with `hint` above the row of `buttons`.
+function parts.trade_window(spec)
+  local screen = spec.screen
+  local tabs, tabRefs = {}, {}
+  for i, tab in ipairs(spec.tabs) do
+    local text, mode = tab[1], tab[2]
+    tabs[i] = ui.tab(mode) { text = text, flex = 1, tab = spec.tabClass { content = mode } }
+    tabRefs[i] = ref(mode)
+  end
+  local state = with({
+    dialogBox = ref "UIDialogBox", playerGoldText = ref "Gold", pageText = ref "Page", details = ref "Details",
+    itemSlotTemplate = ref "Slot Template", itemSlotRoot = ref "Slots", numberOfSlots = 20, tabs = tabRefs,
+    transactionSoundGroup = "item_take",
+  }, spec.fields)
+  return ui.screen(screen) {
+    state = spec.state(state),
+    ui.window {
+      title = spec.title, width = 800, height = 544, header = ui.purse {}, onClose = call(screen, "Close"), closeKey = "Escape",
+      ui.row {
+        spacing = 16,
+        ui.column {
+          width = parts.GRID_WIDTH, spacing = 12,
+          ui.row(tabs),
+          parts.grid { name = "Slots", spec.slot },
+          parts.pager(screen, "ShowPreviousItems", "ShowNextItems"),
+        },
+        ui.column {
+          flex = 1, spacing = 12,
+          parts.details { flex = 1, hint = spec.hint },
+          ui.row(spec.buttons),
+        },
+      },
+    },
+  }
+end
+
 return parts

@@ -189,6 +189,7 @@ function BUILD.Dragon(land, spot, open, random)
   for _, heading in ipairs(headings(random, open, 4, 20)) do
     things[#things + 1] = land.place("props/camp/bones", toward(spot, heading, random(6, 11)), heading)
   end
+  things[#things + 1] = require "lib/world/dragon_lair" (land, spot, random)
   return things
 end
 

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -149,6 +150,7 @@ void Animator::Advance() {
     if (m_mustRestart || !m_controller) Restart();
     m_hasAdvanced = false;
     if (!m_playback) return;
+    if (m_recorder.mode == AnimatorRecorderMode::Playback) return ShowRecordedFrame();
     PlayRequested();
 
     const float deltaTime = ClockDelta() * m_speed;
@@ -162,6 +164,68 @@ void Animator::Advance() {
     for (int layer = 0; layer < std::ssize(m_playback->players); ++layer)
         blender.AddLayer(m_playback->controller.Layers()[layer], m_playback->players[layer], GetLayerWeight(layer));
     blender.WriteCurves(m_parameters);
+    if (m_recorder.mode == AnimatorRecorderMode::Record) RecordFrame(deltaTime);
+}
+
+void Animator::StartRecording(int frameCount) {
+    m_recorder.frames.clear();
+    m_recorder.first = 0;
+    m_recorder.capacity = static_cast<std::size_t>(std::max(frameCount, 1));
+    m_recorder.clock = m_recorder.playbackTime = 0.0f;
+    m_recorder.mode = AnimatorRecorderMode::Record;
+}
+
+void Animator::StopRecording() {
+    if (m_recorder.mode == AnimatorRecorderMode::Record) m_recorder.mode = AnimatorRecorderMode::Offline;
+}
+
+void Animator::StartPlayback() {
+    if (m_recorder.frames.empty()) return;
+    m_recorder.mode = AnimatorRecorderMode::Playback;
+    m_recorder.playbackTime = RecorderStartTime();
+}
+
+void Animator::StopPlayback() {
+    if (m_recorder.mode == AnimatorRecorderMode::Playback) m_recorder.mode = AnimatorRecorderMode::Offline;
+}
+
+float Animator::RecorderStartTime() const {
+    return m_recorder.frames.empty() ? 0.0f : m_recorder.At(0).time;
+}
+
+float Animator::RecorderStopTime() const {
+    return m_recorder.frames.empty() ? 0.0f : m_recorder.At(m_recorder.frames.size() - 1).time;
+}
+
+void Animator::SetPlaybackTime(float time) {
+    m_recorder.playbackTime = std::clamp(time, RecorderStartTime(), RecorderStopTime());
+}
+
+void Animator::RecordFrame(float deltaTime) {
+    Recorder& recorder = m_recorder;
+    recorder.clock += deltaTime;
+    Recorder::Frame* frame = nullptr;
+    if (recorder.frames.size() < recorder.capacity) {
+        frame = &recorder.frames.emplace_back();
+    } else {
+        // Full: the oldest frame's memory takes the newest.
+        frame = &recorder.frames[recorder.first];
+        recorder.first = (recorder.first + 1) % recorder.frames.size();
+    }
+    frame->time = recorder.clock;
+    m_playback->blender.Keep(frame->pose);
+}
+
+void Animator::ShowRecordedFrame() {
+    m_hasAdvanced = false;
+    m_rootStep = {};
+    // The last frame at or before the playback time; the first where none is.
+    const Recorder& recorder = m_recorder;
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < recorder.frames.size(); ++i)
+        if (recorder.At(i).time <= recorder.playbackTime) shown = i;
+    m_playback->blender.Restore(recorder.At(shown).pose);
+    m_playback->blender.WriteCurves(m_parameters);
 }
 
 void Animator::MoveBody() {

@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorParameters.h"
 #include "engine/animation/LimbGoal.h"
+#include "engine/animation/PoseSample.h"
 #include "engine/animation/StateBehaviour.h"
 #include "engine/object/Component.h"
 
@@ -36,6 +37,9 @@ public:
 protected:
     ~IAnimatorIKHandler() = default;
 };
+
+/// Off; keeping the frames that the animator plays; or showing one of them in place of playing.
+enum class AnimatorRecorderMode { Offline, Record, Playback };
 
 /// Plays a controller on the objects below it, and sends the clips' events to its own object as messages.
 /// docs/animation.md describes controllers and clips.
@@ -104,6 +108,24 @@ public:
     /// Whether the bones were written in this frame, so that a solver may bend them.
     bool HasFreshPose() const;
 
+    // The recorder, with which a developer steps back and forth through what has been played. Times are the animator's
+    // own clock since recording began.
+
+    /// Keeps the last `frameCount` frames played from now on, forgetting any earlier recording.
+    void StartRecording(int frameCount);
+    void StopRecording();
+    /// Stops playing the controller and shows the recorded frame at the playback time, from the recording's start.
+    /// Nothing happens without a recorded frame.
+    void StartPlayback();
+    /// Plays the controller again from where it was when recording stopped.
+    void StopPlayback();
+    AnimatorRecorderMode RecorderMode() const { return m_recorder.mode; }
+    float RecorderStartTime() const;
+    float RecorderStopTime() const;
+    float PlaybackTime() const { return m_recorder.playbackTime; }
+    /// Within the recorded range.
+    void SetPlaybackTime(float time);
+
 private:
     friend class AnimationSystem;
 
@@ -161,6 +183,24 @@ private:
     Quat m_deltaRotation;
     Ref<IRootMotionHandler> m_rootMotionHandler;
     Ref<CharacterMover> m_mover;
+
+    struct Recorder {
+        struct Frame {
+            float time = 0.0f;
+            PoseSample pose;
+        };
+        AnimatorRecorderMode mode = AnimatorRecorderMode::Offline;
+        std::vector<Frame> frames;  ///< A ring of `capacity` frames, the oldest at `first` once it is full.
+        std::size_t first = 0;
+        std::size_t capacity = 0;
+        float clock = 0.0f;
+        float playbackTime = 0.0f;
+
+        const Frame& At(std::size_t index) const { return frames[(first + index) % frames.size()]; }
+    };
+    void RecordFrame(float deltaTime);
+    void ShowRecordedFrame();
+    Recorder m_recorder;
 
     bool m_wasDeactivated = false;
     std::array<LimbGoal, IK_GOAL_COUNT> m_goals;

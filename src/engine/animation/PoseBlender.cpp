@@ -141,6 +141,20 @@ void PoseBlender::PrefetchPose() const {
         if (target) __builtin_prefetch(&target->LocalPose(), 1);
 }
 
+void PoseBlender::Keep(PoseSample& sample) const {
+    sample.values.assign(m_values.begin(), m_values.end());
+    sample.hasValue.resize(m_states.size());
+    for (std::size_t i = 0; i < m_states.size(); ++i) sample.hasValue[i] = m_states[i].hasValue;
+}
+
+void PoseBlender::Restore(const PoseSample& sample) {
+    CheckObjects();
+    // A sample of another controller's run has other channels: it fits only where the counts agree.
+    if (sample.values.size() != m_values.size()) return;
+    std::copy(sample.values.begin(), sample.values.end(), m_values.begin());
+    for (std::size_t i = 0; i < m_states.size(); ++i) m_states[i].hasValue = sample.hasValue[i];
+}
+
 void PoseBlender::WritePose() {
     CheckObjects();
     for (std::size_t i = 0; i < m_targets.size(); ++i) {

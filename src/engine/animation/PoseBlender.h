@@ -4,6 +4,7 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/LayerPlayer.h"
+#include "engine/animation/PoseSample.h"
 
 namespace Engine {
 
@@ -22,6 +23,11 @@ public:
     void WritePose();
     /// Asks for the memory that WritePose writes, so that it is on its way while another figure is written.
     void PrefetchPose() const;
+
+    /// What has been blended since Clear; copied into `sample`, whose memory is reused.
+    void Keep(PoseSample& sample) const;
+    /// In place of the layers: the values of a kept sample, for WritePose.
+    void Restore(const PoseSample& sample);
 
 private:
     struct ChannelState {

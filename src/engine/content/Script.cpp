@@ -26,6 +26,38 @@ constexpr const char* REMOVED[] = {"loadfile", "dofile", "loadstring", "require"
 
 using TableCache = std::unordered_map<const void*, Data>;
 
+/// The most steps a pattern can take on a subject: every repetition may try every length, and an unanchored pattern
+/// is tried at every place. Lua's patterns have no alternation, so that bound is a polynomial.
+double WorstPatternSteps(std::string_view pattern, std::size_t subjectLength) {
+    int exponent = pattern.starts_with('^') ? 0 : 1;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%')
+            ++i;
+        else if (pattern[i] == '*' || pattern[i] == '+' || pattern[i] == '-' || pattern[i] == '?')
+            ++exponent;
+    }
+    return std::pow(static_cast<double>(subjectLength) + 1.0, exponent);
+}
+
+/// Stands in for one of string's matching functions: refuses a pattern whose worst case is beyond the state's bound,
+/// then calls the original, which is its first upvalue, with the same arguments.
+int BoundedPatternCall(lua_State* lua) {
+    const double bound = lua_tonumber(lua, lua_upvalueindex(2));
+    const bool plain = lua_toboolean(lua, 4) != 0 && lua_tonumber(lua, lua_upvalueindex(3)) != 0;
+    std::size_t subjectLength = 0;
+    std::size_t patternLength = 0;
+    const char* subject = lua_tolstring(lua, 1, &subjectLength);
+    const char* pattern = lua_tolstring(lua, 2, &patternLength);
+    if (subject && pattern && !plain && WorstPatternSteps({pattern, patternLength}, subjectLength) > bound)
+        return luaL_error(lua, "the pattern could take too long on a text of %d bytes",
+                          static_cast<int>(subjectLength));
+    const int arguments = lua_gettop(lua);
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, arguments, LUA_MULTRET);
+    return lua_gettop(lua);
+}
+
 /// Leaves the stack as it found it.
 class StackGuard {
 public:
@@ -261,6 +293,16 @@ Script::Script(ScriptLimits limits, ScriptReach reach)
     lua_getglobal(m_lua, "string");
     lua_pushnil(m_lua);
     lua_setfield(m_lua, -2, "dump");
+    if (limits.patternSteps > 0) {
+        // find alone takes a fourth argument that turns the pattern into plain text.
+        for (const char* name : {"find", "match", "gmatch", "gsub"}) {
+            lua_getfield(m_lua, -1, name);
+            lua_pushnumber(m_lua, limits.patternSteps);
+            lua_pushnumber(m_lua, std::string_view(name) == "find" ? 1 : 0);
+            lua_pushcclosure(m_lua, BoundedPatternCall, 3);
+            lua_setfield(m_lua, -2, name);
+        }
+    }
     if (reach == ScriptReach::Sandboxed) {
         lua_pushcfunction(m_lua, PrintToLog);
         lua_setglobal(m_lua, "print");

@@ -21,6 +21,9 @@ public:
 struct ScriptLimits {
     std::size_t memoryBytes = std::size_t{64} << 20;
     std::uint64_t instructionsPerCall = 20'000'000;
+    /// Steps that one string.find, match, gmatch or gsub may take at worst, reckoned from the subject's length and
+    /// the pattern's repetitions, for the matcher runs in C where the instruction count does not reach.
+    double patternSteps = 0;
 };
 
 /// Tools, whose scripts are written with the engine, keep getmetatable, setmetatable, load, pcall and xpcall.

@@ -45,6 +45,24 @@ bool Gui::Button(const Rect& box, std::string_view label) {
     return clicked;
 }
 
+float Gui::HorizontalSlider(const Rect& box, float value, float min, float max) {
+    constexpr float THUMB = 16.0f;
+    if (m_down && Hovered(box)) m_pressedBox = box;
+    const bool held = m_pressedBox && m_pressedBox->min == box.min && m_pressedBox->max == box.max;
+    const float room = std::max(box.Width() - THUMB, 1.0f);
+    if (held && m_pointer && max > min)
+        value = min + std::clamp((m_pointer->x - box.min.x - THUMB * 0.5f) / room, 0.0f, 1.0f) * (max - min);
+    const float share = max > min ? std::clamp((value - min) / (max - min), 0.0f, 1.0f) : 0.0f;
+    const float left = box.min.x + share * room;
+    // Drawn as two buttons, the thumb as a pressed one, and cut as buttons are.
+    Button(box, {});
+    m_items.back().pressed = false;
+    m_items.push_back(m_items.back());
+    m_items.back().box = {{left, box.min.y}, {left + THUMB, box.max.y}};
+    m_items.back().pressed = true;
+    return value;
+}
+
 void Gui::Label(const Rect& box, std::string_view text) {
     m_items.push_back({box, std::string(text), false, false, m_scroll ? std::optional(m_scroll->view) : std::nullopt});
 }

@@ -16,6 +16,9 @@ public:
     /// A box with a label; true in the frame in which a press that began on it ends on it.
     bool Button(const Rect& box, std::string_view label);
     void Label(const Rect& box, std::string_view text);
+    /// A track with a thumb at `value` within `min`..`max`; a press on the track and a drag along it move the thumb.
+    /// Gives the value, moved or not.
+    float HorizontalSlider(const Rect& box, float value, float min, float max);
 
     /// Everything until EndScrollView is laid out from the top of the view and cut at its edges; `scroll` is how far
     /// it is scrolled, and the wheel and dragging change it.

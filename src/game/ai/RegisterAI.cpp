@@ -7,6 +7,7 @@
 #include "game/ai/creatures/CreatureAggressiveCombatModule.h"
 #include "game/ai/creatures/CreatureControllerAggressive.h"
 #include "game/ai/creatures/ToggleCreatureHeadIKOnState.h"
+#include "game/ai/dragon/RegisterDragon.h"
 #include "game/ai/frame/AIAvatarBridge.h"
 #include "game/ai/frame/AICombatController.h"
 #include "game/ai/frame/AINames.h"
@@ -46,6 +47,7 @@ void RegisterAI() {
                     ChooseWanderDestination, CreatureAttack, Dodge, HitRangeCheck, Idle, OccupyFlankingSlot,
                     RandomTimer, SendMessage, SwordAttack, TauntOpponent, VacateFlankingSlot>();
     RegisterClasses<Fail, Invert, RandomChanceConstraint, Succeed>();
+    RegisterDragon();
 }
 
 }

@@ -19,6 +19,7 @@ void RegisterDevtools() {
     RegisterClasses<AIRespawnTest, AISelectionTest>();
     RegisterClasses<AssignExperienceToPlayer, HealingPlant, ActivateGameObject, DisableRenderer, TriggerCollisionTest,
                     RepeatButtonTest, UpdateOrderTest, PersistentEnemyDeath, PortalStone, ResetTestOnEscape>();
+    RegisterClasses<Recorder>();
     RegisterClasses<AIMoveToClick, SimulateInput, GameObjectPickup, UISaveGameTest, SavableComponentTest,
                     HumanoidRootMotionTest, WaterPlatformClimbTest, DisableRootMotionTest, RangerForeArmIK,
                     SeaLevelDebugGizmo, panelscript>();

@@ -220,3 +220,32 @@ TEST_F(PoseTest, GroundersSetFeetOnASlopeAndKeepASaddleLevel) {
         EXPECT_LT(Angle(Bone(person, foot).Up(), slope.Up()), 2.0f) << foot;
     }
 }
+
+TEST_F(PoseTest, TheRecorderKeepsTheLastFramesAndShowsOneInPlaceOfPlaying) {
+    Animator& animator = Make(R"(A.layer "Base" { A.state "Slide" { AnimationClip { length = 4, tracks = {
+      { path = "Box", property = "position", linear = true, keys = { { 0, 0, 0, 0 }, { 4, 40, 0, 0 } } } } } } })");
+    animator.StartPlayback();
+    EXPECT_EQ(animator.RecorderMode(), AnimatorRecorderMode::Offline) << "there is nothing to play back yet";
+
+    animator.StartRecording(5);
+    Tick(10, 0.1f);
+    EXPECT_NEAR(BoxX(animator), 10.0f, 1e-3f);
+    animator.StopRecording();
+    // The ring keeps the last five frames, the oldest dropped.
+    EXPECT_NEAR(animator.RecorderStartTime(), 0.6f, 1e-4f);
+    EXPECT_NEAR(animator.RecorderStopTime(), 1.0f, 1e-4f);
+
+    animator.StartPlayback();
+    Tick(3, 0.1f);
+    EXPECT_NEAR(BoxX(animator), 6.0f, 1e-3f) << "playback starts at the first kept frame and does not run on";
+    for (const auto& [asked, shown, x] : {std::tuple{0.85f, 0.85f, 8.0f}, {5.0f, 1.0f, 10.0f}, {-1.0f, 0.6f, 6.0f}}) {
+        animator.SetPlaybackTime(asked);
+        Tick(1, 0.1f);
+        EXPECT_NEAR(animator.PlaybackTime(), shown, 1e-4f) << asked;
+        EXPECT_NEAR(BoxX(animator), x, 1e-3f) << asked;
+    }
+
+    animator.StopPlayback();
+    Tick(1, 0.1f);
+    EXPECT_NEAR(BoxX(animator), 11.0f, 1e-3f) << "play goes on from where recording left it";
+}

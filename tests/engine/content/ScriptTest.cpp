@@ -7,7 +7,8 @@ using testing::HasSubstr;
 
 namespace {
 
-constexpr ScriptLimits SMALL{.memoryBytes = std::size_t{8} << 20, .instructionsPerCall = 2'000'000};
+constexpr ScriptLimits SMALL{
+    .memoryBytes = std::size_t{8} << 20, .instructionsPerCall = 2'000'000, .patternSteps = 1e8};
 
 std::string FaultOf(Script& script, std::string_view source) {
     try {
@@ -38,6 +39,16 @@ TEST(ScriptTest, RunawayLoopsRecursionAndHoardingEndTheCallAndTheStateGoesOn) {
     EXPECT_THAT(FaultOf(script, "local hoard = {} for i = 1, 1e7 do hoard[i] = {} end"),
                 HasSubstr("not enough memory"));
     EXPECT_LE(script.MemoryInUse(), SMALL.memoryBytes);
+
+    // The matcher runs in C, beyond the instruction count: a pattern that could backtrack for ever is refused first,
+    // while the same pattern on a short text, plain finds and anchored patterns go on working.
+    const std::string bomb = "string.find(string.rep('a', 5000), string.rep('a*', 12) .. 'b')";
+    EXPECT_THAT(FaultOf(script, bomb), HasSubstr("too long"));
+    EXPECT_THAT(FaultOf(script, "string.gsub(string.rep('ab', 4000), '(a-)(b-)(a*)b', '%1')"), HasSubstr("too long"));
+    EXPECT_EQ(FaultOf(script, "assert(string.find('aab', string.rep('a*', 12) .. 'b') == 1)"), "");
+    EXPECT_EQ(FaultOf(script, "assert(string.find(string.rep('a*', 5000), 'a*a*', 1, true) == 1)"), "");
+    EXPECT_EQ(FaultOf(script, "assert(select(2, string.gsub(string.rep('x ', 3000), '%s+', '')) == 3000)"), "");
+    EXPECT_EQ(FaultOf(script, "for w in string.gmatch('one two', '%a+') do last = w end assert(last == 'two')"), "");
 
     // Each call has its own count, and what the failures left behind does not stop the next.
     script.Run("count = 0 for i = 1, 100000 do count = count + 1 end", "probe");

@@ -72,7 +72,9 @@ TEST_F(SaveMenuTest, EnterAcceptsTheNameWithOrWithoutTheField) {
         Select("New Save");
         Click("Save");
         Name(letGo ? "Ford" : "Mill");
-        if (letGo) TapKey("Escape");
+        // A tap beside the field takes the keyboard from it.
+        if (letGo) Tap(CenterOf(Shown("Save Name")) + Engine::Vec2(0.0f, 60.0f));
+        EXPECT_EQ(Shown("Save Name").GetComponent<InputField>()->IsFocused(), !letGo);
         EXPECT_TRUE(Shows("Name this save"));
         TapKey("Return");
         EXPECT_FALSE(Shows("Name this save"));

@@ -27,6 +27,26 @@ function world.approach(place, east, north, prompt)
   wait(0.3)
 end
 
+--- The world map, by its button with a finger and by its key otherwise.
+function world.open_map()
+  if TOUCH then click "Map" else press "WorldMap" end
+  wait_until(function() return shows "Choose a waystone" end, 2, "the map")
+end
+
+function world.close_map()
+  click "Close"
+  wait_frames(2)
+end
+
+--- Chooses the point on the open map, says yes, and waits for the hero in `scene_after`.
+function world.travel_to(point, scene_after)
+  click(point)
+  wait_until(function() return shows "Are you sure you want to travel to this location?" end, 1, "the question")
+  click "Yes"
+  wait_for_scene()
+  wait_until(function() return scene() == scene_after and hero() and hero().controllable end, 30, "the arrival at " .. point)
+end
+
 function world.count_saves(type)
   local count = 0
   for _, save in ipairs(saves()) do

@@ -12,6 +12,8 @@ public:
     static void Describe(Type<UnarmedAttackController>& type);
 
     const std::vector<Ref<UnarmedAttackStatus>>& UnarmedAttackTriggers() const { return m_unarmedAttackTriggers; }
+    /// A part made at run time, which an arm request by its id finds from now on.
+    void AddUnarmedAttackTrigger(UnarmedAttackStatus* status) { m_unarmedAttackTriggers.emplace_back(status); }
 
     /// Leaves armed whatever was armed before.
     void OnMeleeAttackBegin(std::string_view meleeTrigger);

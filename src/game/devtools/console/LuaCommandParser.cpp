@@ -5,7 +5,8 @@ namespace Velmorian {
 namespace {
 
 /// Enough for any command a person types; a runaway loop ends well inside a frame.
-constexpr ScriptLimits CONSOLE_LIMITS{.memoryBytes = std::size_t{32} << 20, .instructionsPerCall = 5'000'000};
+constexpr ScriptLimits CONSOLE_LIMITS{
+    .memoryBytes = std::size_t{32} << 20, .instructionsPerCall = 5'000'000, .patternSteps = 1e8};
 
 constexpr std::string_view TypeNameLookup(ScriptType type) {
     switch (type) {

@@ -271,6 +271,60 @@ void HumanoidRootMotionTest::OnAnimatorIK(int) {
                           {m_rightHandTarget->Position(), m_rightHandTarget->Rotation(), weight, weight});
 }
 
+void Recorder::Describe(Type<Recorder>& type) {
+    type.Field("animator", &Recorder::m_Animator);
+    type.Field("buttonBorderWidth", &Recorder::buttonBorderWidth);
+}
+
+void Recorder::OnStart() {
+    if (!m_Animator) m_Animator = GetComponentInChildren<Animator>();
+    StartRecording();
+}
+
+void Recorder::StartRecording() {
+    if (!m_Animator) return;
+    m_states.clear();
+    m_Animator->StopPlayback();
+    m_Animator->StartRecording(FrameCount);
+    isRecording = true;
+}
+
+void Recorder::StartPlayback() {
+    if (!m_Animator) return;
+    isRecording = false;
+    m_Animator->StopRecording();
+    m_Animator->StartPlayback();
+}
+
+void Recorder::OnUpdate() {
+    if (!isRecording || !m_Animator) return;
+    if (std::ssize(m_states) >= FrameCount - 1) m_states.erase(m_states.begin());
+    m_states.push_back(m_Animator->CurrentState(0).fullPath);
+}
+
+void Recorder::OnGui(Gui& gui) {
+    if (!m_Animator) return;
+    const float width = gui.ScreenSize().x;
+    const float border = buttonBorderWidth;
+    if (isRecording) {
+        if (gui.Button({{border, border}, {border + 150.0f, border + 40.0f}}, "Pause")) StartPlayback();
+        return;
+    }
+    const float third = (width - 4.0f * border) / 3.0f;
+    const auto box = [&](int column) {
+        const float left = border + static_cast<float>(column) * (third + border);
+        return Rect{{left, border}, {left + third, border + 40.0f}};
+    };
+    if (gui.Button(box(0), "Prev")) m_Animator->SetPlaybackTime(m_Animator->PlaybackTime() - STEP_SECONDS);
+    if (gui.Button(box(1), "Play")) return StartRecording();
+    if (gui.Button(box(2), "Next")) m_Animator->SetPlaybackTime(m_Animator->PlaybackTime() + STEP_SECONDS);
+    m_TimeLinePixelSize = width - 10.0f;
+    const Rect timeline{{5.0f, border + 50.0f}, {5.0f + m_TimeLinePixelSize, border + 80.0f}};
+    const float chosen = gui.HorizontalSlider(timeline, m_Animator->PlaybackTime(), m_Animator->RecorderStartTime(),
+                                              m_Animator->RecorderStopTime());
+    if (chosen != m_Animator->PlaybackTime()) m_Animator->SetPlaybackTime(chosen);
+}
+
 void WaterPlatformClimbTest::Describe(Type<WaterPlatformClimbTest>& type) {
     type.Field("animator", &WaterPlatformClimbTest::m_animator);
 }

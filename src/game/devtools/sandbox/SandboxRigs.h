@@ -134,6 +134,35 @@ private:
     bool m_useIK = true;
 };
 
+/// Records what its animator plays, 500 frames at a time, and steps back and forth through it: while it records,
+/// "Pause" shows the recording; then "Prev" and "Next" step by 0.03 s, the slider chooses the time, and "Play"
+/// records again. It also keeps the name of layer 0's state in each recorded frame.
+class Recorder final : public Component, public IGuiClient {
+public:
+    static void Describe(Type<Recorder>& type);
+
+    static constexpr int RECORDED_FRAMES = 500;
+    static constexpr float STEP_SECONDS = 0.03f;
+
+    bool IsRecording() const { return isRecording; }
+    const std::vector<Name>& States() const { return m_states; }
+
+    void OnGui(Gui& gui) override;
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void StartRecording();
+    void StartPlayback();
+
+    Ref<Animator> m_Animator;
+    int FrameCount = RECORDED_FRAMES;
+    bool isRecording = false;
+    float m_TimeLinePixelSize = 0.0f;
+    float buttonBorderWidth = 10.0f;
+    std::vector<Name> m_states;
+};
+
 /// Moves its object by its animator's root motion, and keeps the last step for a look.
 class WaterPlatformClimbTest final : public Component, public IRootMotionHandler {
 public:

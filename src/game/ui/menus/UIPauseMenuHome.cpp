@@ -5,6 +5,7 @@
 #include "game/player/root/PlayerController.h"
 #include "game/ui/framework/MenuStateMachine.h"
 #include "game/ui/framework/UIDialogBox.h"
+#include "game/ui/menus/UISaveNamePopup.h"
 #include "game/ui/menus/UISubMenu.h"
 #include "game/ui/screens/GameScreen.h"
 #include "game/ui/screens/UIItemContainerScreen.h"
@@ -50,6 +51,8 @@ void UIPauseMenuHome::OnUpdate() {
         screen->Close();
     else if (auto* container = dynamic_cast<UIItemContainerScreen*>(top))
         container->Close();
+    else if (auto* prompt = dynamic_cast<UISaveNamePopup*>(top))
+        prompt->Decline();
     else if (auto* menu = dynamic_cast<UISubMenu*>(top))
         menu->GoBack();
 }

@@ -1,5 +1,6 @@
 #include "game/ui/menus/UISaveNamePopup.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/ui/framework/MenuStateMachine.h"
@@ -17,10 +18,16 @@ void UISaveNamePopup::Describe(Type<UISaveNamePopup>& type) {
 void UISaveNamePopup::OnCreate() {
     MenuState::OnCreate();
     m_acceptButton->Clicked.Add(this, &UISaveNamePopup::OnAccepted);
-    m_declineButton->Clicked.Add(this, &UISaveNamePopup::OnDeclined);
+    m_declineButton->Clicked.Add(this, &UISaveNamePopup::Decline);
     m_inputField->ValueChanged.Add(this, &UISaveNamePopup::OnSaveNameChanged);
     m_inputField->Submitted.Add(this, [this] { m_acceptButton->Click(); });
     OnSaveNameChanged();
+}
+
+// While the name is typed the keyboard feeds no action, so the pause menu's key is read here: it closes the prompt
+// at once rather than only taking the keyboard from the field. Otherwise the pause menu's own step back declines.
+void UISaveNamePopup::OnMenuUpdate() {
+    if (Input::IsTextEntry() && Input::KeyPressed(Input::KeyOf("PauseMenu"))) Decline();
 }
 
 std::shared_ptr<UISaveNamePopup::Task> UISaveNamePopup::Open(std::string_view currentName) {

@@ -24,12 +24,14 @@ public:
 
     /// Null while an earlier prompt is unanswered.
     std::shared_ptr<Task> Open(std::string_view currentName = {});
+    /// As the Cancel button: the prompt closes and no name is given.
+    void Decline() { Finish(std::nullopt); }
 
 private:
     void OnCreate() override;
+    void OnMenuUpdate() override;
     void OnSaveNameChanged();
     void OnAccepted();
-    void OnDeclined() { Finish(std::nullopt); }
     void Finish(std::optional<std::string> saveName);
 
     Ref<MenuStateMachine> m_stateMachine;

@@ -1,17 +1,8 @@
 #include "game/ui/screens/UIItemContainerScreen.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
-#include "game/core/items/Inventory.h"
 #include "game/core/items/ItemContainer.h"
-#include "game/core/time/TimeManager.h"
-#include "game/player/root/PlayerController.h"
-#include "game/ui/framework/UIDialogBox.h"
 #include "game/ui/framework/UIQuantityPopup.h"
-#include "game/ui/screens/TradeWindowParts.h"
-#include "game/ui/screens/UIItemDetails.h"
 
 namespace Velmorian {
 namespace {
@@ -27,27 +18,11 @@ std::string NoSpaceMessage(ItemContainerMode mode, ItemType kind, int quantity) 
 
 }
 
-bool UIItemContainerTab::AcceptsPress() const {
-    return CanvasGroup::AllowsInteraction(Owner());
-}
-
 void UIItemContainerScreen::Describe(Type<UIItemContainerScreen>& type) {
-    type.Base<MenuState>();
-    type.Field("dialogBox", &UIItemContainerScreen::m_dialogBox);
+    type.Base<UITradeWindow>();
     type.Field("quantityPopup", &UIItemContainerScreen::m_quantityPopup);
-    type.Field("playerGoldText", &UIItemContainerScreen::m_playerGoldText);
-    type.Field("pageText", &UIItemContainerScreen::m_pageText);
-    type.Field("details", &UIItemContainerScreen::m_details);
-    type.Field("transactionButton", &UIItemContainerScreen::m_transactionButton);
     type.Field("moveAllButton", &UIItemContainerScreen::m_moveAllButton);
-    type.Field("itemSlotTemplate", &UIItemContainerScreen::m_itemSlotTemplate);
-    type.Field("itemSlotRoot", &UIItemContainerScreen::m_itemSlotRoot);
-    type.Field("numberOfSlots", &UIItemContainerScreen::m_numberOfSlots);
-    type.Field("transactionSoundGroup", &UIItemContainerScreen::m_transactionSoundGroup);
-    type.Field("tabs", &UIItemContainerScreen::m_tabs);
     type.Message("Close", &UIItemContainerScreen::Close);
-    type.Message("ShowNextItems", &UIItemContainerScreen::ShowNextItems);
-    type.Message("ShowPreviousItems", &UIItemContainerScreen::ShowPreviousItems);
     type.Message("MoveSelectedItem", &UIItemContainerScreen::MoveSelectedItem);
     type.Message("MoveAllItems", &UIItemContainerScreen::MoveAllItems);
 }
@@ -59,11 +34,7 @@ void UIItemContainerScreen::SetItemContainer(ItemContainer* container) {
 }
 
 void UIItemContainerScreen::Close() {
-    if (std::exchange(m_isClosed, true)) return;
-    TimeManager::UnPause();
-    TradeWindowParts::SetHUDActive(true);
-    Destroy(Owner().Parent());
-    Closed(*this);
+    if (CloseWindow()) Closed(*this);
 }
 
 void UIItemContainerScreen::MoveSelectedItem() {
@@ -75,44 +46,14 @@ void UIItemContainerScreen::MoveAllItems() {
     SetMode(m_mode);
 }
 
-void UIItemContainerScreen::OnCreate() {
-    MenuState::OnCreate();
-    m_inventory = Ref(PlayerController::GetInstance())->GetInventory();
-    m_inventory->GoldValueChanged.Add(m_playerGoldText.Get(), &Text::SetNumber);
-    m_playerGoldText->SetNumber(m_inventory->Gold());
-    for (UIItemContainerTab* tab : m_tabs)
-        tab->Clicked.Add(this, [this](UIItemContainerTab& clicked) {
-            if (clicked.Content() != m_mode) SetMode(clicked.Content());
-        });
-    CreateSlots();
-}
-
 void UIItemContainerScreen::OnEnter() {
-    MenuState::OnEnter();
+    UITradeWindow::OnEnter();
     SetMode(m_mode);
-    TradeWindowParts::SetHUDActive(false);
-    TimeManager::Pause();
+    HoldThePlay();
 }
 
-void UIItemContainerScreen::CreateSlots() {
-    m_slots =
-        TradeWindowParts::MakeSlots<UIItemContainerSlot>(*m_itemSlotTemplate, m_itemSlotRoot, m_numberOfSlots, this,
-                                                         [this](UIItemContainerSlot& clicked) { Select(&clicked); });
-}
-
-void UIItemContainerScreen::SetMode(ItemContainerMode mode) {
-    m_mode = mode;
-    m_transactionButton->GetComponentInChildren<Text>()->SetText(EnumName(mode));
-    m_moveAllButton->GetComponentInChildren<Text>()->SetText(fmt::format("{0} All", EnumName(mode)));
-    for (UIItemContainerTab* tab : m_tabs) tab->OnContentChanged(mode);
-    TurnTo(0);
-}
-
-void UIItemContainerScreen::TurnTo(int view) {
-    if (!m_views.Has(view)) return;
-    m_views.view = view;
-    Select(nullptr);
-    UpdateSlots();
+void UIItemContainerScreen::OnModeChanged() {
+    m_moveAllButton->GetComponentInChildren<Text>()->SetText(fmt::format("{0} All", EnumName(m_mode)));
 }
 
 void UIItemContainerScreen::UpdateSlots() {
@@ -125,16 +66,6 @@ void UIItemContainerScreen::UpdateSlots() {
         else
             slot->Hide();
     }
-}
-
-void UIItemContainerScreen::Select(UIItemContainerSlot* slot) {
-    if (m_selectedSlot) m_selectedSlot->OnDeselected();
-    m_selectedSlot = slot;
-    m_transactionButton->SetInteractable(slot != nullptr);
-    if (!slot) return m_details->Hide();
-
-    slot->OnSelected();
-    m_details->Show(slot->Item()->stack.itemType, slot->Item()->stack.id);
 }
 
 Routine UIItemContainerScreen::MoveItemAsync(ListedItem item) {
@@ -156,10 +87,6 @@ Routine UIItemContainerScreen::MoveItemAsync(ListedItem item) {
     UpdateSlots();
     if (rest < quantity && m_mode == ItemContainerMode::Take) Audio::Play(m_transactionSoundGroup);
     if (rest > 0) ShowMessage(NoSpaceMessage(m_mode, item.stack.itemType, quantity));
-}
-
-void UIItemContainerScreen::ShowMessage(std::string_view message) {
-    m_dialogBox->Open(message, UIDialogBox::ButtonLayout::OK);
 }
 
 }

@@ -1,21 +1,11 @@
 #include "game/ui/screens/UIItemShopScreen.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
 #include "game/core/items/EquipableItem.h"
-#include "game/core/items/Inventory.h"
 #include "game/core/items/ItemDatabase.h"
 #include "game/core/items/UsableItem.h"
-#include "game/core/time/TimeManager.h"
 #include "game/core/trade/CurrencyService.h"
 #include "game/core/trade/ItemShop.h"
-#include "game/player/root/PlayerController.h"
-#include "game/ui/framework/UIDialogBox.h"
-#include "game/ui/screens/TradeWindowParts.h"
-#include "game/ui/screens/UIItemDetails.h"
-#include "game/ui/screens/UIItemShopSlot.h"
 #include "game/world/saving/SaveSystem.h"
 
 namespace Velmorian {
@@ -28,27 +18,11 @@ constexpr const char* QUEST_ITEM = "The item you are trying to sell is a quest i
 
 }
 
-bool UIItemShopTab::AcceptsPress() const {
-    return CanvasGroup::AllowsInteraction(Owner());
-}
-
 void UIItemShopScreen::Describe(Type<UIItemShopScreen>& type) {
-    type.Base<MenuState>();
-    type.Field("dialogBox", &UIItemShopScreen::m_dialogBox);
-    type.Field("playerGoldText", &UIItemShopScreen::m_playerGoldText);
-    type.Field("pageText", &UIItemShopScreen::m_pageText);
-    type.Field("details", &UIItemShopScreen::m_details);
-    type.Field("transactionButton", &UIItemShopScreen::m_transactionButton);
+    type.Base<UITradeWindow>();
     type.Field("goldExchangeButton", &UIItemShopScreen::m_goldExchangeButton);
-    type.Field("itemSlotTemplate", &UIItemShopScreen::m_itemSlotTemplate);
-    type.Field("itemSlotRoot", &UIItemShopScreen::m_itemSlotRoot);
-    type.Field("numberOfSlots", &UIItemShopScreen::m_numberOfSlots);
-    type.Field("transactionSoundGroup", &UIItemShopScreen::m_transactionSoundGroup);
-    type.Field("tabs", &UIItemShopScreen::m_tabs);
     type.Field("onShowGoldExchangeScreen", &UIItemShopScreen::m_onShowGoldExchangeScreen);
     type.Message("Close", &UIItemShopScreen::Close);
-    type.Message("ShowNextItems", &UIItemShopScreen::ShowNextItems);
-    type.Message("ShowPreviousItems", &UIItemShopScreen::ShowPreviousItems);
     type.Message("MakeTransaction", &UIItemShopScreen::MakeTransaction);
     type.Message("ShowGoldExchangeScreen", &UIItemShopScreen::ShowGoldExchangeScreen);
 }
@@ -60,13 +34,9 @@ void UIItemShopScreen::SetItemShop(ItemShop* shop) {
 }
 
 void UIItemShopScreen::Close() {
-    if (std::exchange(m_isClosed, true)) return;
     // Whichever control closed it, a trade that wants saving is saved.
-    SavePendingTrade();
-    TimeManager::UnPause();
-    TradeWindowParts::SetHUDActive(true);
-    Destroy(Owner().Parent());
-    Closed(*this);
+    if (!IsClosed()) SavePendingTrade();
+    if (CloseWindow()) Closed(*this);
 }
 
 void UIItemShopScreen::MakeTransaction() {
@@ -77,29 +47,16 @@ void UIItemShopScreen::MakeTransaction() {
         BuySelectedItem();
 }
 
-void UIItemShopScreen::OnCreate() {
-    MenuState::OnCreate();
-    m_inventory = Ref(PlayerController::GetInstance())->GetInventory();
-    m_inventory->GoldValueChanged.Add(m_playerGoldText.Get(), &Text::SetNumber);
-    m_playerGoldText->SetNumber(m_inventory->Gold());
-    for (UIItemShopTab* tab : m_tabs)
-        tab->Clicked.Add(this, [this](UIItemShopTab& clicked) {
-            if (clicked.Content() != m_mode) SetMode(clicked.Content());
-        });
-    CreateSlots();
-}
-
 void UIItemShopScreen::OnEnter() {
-    MenuState::OnEnter();
+    UITradeWindow::OnEnter();
     for (UIItemShopSlot* slot : m_slots) slot->Hide();
     if (m_itemShop) SetMode(m_mode);
     if (m_goldExchangeButton) m_goldExchangeButton->SetActive(CurrencyService::IsAvailable());
-    TradeWindowParts::SetHUDActive(false);
-    TimeManager::Pause();
+    HoldThePlay();
 }
 
 void UIItemShopScreen::OnExit() {
-    MenuState::OnExit();
+    UITradeWindow::OnExit();
     SavePendingTrade();
 }
 
@@ -107,25 +64,6 @@ void UIItemShopScreen::SavePendingTrade() {
     if (!SaveSystem::IsAutoSaveRequired()) return;
     SaveSystem::SetAutoSaveRequired(false);
     SaveSystem::AutoSave();
-}
-
-void UIItemShopScreen::CreateSlots() {
-    m_slots = TradeWindowParts::MakeSlots<UIItemShopSlot>(*m_itemSlotTemplate, m_itemSlotRoot, m_numberOfSlots, this,
-                                                          [this](UIItemShopSlot& clicked) { Select(&clicked); });
-}
-
-void UIItemShopScreen::SetMode(UIItemShopMode mode) {
-    m_mode = mode;
-    m_transactionButton->GetComponentInChildren<Text>()->SetText(EnumName(mode));
-    for (UIItemShopTab* tab : m_tabs) tab->OnContentChanged(mode);
-    TurnTo(0);
-}
-
-void UIItemShopScreen::TurnTo(int view) {
-    if (!m_views.Has(view)) return;
-    m_views.view = view;
-    Select(nullptr);
-    UpdateSlots();
 }
 
 void UIItemShopScreen::UpdateSlots() {
@@ -146,16 +84,6 @@ void UIItemShopScreen::UpdateSlots() {
                                                          : m_itemShop->SellPrice(definition),
                            ItemPriceType::Gold);
     }
-}
-
-void UIItemShopScreen::Select(UIItemShopSlot* slot) {
-    if (m_selectedSlot) m_selectedSlot->OnDeselected();
-    m_selectedSlot = slot;
-    m_transactionButton->SetInteractable(slot != nullptr);
-    if (!slot) return m_details->Hide();
-
-    slot->OnSelected();
-    m_details->Show(slot->Item()->stack.itemType, slot->Item()->stack.id);
 }
 
 void UIItemShopScreen::BuySelectedItem() {
@@ -217,10 +145,6 @@ void UIItemShopScreen::SellSelectedItem() {
         m_inventory->AddGold(price);
         slot.SetStackSize(item.stack.stackSize - 1);
     }
-}
-
-void UIItemShopScreen::ShowMessage(std::string_view message) {
-    m_dialogBox->Open(message, UIDialogBox::ButtonLayout::OK);
 }
 
 }
