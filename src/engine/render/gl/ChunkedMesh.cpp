@@ -32,7 +32,8 @@ ChunkedMesh::ChunkedMesh(Device& device, int chunkCount, std::vector<float> reac
 }
 
 void ChunkedMesh::Draw(Device& device, const View& view, float maxDistance, Vec3 offset, const Choice& choice,
-                       int part) const {
+                       Parts parts) const {
+    parts = {Clamp(parts.first, 0, m_parts), Clamp(parts.end, parts.first, m_parts)};
     device.SetPose(Pose{offset}.Matrix());
     for (size_t level = 0; level < m_reaches.size(); ++level) {
         const float from = level == 0 ? 0.0f : m_reaches[level - 1];
@@ -44,8 +45,8 @@ void ChunkedMesh::Draw(Device& device, const View& view, float maxDistance, Vec3
             if (choice && !choice(bounds)) continue;
             if (const float distance = view.DistanceTo(bounds); distance < from || distance >= to) continue;
 
-            const int* parts = &m_starts[(level * m_bounds.size() + chunk) * size_t(m_parts)];
-            const int first = parts[part == ALL_PARTS ? 0 : part], end = parts[part == ALL_PARTS ? m_parts : part + 1];
+            const int* starts = &m_starts[(level * m_bounds.size() + chunk) * size_t(m_parts)];
+            const int first = starts[parts.first], end = starts[parts.end];
             if (first != run.first + run.count) device.Draw(m_mesh, std::exchange(run, {first, 0}));
             run.count += end - first;
         }

@@ -4,8 +4,16 @@
 #include "engine/render/gl/Device.h"
 
 #include <functional>
+#include <limits>
 
 namespace Engine {
+
+/// Of a ChunkedMesh's parts, those from `first` up to `end`. A chunk's parts follow each other, so that several take no
+/// more draw calls than one.
+struct ChunkParts {
+    int first = 0;
+    int end = std::numeric_limits<int>::max();
+};
 
 /// A large mesh that never changes, cut into chunks that are culled one by one and come in levels of detail.
 /// Chunks that follow each other and show the same level are drawn by one call, so number them row by row.
@@ -25,12 +33,12 @@ public:
     /// Tells by a chunk's bounds in the world whether a call draws it.
     using Choice = std::function<bool(const Bounds& chunk)>;
 
-    static constexpr int ALL_PARTS = -1;
+    using Parts = ChunkParts;
 
     /// The finest level first, which lets the depth test spare most hidden pixels. Without a choice, all chunks in
-    /// view. A chunk's parts follow each other, so all of them take fewer draw calls than one.
+    /// view.
     void Draw(Device& device, const View& view, float maxDistance, Vec3 offset = {}, const Choice& choice = {},
-              int part = ALL_PARTS) const;
+              Parts parts = {}) const;
     void DrawFinestLevel(Device& device) const;
     /// Of each chunk.
     const std::vector<Bounds>& ChunkBounds() const { return m_bounds; }

@@ -8,6 +8,7 @@
 #include "engine/render/gl/Shaders.h"
 
 #include <list>
+#include <optional>
 
 namespace Engine {
 
@@ -63,7 +64,7 @@ public:
     /// `standIn` names the options of a program that draws the same, only at a higher cost: until the wanted program
     /// is compiled it serves in its place, and a frame that has compiled one program already compiles no more that have
     /// a stand-in, so that a first load is not held up by programs that only save time.
-    void Use(const ShaderSource& source, Name options = {}, Name standIn = {});
+    void Use(const ShaderSource& source, Name options = {}, std::optional<Name> standIn = std::nullopt);
     /// Lets the next Use compile again.
     void BeginFrame() { m_hasCompiled = false; }
     // Uniforms of the program in use.

@@ -61,10 +61,10 @@ void Scenery::Update(Device& device, Vec3 toSun) {
     m_others = Merge(device, false, toSun);
 }
 
-void Scenery::Draw(Device& device, const View& view, float maxDistance, Part part,
+void Scenery::Draw(Device& device, const View& view, float maxDistance, ChunkedMesh::Parts parts,
                    const ChunkedMesh::Choice& choice) const {
-    m_casters.Draw(device, view, maxDistance, {}, choice, part);
-    m_others.Draw(device, view, maxDistance, {}, choice, part);
+    m_casters.Draw(device, view, maxDistance, {}, choice, parts);
+    m_others.Draw(device, view, maxDistance, {}, choice, parts);
 }
 
 }

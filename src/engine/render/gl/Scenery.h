@@ -9,14 +9,16 @@ namespace Engine {
 /// which need no shadow looked up.
 class Scenery {
 public:
-    /// Which of a chunk's faces are drawn.
-    enum Part { FADING, SUNLIT, UNLIT, PART_COUNT, ALL = ChunkedMesh::ALL_PARTS };
+    /// The parts of a chunk, in their order.
+    enum Part { FADING, SUNLIT, UNLIT, PART_COUNT };
+    static constexpr ChunkedMesh::Parts ALL{FADING, PART_COUNT};
+    static constexpr ChunkedMesh::Parts STEADY{SUNLIT, PART_COUNT};  ///< All that does not fade.
 
     /// Merges anew when a static renderer has come or gone, or the sun has moved.
     void Update(Device& device, Vec3 toSun);
     int Revision() const { return m_revision; }
 
-    void Draw(Device& device, const View& view, float maxDistance, Part part,
+    void Draw(Device& device, const View& view, float maxDistance, ChunkedMesh::Parts parts,
               const ChunkedMesh::Choice& choice = {}) const;
     const ChunkedMesh& ShadowCasters() const { return m_casters; }
 

@@ -14,10 +14,21 @@ namespace {
 
 /// Within this many metres of the camera a terrain is made ready at once, however many are.
 constexpr float NEAR_TERRAIN = 150.0f;
-/// Near the camera, the faces that may fade first, as they are the nearest.
-constexpr Scenery::Part PARTS[] = {Scenery::FADING, Scenery::UNLIT, Scenery::SUNLIT};
-/// Far off, a lookup for faces out of the sun costs less than the draw calls that would spare it, and nothing fades.
-constexpr Scenery::Part WHOLE[] = {Scenery::ALL};
+/// How the scenery is drawn: which of each chunk's parts, as at what closeness, and lit by the sun or not.
+struct SceneryDraw {
+    ChunkedMesh::Parts parts;
+    Closeness closeness;
+    bool sunlit;
+};
+/// Near the camera the faces that may fade come first, as they are the nearest, and those out of the sun look up no
+/// shadow. Far off, a lookup for faces out of the sun costs less than the draw calls that would spare it, and nothing
+/// fades. Without a casting sun, all that does not fade is drawn alike.
+constexpr SceneryDraw NEAR_SCENERY[] = {{{Scenery::FADING, Scenery::SUNLIT}, Closeness::AtLens, true},
+                                        {{Scenery::UNLIT, Scenery::PART_COUNT}, Closeness::Near, false},
+                                        {{Scenery::SUNLIT, Scenery::UNLIT}, Closeness::Near, true}};
+constexpr SceneryDraw FAR_SCENERY[] = {{Scenery::ALL, Closeness::Far, true}};
+constexpr SceneryDraw UNSHADOWED_NEAR_SCENERY[] = {{{Scenery::FADING, Scenery::SUNLIT}, Closeness::AtLens, false},
+                                                   {Scenery::STEADY, Closeness::Near, false}};
 
 /// Changes whenever a terrain under the water does, and only then.
 int RevisionOfGroundUnder(const OceanGrid& water) {
@@ -79,16 +90,15 @@ void WorldPass::DrawLand(const View& view, float visibility, const Bounds& actor
             return actorRegion.Intersects(chunk) == (closeness == Closeness::Near);
         };
         m_device.SetSurface(Surface::Solid);
-        std::span<const Scenery::Part> parts = PARTS;
-        if (closeness == Closeness::Far) parts = WHOLE;
-        for (const Scenery::Part part : parts) {
-            Closeness program = closeness;
-            if (part == Scenery::FADING) program = Closeness::AtLens;
-            m_device.Use(SURFACE_SHADER, Shadows::SurfaceOptions(program, sunCasts && part != Scenery::UNLIT),
+        std::span<const SceneryDraw> draws = FAR_SCENERY;
+        if (closeness == Closeness::Near && sunCasts) draws = NEAR_SCENERY;
+        if (closeness == Closeness::Near && !sunCasts) draws = UNSHADOWED_NEAR_SCENERY;
+        for (const SceneryDraw& draw : draws) {
+            m_device.Use(SURFACE_SHADER, Shadows::SurfaceOptions(draw.closeness, sunCasts && draw.sunlit),
                          Shadows::SurfaceOptions(Closeness::AtLens, sunCasts));
             m_device.Set("tint", Color{});
             m_device.Set("figure", 0.0f);
-            m_scenery.Draw(m_device, view, visibility, part, chosen);
+            m_scenery.Draw(m_device, view, visibility, draw.parts, chosen);
         }
         if (closeness == Closeness::Near)
             for (const auto& [terrain, copy] : ready) copy->DrawCover(m_device, view, *terrain);
