@@ -2,19 +2,10 @@ local A, S = require "lib/animator", require "lib/ai/states"
 
 local MOVES = { "Attack", "Block", "Dodge", "Taunt" }
 
--- Leads back to walking, with or without the sword in hand.
-local function resume(states, condition, options)
-  local armed = condition and condition .. ", IsArmed" or "IsArmed"
-  return { A.go(states, "Fight", armed, options), A.go(states, "Explore", condition, options) }
-end
-
 return AnimatorController {
   layers = {
     A.layer "Base" {
-      A.state "Explore" {
-        A.blend("MoveVertical", { [0] = "clips/explore/idle", [1.6] = "clips/explore/walk", [5] = "clips/explore/run" }),
-        S.drops(MOVES),
-      },
+      S.explore(MOVES),
       A.state "Draw" { clip = "clips/sword/draw" },
       A.state "Sheathe" { clip = "clips/sword/sheathe" },
       A.state "Fight" { A.strafe("sword", { metres = true }), S.drops { "Hit", "Block", "Dodge" } },
@@ -53,8 +44,8 @@ return AnimatorController {
       A.go({ "Fight", "Draw", "Taunt" }, "Dodge", "Dodge", { blend = 0.05 }),
       A.go({ "Fight", "Draw", "Taunt" }, "Attack", "Attack", { blend = 0.1 }),
       A.go("Fight", "Taunt", "Taunt"),
-      resume({ "Draw", "Sheathe", "Attack", "Block", "Dodge", "Taunt", "Hit", "GetUp" }, nil, { exit = 0.9 }),
-      resume("Stunned", "!IsStunned", { blend = 0.25 }),
+      S.resume({ "Draw", "Sheathe", "Attack", "Block", "Dodge", "Taunt", "Hit", "GetUp" }, nil, { exit = 0.9 }),
+      S.resume("Stunned", "!IsStunned", { blend = 0.25 }),
     },
   },
 }

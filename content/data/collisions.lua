@@ -8,6 +8,8 @@ return CollisionMatrix {
     Mount = { "Default", "Ground", "Enemy", "Companion", "Water", "Interactable" },
     Enemy = { "Default", "Ground", "Enemy", "Companion" },
     Companion = { "Default", "Ground", "Companion" },
+    -- Game animals, which wolves hunt.
+    Animal = { "Default", "Ground", "Enemy", "Player", "Companion", "Mount", "Animal" },
     Ragdoll = { "Default", "Ground" },
     -- A fighter's mover must stay out of these two, or every hit would count twice.
     Weapon = { "Hitbox", "Default" },

@@ -126,6 +126,85 @@ function beasts.wolf(look)
   }
 end
 
+--- `look` has `coat`, `belly` and `antlers` (a stag's, false for a hind); without it the deer is a red stag.
+function beasts.deer(look)
+  args.check(look, "beasts.deer", "coat belly antlers")
+  look = with({ coat = P.mix(P.leather, P.autumn, 0.22), belly = P.mix(P.bone, P.sand, 0.35), antlers = true }, look)
+  local T, coat, dark = sculptor(skeletons.deer), look.coat, P.shade(look.coat, 0.62)
+  local leg_colors = { coat, coat, P.shade(coat, 0.85), dark, P.ink, P.ink }
+  local antler = P.mix(P.bone, P.bark, 0.45)
+  return T.renderer {
+    T.barrel({
+      { "Hips", 1.0, -0.6, 0.12, 0.14 }, { "Hips", 0.97, -0.5, 0.29, 0.36 }, { "Hips", 0.95, -0.34, 0.33, 0.42 }, { "Spine", 0.93, -0.06, 0.33, 0.44 },
+      { "Chest", 0.92, 0.18, 0.34, 0.48 }, { "Chest", 0.94, 0.36, 0.28, 0.42 }, { "Chest", 0.98, 0.45, 0.14, 0.22 },
+    }, { colors = { coat, coat, P.mix(coat, look.belly, 0.3) }, sides = 10, vary = 0.05 }),
+    T.barrel({
+      { "Chest", 1.0, 0.34, 0.22, 0.3 }, { "Neck", 1.14, 0.47, 0.16, 0.22 }, { "UpperNeck", 1.32, 0.58, 0.12, 0.16 }, { "Head", 1.47, 0.65, 0.11, 0.13 },
+    }, { colors = { coat, P.mix(coat, look.belly, 0.4), coat } }, -55),
+    T.barrel({
+      { "Head", 1.55, 0.63, 0.09, 0.09 }, { "Head", 1.51, 0.7, 0.15, 0.14 }, { "Head", 1.45, 0.79, 0.1, 0.1 }, { "Head", 1.4, 0.88, 0.07, 0.075 },
+      { "Head", 1.37, 0.93, 0.045, 0.05 },
+    }, { colors = { coat, coat, coat, dark } }, 35),
+    T.barrel({ { "Jaw", 1.42, 0.78, 0.07, 0.04 }, { "Jaw", 1.37, 0.9, 0.04, 0.025 } }, { color = look.belly, sides = 6 }, 35),
+    T.on("Head", {
+      S.blob { position = { 0.075, 1.6, 0.63 }, rotation = { -20, 20, -55 }, size = { 0.05, 0.16, 0.025 }, detail = 0, color = coat, mirror = true },
+      S.blob { position = { 0.058, 1.525, 0.735 }, radius = 0.016, detail = 0, color = P.ink, mirror = true },
+      S.blob { position = { 0, 1.385, 0.935 }, size = { 0.05, 0.03, 0.03 }, detail = 0, color = P.ink },
+      look.antlers and S.group {
+        mirror = true,
+        S.tube { path = { { 0.03, 1.58, 0.64 }, { 0.1, 1.72, 0.6 }, { 0.15, 1.86, 0.62 }, { 0.16, 1.98, 0.7 } }, radii = { 0.018, 0.014, 0.011, 0.004 }, sides = 5, color = antler },
+        S.tube { path = { { 0.08, 1.66, 0.61 }, { 0.1, 1.7, 0.72 } }, radii = { 0.01, 0.003 }, sides = 4, color = antler },
+        S.tube { path = { { 0.13, 1.8, 0.61 }, { 0.18, 1.88, 0.52 } }, radii = { 0.009, 0.003 }, sides = 4, color = antler },
+      } or nil,
+    }),
+    T.on("Hips", {
+      S.blob { position = { 0, 0.96, -0.57 }, size = { 0.25, 0.3, 0.12 }, detail = 1, color = look.belly },
+    }),
+    T.barrel({ { "Tail1", 1.05, -0.58, 0.06, 0.04 }, { "Tail3", 0.95, -0.65, 0.05, 0.03 }, { "Tail3", 0.9, -0.66, 0.01, 0.01 } }, { color = dark, sides = 5 }, 150),
+    T.legs("Front", {
+      { "UpperLeg", 1.0, 0.34, 0.12, 0.2 }, { "LowerLeg", 0.68, 0.28, 0.07, 0.09 }, { "Cannon", 0.36, 0.32, 0.042, 0.05 }, { "Foot", 0.1, 0.32, 0.042, 0.05 },
+      { "Foot", 0.04, 0.33, 0.05, 0.065 }, { "Foot", 0, 0.34, 0.056, 0.075 },
+    }, leg_colors),
+    T.legs("Hind", {
+      { "UpperLeg", 1.02, -0.44, 0.13, 0.26 }, { "LowerLeg", 0.72, -0.34, 0.085, 0.13 }, { "Cannon", 0.44, -0.52, 0.042, 0.06 }, { "Foot", 0.1, -0.48, 0.042, 0.05 },
+      { "Foot", 0.04, -0.47, 0.05, 0.065 }, { "Foot", 0, -0.46, 0.056, 0.075 },
+    }, leg_colors),
+  }
+end
+
+--- `look` has `coat` and `belly`; without it the hare is a brown one of the meadows.
+function beasts.hare(look)
+  args.check(look, "beasts.hare", "coat belly")
+  look = with({ coat = P.mix(P.soil, P.straw, 0.38), belly = P.mix(P.bone, P.snow, 0.4) }, look)
+  local T, coat = sculptor(skeletons.hare), look.coat
+  local leg_colors = { coat, coat, P.mix(coat, look.belly, 0.4) }
+  return T.renderer {
+    T.barrel({
+      { "Hips", 0.24, -0.25, 0.06, 0.06 }, { "Hips", 0.23, -0.21, 0.15, 0.16 }, { "Hips", 0.225, -0.13, 0.17, 0.19 }, { "Spine", 0.22, -0.02, 0.14, 0.16 },
+      { "Chest", 0.2, 0.07, 0.12, 0.15 }, { "Chest", 0.21, 0.13, 0.08, 0.1 },
+    }, { colors = { coat, coat, P.mix(coat, look.belly, 0.5) }, vary = 0.08, rough = 0.004 }),
+    T.barrel({ { "Chest", 0.21, 0.1, 0.08, 0.1 }, { "Neck", 0.26, 0.16, 0.07, 0.08 }, { "Head", 0.3, 0.19, 0.06, 0.065 } }, { color = coat }, -40),
+    T.barrel({
+      { "Head", 0.325, 0.165, 0.05, 0.05 }, { "Head", 0.32, 0.2, 0.085, 0.085 }, { "Head", 0.3, 0.25, 0.06, 0.06 }, { "Head", 0.285, 0.29, 0.03, 0.03 },
+    }, { colors = { coat, coat, P.mix(coat, look.belly, 0.3) } }, 20),
+    T.on("Head", {
+      S.blob { position = { 0.022, 0.42, 0.17 }, rotation = { -28, 0, -12 }, size = { 0.032, 0.15, 0.012 }, detail = 0, color = coat, mirror = true },
+      S.blob { position = { 0.036, 0.49, 0.135 }, rotation = { -28, 0, -12 }, size = { 0.02, 0.035, 0.014 }, detail = 0, color = P.ink, mirror = true },
+      S.blob { position = { 0.03, 0.33, 0.24 }, radius = 0.009, detail = 0, color = P.ink, mirror = true },
+      S.blob { position = { 0, 0.288, 0.295 }, radius = 0.008, detail = 0, color = P.rose },
+    }),
+    T.on("Tail1", { S.blob { position = { 0, 0.26, -0.25 }, radius = 0.024, detail = 0, color = P.snow } }),
+    T.legs("Front", {
+      { "UpperLeg", 0.19, 0.11, 0.035, 0.05 }, { "LowerLeg", 0.12, 0.1, 0.025, 0.03 }, { "Cannon", 0.05, 0.12, 0.02, 0.025 }, { "Foot", 0.015, 0.13, 0.022, 0.035 },
+      { "Foot", 0, 0.14, 0.025, 0.045 },
+    }, leg_colors),
+    T.legs("Hind", {
+      { "UpperLeg", 0.25, -0.15, 0.06, 0.11 }, { "LowerLeg", 0.15, -0.09, 0.05, 0.08 }, { "Cannon", 0.08, -0.2, 0.025, 0.035 }, { "Foot", 0.02, -0.13, 0.025, 0.04 },
+      { "Foot", 0, -0.08, 0.028, 0.05 },
+    }, leg_colors),
+  }
+end
+
 --- `look` has `scales`, `belly`, `wings`, `horns` and `eyes`; without it the dragon is the red of old embers.
 function beasts.dragon(look)
   args.check(look, "beasts.dragon", "scales belly wings horns eyes")

@@ -47,4 +47,6 @@ return bundle {
   book = person("book", MAGE, { BookHolster = "primer_of_sparks" }),
   horse = beast "horse",
   wolf = beast "wolf",
+  deer = beast "deer",
+  hare = beast "hare",
 }

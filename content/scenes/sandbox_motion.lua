@@ -3,8 +3,8 @@
 local P, S = require "lib/palette", require "lib/shapes"
 
 local ROWS = {
-  { "explore", "fists", "sword", "dual", "great", "bandit", "wolf" },
-  { "bow", "rifle", "staff", "book", "swim", "ride", "horse" },
+  { "explore", "fists", "sword", "dual", "great", "bandit", "wolf", "hare" },
+  { "bow", "rifle", "staff", "book", "swim", "ride", "horse", "deer" },
 }
 
 return scene "Sandbox_Motion" {
@@ -15,7 +15,7 @@ return scene "Sandbox_Motion" {
   map(ROWS, function(row, depth)
     return map(row, function(set, i)
       return instance("sandbox/performers/" .. set) {
-        position = { (i - 4) * (1.4 + 0.5 * depth), 0, 44 + 5.5 * depth }, rotation = { 0, 150, 0 },
+        position = { (i - 4.5) * (1.4 + 0.5 * depth), 0, 44 + 5.5 * depth }, rotation = { 0, 150, 0 },
         object "Label" { position = { -0.3, 0.15, 0.9 }, TextMesh { text = set, size = 0.2 } },
       }
     end)

@@ -9,6 +9,7 @@ return scene "Sandbox_Unsupported" {
   object "Old Enemy" { PersistentEnemyDeath {} },
   object "Old Portal" { PortalStone { destination = "Level_Rerod_Map" } },
   object "Old Reset" { ResetTestOnEscape {} },
+  object "Old Archer" { AIAudioControllerRanged { sheatheGroup = "sheathe", unsheatheGroup = "unsheathe", tauntGroup = "female_taunt" } },
   object "Old Panel" { panelscript {}, SeaLevelDebugGizmo {} },
   object "Hidden Box" { MeshRenderer { mesh = S.mesh { S.box { size = { 1, 1, 1 }, color = P.flame } } }, DisableRenderer {} },
 }

@@ -30,4 +30,6 @@ return scene "Sandbox_Wardrobe" {
   row("male", 0), row("female", 10),
   object "Horse" { position = { 0, 0, 20 }, rotation = { 0, 110, 0 }, beasts.horse(), skeletons.horse:objects() },
   object "Wolf" { position = { 2.8, 0, 19.5 }, rotation = { 0, -125, 0 }, beasts.wolf(), skeletons.wolf:objects() },
+  object "Stag" { position = { -3, 0, 20.5 }, rotation = { 0, 120, 0 }, beasts.deer(), skeletons.deer:objects() },
+  object "Hare" { position = { 1.6, 0, 18 }, rotation = { 0, -150, 0 }, beasts.hare(), skeletons.hare:objects() },
 }

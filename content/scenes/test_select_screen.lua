@@ -23,6 +23,7 @@ local TESTS = {
   { "Workshop", "Sandbox_Workshop" },
   { "Click to move", "Sandbox_Click_To_Move" },
   { "Half resolution", "Sandbox_Half_Resolution" },
+  { "Archery", "Sandbox_Archery" },
   { "Dragon", "Sandbox_Dragon" },
 }
 

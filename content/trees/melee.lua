@@ -42,12 +42,7 @@ local fight = B.fight {
 }
 
 return B.fighter {
-  sense = {
-    set("maxFollowDistance", "leash"),
-    N.if_ "time() < provokedEnd" { set("maxFollowDistance", 0) },
-    B.look,
-    N.send "OnValidateOpponents",
-  },
+  sense = B.sense,
   helpers = { roll_defence, Repeater { N.animator("Boolean", "IsArmed", "isInCombatStance") } },
   branches = { during "isStunned || isKnockedDown || isHit" { N.hold }, fight, B.search() },
 }

@@ -50,6 +50,7 @@ back()
 expect_error "PersistentEnemyDeath is no longer supported"
 expect_error "PersistentPlayerPosition is no longer supported."
 expect_error "ResetTestOnEscape is no longer supported."
+expect_error "Please use AIAudioController instead of AIAudioControllerRanged!"
 open("04-Unsupported components", "Sandbox_Unsupported")
 back()
 
@@ -94,6 +95,7 @@ back()
 local others = {
   "09-Root motion", "10-Arena", "11-Combat", "12-Controls and widgets", "13-Doors, gates and portals", "14-Item icons",
   "15-Items", "16-Motion", "17-Wardrobe", "18-Workshop", "19-Click to move", "20-Half resolution",
+  "21-Archery", "22-Dragon",
 }
 -- The list is taller than the screen: wheel down over it until the button shows.
 local function shown(label)
@@ -151,6 +153,14 @@ for _, label in ipairs(others) do
     wait(0.2)
     key_up "Mouse Left"
     wait_until(function() return objects("AIRig")[1].x > 1.5 end, 5, "the wolf to walk to the marker")
+  end
+  if label == "21-Archery" then
+    -- The archer looses arrow after arrow at the straw.
+    wait_until(function()
+      for _, arrow in ipairs(objects "PooledProjectile") do
+        if arrow.z > 8 then return true end
+      end
+    end, 8, "an arrow in flight")
   end
   back()
 end

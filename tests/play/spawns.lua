@@ -5,10 +5,15 @@ local world = require "support/world"
 
 local DEN, CART = { x = -102, z = 62 }, { x = -15, z = -9 }
 
+-- The game that grazes below the den has spawners of its own.
+local function is_enemy(agent)
+  return not (agent.name:find "Deer" or agent.name:find "Stag" or agent.name:find "Hare")
+end
+
 local function living_near(place)
   local count = 0
   for _, agent in ipairs(agents("health")) do
-    if agent.health > 0 and distance_between(agent, place) < 25 then count = count + 1 end
+    if is_enemy(agent) and agent.health > 0 and distance_between(agent, place) < 25 then count = count + 1 end
   end
   return count
 end
@@ -16,7 +21,7 @@ end
 local function present_near(place)
   local count = 0
   for _, agent in ipairs(agents()) do
-    if distance_between(agent, place) < 25 then count = count + 1 end
+    if is_enemy(agent) and distance_between(agent, place) < 25 then count = count + 1 end
   end
   return count
 end
@@ -29,7 +34,7 @@ end
 
 local function kill_all_near(place)
   for _, agent in ipairs(agents("health")) do
-    if agent.health > 0 and distance_between(agent, place) < 25 then wound(agent.id, 100000) end
+    if is_enemy(agent) and agent.health > 0 and distance_between(agent, place) < 25 then wound(agent.id, 100000) end
   end
   wait(0.5)
   assert(living_near(place) == 0, "they are all dead")

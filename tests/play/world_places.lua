@@ -11,23 +11,11 @@ local PLACES = {
   { name = "Dragon's Lair", at = { 620, 2000 }, roads = { { 560, 1740 } }, has = { ["Scorched Rock"] = 8, Landmark = 1 } },
 }
 local SPAWNER, TRAVEL_POINT = { 18, 12 }, { -12, -16 }
--- What may stand there: the anchors themselves and the landmark in the middle.
-local ANCHORED = { ["Travel Point"] = true, Spawner = true, Landmark = true }
+-- What may stand there: the anchors themselves (a spawner with its trigger) and the landmark in the middle.
+local ANCHORED = { ["Travel Point"] = true, Spawner = true, spawn_trigger = true, despawn_trigger = true, combat_trigger = true,
+  Landmark = true }
 
-local function offset() return world_offset() or { x = 0, z = 0 } end
-
---- Jumps across the world in strides that let the tiles on the way load.
-local function go(x, z)
-  for _ = 1, 12 do
-    local here = truly(hero())
-    local dx, dz = x - here.x, z - here.z
-    local left = math.sqrt(dx * dx + dz * dz)
-    if left < 1 then return end
-    local part = math.min(1, 300 / left)
-    teleport(here.x + dx * part + offset().x, here.z + dz * part + offset().z)
-    wait(1.5)
-  end
-end
+local offset, go = world.offset, world.go
 
 --- Walks straight at a true place, and fails where something stops the hero on the way.
 local function walk_straight(x, z, what)

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/combat/hits/PlayerCombatController.h"
 #include "game/core/characters/PlayerCharacter.h"
 #include "game/core/classes/PlayerClassManager.h"
 #include "game/core/items/EquipableItem.h"
@@ -44,6 +45,12 @@ std::string_view PlayingState(const Animator& animator, int layer) {
     return (animator.IsInTransition(layer) ? animator.NextState(layer) : animator.CurrentState(layer)).fullPath.Text();
 }
 
+/// The id of the character that the hero's fight is turned on, as agents() gives it; nil without one.
+Data TargetOf(const PlayerController& hero) {
+    const Character* target = hero.GetCombatController().CurrentTarget();
+    return target ? Data(target->Owner().InstanceId()) : Data();
+}
+
 Data DescribeHero() {
     if (!PlayerController::Exists()) return {};
     const PlayerController& hero = Hero();
@@ -62,6 +69,7 @@ Data DescribeHero() {
                                       {"energy", character.Energy()},
                                       {"gold", hero.GetInventory().Gold()},
                                       {"in_combat", hero.IsInCombat()},
+                                      {"target", TargetOf(hero)},
                                       {"controllable", hero.IsControllable()},
                                       {"dead", hero.IsDead()},
                                       {"grounded", motion.IsGrounded()},

@@ -10,6 +10,14 @@ B.look = Selector {
   Detect { sensor = "VisualSensor", variable = "detectedCharacters" },
 }
 
+-- How a hostile fighter looks for opponents: as far from its post as "leash" allows, unless it was hurt of late.
+B.sense = {
+  set("maxFollowDistance", "leash"),
+  if_ "time() < provokedEnd" { set("maxFollowDistance", 0) },
+  B.look,
+  N.send "OnValidateOpponents",
+}
+
 local die = during "health <= 0" {
   set("isDead", true),
   N.animator("Trigger", "Die"),

@@ -8,22 +8,23 @@ local function sensors(options)
     eyeHeight = options.eye_height,
   }
   return {
-    VisualSensor(with(sight, { name = "VisualSensor", range = 16, fieldOfView = 160, nearRange = options.near_range })),
-    VisualSensor(with(sight, { name = "AlertSensor", range = 24 })),
+    VisualSensor(with(sight, { name = "VisualSensor", range = options.range or 16, fieldOfView = 160, nearRange = options.near_range })),
+    VisualSensor(with(sight, { name = "AlertSensor", range = (options.range or 16) + 8 })),
   }
 end
 
--- Root motion moves the body at the velocity that the motor tells the animator, and the motor turns it.
-local function motor(rotation_speed)
+-- Root motion moves the body at the velocity that the motor tells the animator, and the motor turns it. `extra` are
+-- more parameters that it forwards.
+local function motor(rotation_speed, extra)
   return RuntimeAvatarMotor {
     rotationSpeed = rotation_speed,
     closeEnoughAngle = 8,
     maxHeightOffset = 2.5,
     overrideRootRotation = true,
-    forwardedParameters = {
+    forwardedParameters = concat({
       { parameterName = "MoveVertical", motorField = "VelocityZ", dampTime = 0.1 },
       { parameterName = "MoveHorizontal", motorField = "VelocityX", dampTime = 0.1 },
-    },
+    }, extra or {}),
   }
 end
 
@@ -44,6 +45,32 @@ function R.melee(memory)
     animator = RuntimeAvatarAnimator {},
   }
 end
+
+-- Those who fight from afar see further, keep their distance, and shoot as often as `shotInterval` says once the
+-- opponent is within `shotRange`. One who comes closer than `tooClose` is backed away from, or dodged.
+local SHOOTER = {
+  walkSpeed = 1.5, runSpeed = 4.2,
+  shotRange = 20, keepDistance = 10, tooClose = 5, shotInterval = 2.6,
+  dodgeChance = 45, dodgeCooldown = 3,
+  maxFollowDistance = 36, wanderRadius = 6,
+}
+
+local function shooter(module, defaults)
+  return function(memory)
+    return AIRig {
+      tree = "trees/ranged",
+      memory = with(with(SHOOTER, defaults), memory or {}),
+      modules = { module, AISharedMovementModule {}, AISharedStatusModule {} },
+      sensors = sensors { eye_height = 1.6, near_range = 5, range = 22 },
+      motor = motor(420),
+      animator = RuntimeAvatarAnimator {},
+    }
+  end
+end
+
+R.ranged = shooter(AIEnemyRangedCombatModule {}, {})
+-- A spell flies slower than an arrow, so casters stand closer.
+R.magic = shooter(AIEnemyMagicCombatModule {}, { shotRange = 16, keepDistance = 8, shotInterval = 3 })
 
 -- Townsfolk keep an eye on outlaws and beasts as well as on the hero.
 local TOWNSFOLK = {
@@ -78,8 +105,36 @@ function R.aggressive_creature(memory)
       CreatureAggressiveCombatModule {}, CreatureAggressiveAnimationModule {},
       CreatureSharedMovementModule {}, CreatureSharedStatusModule {},
     },
-    sensors = sensors { eye_height = 0.9, near_range = 8 },
+    -- Game animals as well as the hero.
+    sensors = sensors { eye_height = 0.9, near_range = 8, layers = { "Player", "Companion", "Animal" } },
     motor = motor(360),
+  }
+end
+
+-- Game animals see all round. They keep watch on whatever is in view, run from enemies (wolves) and from
+-- whoever hurts them, and from anyone at all who comes within `senses.shy` metres; they run until they are
+-- `safeDistance` away and calm. Each bolt is some `dash` metres, in a direction that swerves.
+local PREY = {
+  walkSpeed = 1.2, runSpeed = 6.4, dash = 12, freezeChance = 0, safeDistance = 32, panicDuration = 6, wanderRadius = 10,
+}
+
+R.PREY_SPEEDS = { "walkSpeed", "runSpeed" }
+
+--- `senses` has the `eye_height` and the `shy` distance.
+function R.passive_creature(memory, senses)
+  local sight = { layers = { "Player", "Companion", "Enemy" }, sightMask = { "Default", "Ground" }, eyeHeight = senses.eye_height }
+  return AIRig {
+    tree = "trees/passive_creature",
+    memory = with(PREY, memory or {}),
+    modules = {
+      CreaturePassiveCombatModule {}, CreaturePassiveAnimationModule {},
+      CreatureSharedMovementModule {}, CreatureSharedStatusModule {},
+    },
+    sensors = {
+      VisualSensor(with(sight, { name = "VisualSensor", range = 26, fieldOfView = 360 })),
+      VisualSensor(with(sight, { name = "ShySensor", range = senses.shy, fieldOfView = 360 })),
+    },
+    motor = motor(480, { { parameterName = "MoveInput", motorField = "VelocityZ", dampTime = 0.1 } }),
   }
 end
 

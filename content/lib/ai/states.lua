@@ -26,4 +26,18 @@ function S.afflictions(clips, drops)
   }
 end
 
+-- Walking about with the weapon put away, which drops the requests of `moves`.
+function S.explore(moves)
+  return A.state "Explore" {
+    A.blend("MoveVertical", { [0] = "clips/explore/idle", [1.6] = "clips/explore/walk", [5] = "clips/explore/run" }),
+    S.drops(moves),
+  }
+end
+
+-- Leads back to walking, with or without the weapon in hand.
+function S.resume(states, condition, options)
+  local armed = condition and condition .. ", IsArmed" or "IsArmed"
+  return { A.go(states, "Fight", armed, options), A.go(states, "Explore", condition, options) }
+end
+
 return S

@@ -21,4 +21,5 @@ return {
   -- Outlaws are known from afar by black and orange.
   bandit = { cut = "outlaw", rank = 0, main = P.mix(P.ink, P.bark, 0.45), trim = P.autumn, cloth = P.mix(P.soil, P.slate, 0.4) },
   chief = { cut = "plate", rank = 3, main = P.mix(P.ink, P.iron, 0.6), trim = P.bone, cloth = P.autumn, gem = P.fire },
+  renegade = { cut = "cloth", rank = 0, main = P.mix(P.ink, P.bark, 0.45), trim = P.autumn, cloth = P.mix(P.soil, P.slate, 0.4), gem = P.fire },
 }

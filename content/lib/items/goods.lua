@@ -137,4 +137,25 @@ function goods.herb(petals)
   return S.mesh { goods.leaves(), flower(-6, 0, 0.5), flower(24, 110, 0.4), flower(26, 250, 0.34) }
 end
 
+--- A joint of meat with the bone showing, `size` 1 being a haunch of venison.
+function goods.meat(flesh, size)
+  local k = size or 1
+  return S.mesh {
+    S.blob { position = { 0, 0.08 * k, 0 }, rotation = { 0, 0, 70 }, size = { 0.16 * k, 0.3 * k, 0.13 * k }, detail = 1, color = flesh, vary = 0.1 },
+    S.blob { position = { 0.03 * k, 0.1 * k, 0.02 * k }, rotation = { 0, 0, 70 }, size = { 0.11 * k, 0.2 * k, 0.1 * k }, detail = 0, color = P.mix(flesh, P.bone, 0.35) },
+    S.tube { path = { { 0.12 * k, 0.11 * k, 0 }, { 0.22 * k, 0.13 * k, 0 } }, radii = { 0.022 * k, 0.018 * k }, sides = 5, color = P.bone },
+    S.blob { position = { 0.23 * k, 0.13 * k, 0 }, radius = 0.028 * k, detail = 0, color = P.bone },
+  }
+end
+
+--- A shed antler: the beam and its tines.
+function goods.antler(horn)
+  local function tine(from, to) return S.tube { path = { from, to }, radii = { 0.012, 0.003 }, sides = 4, color = horn } end
+  return S.mesh {
+    S.tube { path = { { 0, 0.02, 0 }, { 0.06, 0.14, 0 }, { 0.04, 0.28, 0 }, { 0.09, 0.4, 0 } }, radii = { 0.022, 0.017, 0.012, 0.004 }, sides = 5, color = horn },
+    S.blob { position = { 0, 0.02, 0 }, radius = 0.03, detail = 0, color = P.mix(horn, P.bark, 0.4) },
+    tine({ 0.04, 0.08, 0 }, { 0.12, 0.12, 0.02 }), tine({ 0.05, 0.2, 0 }, { 0.13, 0.26, -0.02 }), tine({ 0.04, 0.3, 0 }, { -0.03, 0.38, 0 }),
+  }
+end
+
 return goods

@@ -74,6 +74,15 @@ return {
   junk(32, "stolen_goblet", "Stolen Goblet", "The owner's name has been filed off, twice.", goods.goblet(P.steel), 45),
   junk(33, "river_emerald", "River Emerald", "Of no use at all, and worth a great deal.", goods.gem(P.shade(P.green, 1.5)), 220),
 
+  -- What a hunter brings home.
+  junk(90, "deer_hide", "Deer Hide", "Soft, red-brown and only a little torn. The tanner will want it.", goods.pelt(P.mix(P.leather, P.autumn, 0.22)), 18),
+  thing(91, "venison", "Venison", "A haunch of deer. Eaten on the spot, it puts some heart back in you.", goods.meat(P.mix(P.red, P.bark, 0.45)),
+    { type = "HealthPotion", health = 45, cooldown = 3, goldPrice = 12, maxStackSize = 20, view = TILTED, inventoryUseSoundGroup = "herb_chew" }),
+  junk(92, "antler", "Antler", "A stag's crown of points. Every trader in the valley wants one for over the door.", goods.antler(P.mix(P.bone, P.bark, 0.45)), 30),
+  junk(93, "hare_pelt", "Hare Pelt", "Light and warm. A dozen make a cloak.", goods.pelt(P.mix(P.soil, P.straw, 0.38)), 5),
+  thing(94, "hare_meat", "Hare Meat", "A small, lean joint. Better roasted, but it will do raw.", goods.meat(P.mix(P.red, P.rose, 0.3), 0.6),
+    { type = "HealthPotion", health = 20, cooldown = 2, goldPrice = 4, maxStackSize = 20, view = TILTED, inventoryUseSoundGroup = "herb_chew" }),
+
   thing(40, "gold", "Gold", "Crowns of the old mint, worn smooth.", goods.coins(),
     { type = "Gold", goldPrice = 1, maxStackSize = 9999, inventorySoundGroup = "item_coins", view = { -25, 0, 0 } }),
 

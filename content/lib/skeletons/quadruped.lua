@@ -1,4 +1,4 @@
--- The skeleton of every four-legged beast, in the proportions of a horse, of a wolf and of a dragon.
+-- The skeleton of every four-legged beast, in the proportions of a horse, a wolf, a deer, a hare and a dragon.
 local skeleton = require "lib/skeletons/skeleton"
 
 local SPINE = {
@@ -53,6 +53,24 @@ local wolf = quadruped {
   Hind = { x = 0.10, { 0.63, -0.35 }, { 0.42, -0.23 }, { 0.22, -0.42 }, { 0.05, -0.40 } },
 }
 
+-- Tall and light: long legs under a short, deep body, and the head carried high on a long neck.
+local deer = quadruped {
+  Hips = { 1.0, -0.42 }, Spine = { 1.0, -0.06 }, Chest = { 0.98, 0.28 },
+  Neck = { 1.06, 0.44 }, UpperNeck = { 1.3, 0.58 }, Head = { 1.5, 0.68 }, Jaw = { 1.42, 0.76 }, mouth = { 1.36, 0.92 },
+  Tail1 = { 1.06, -0.56 }, Tail2 = { 1.02, -0.62 }, Tail3 = { 0.96, -0.65 }, tail_tip = { 0.9, -0.66 },
+  Front = { x = 0.11, { 0.96, 0.36 }, { 0.68, 0.28 }, { 0.36, 0.32 }, { 0.08, 0.32 } },
+  Hind = { x = 0.11, { 1.0, -0.46 }, { 0.72, -0.32 }, { 0.44, -0.52 }, { 0.08, -0.48 } },
+}
+
+-- Small and crouched, on long hind feet that reach well forward under it.
+local hare = quadruped {
+  Hips = { 0.27, -0.14 }, Spine = { 0.27, -0.02 }, Chest = { 0.23, 0.1 },
+  Neck = { 0.25, 0.15 }, UpperNeck = { 0.29, 0.18 }, Head = { 0.32, 0.21 }, Jaw = { 0.29, 0.25 }, mouth = { 0.28, 0.3 },
+  Tail1 = { 0.25, -0.21 }, Tail2 = { 0.26, -0.23 }, Tail3 = { 0.27, -0.24 }, tail_tip = { 0.28, -0.24 },
+  Front = { x = 0.04, { 0.19, 0.11 }, { 0.12, 0.1 }, { 0.05, 0.12 }, { 0.015, 0.13 } },
+  Hind = { x = 0.06, { 0.23, -0.15 }, { 0.15, -0.07 }, { 0.08, -0.2 }, { 0.015, -0.12 } },
+}
+
 -- Eleven metres from snout to tail, the head more than twice a man's height. Its wings are folded at rest along its
 -- flanks: shoulder, elbow raised high behind it, wrist, and the tip trailing by the hind legs.
 local dragon = quadruped {
@@ -72,4 +90,4 @@ for _, side in ipairs { { "Left", -1 }, { "Right", 1 } } do
 end
 dragon.wing_tip = { 1.35, 2.3, -4.8 }
 
-return { horse = horse, wolf = wolf, dragon = dragon }
+return { horse = horse, wolf = wolf, deer = deer, hare = hare, dragon = dragon }

@@ -85,6 +85,7 @@ return function(tx, tz)
       local spot = here(place.at)
       land.reserve(spot, 24)
       things[#things + 1] = object(place.name) { position = land.position(spot), tower(i, place.tower, P.stone) }
+      if place.name == "Fort" then things[#things + 1] = require "lib/world/fort_band" (land, spot) end
     end
   end
 
@@ -92,6 +93,7 @@ return function(tx, tz)
   for i, place in ipairs(PLACES) do
     if inside(place.at, cx, cz, 50) then things[#things + 1] = settlements.build(place.name, land, here(place.at), place.at, i, HALF) end
   end
+  things[#things + 1] = require "lib/world/hunting" (tx, tz, land)
 
   local forest = landscape.distance({ cx, cz }, at.forest) < 600
   things[#things + 1] = land.scatter { seed = (tx + 7) * 31 + tz, at = { 0, 0 }, radius = HALF * 1.4, tries = forest and 700 or 160, spacing = 9,

@@ -6,6 +6,9 @@
 #include "game/ai/creatures/CreatureAggressiveAnimationModule.h"
 #include "game/ai/creatures/CreatureAggressiveCombatModule.h"
 #include "game/ai/creatures/CreatureControllerAggressive.h"
+#include "game/ai/creatures/CreatureControllerPassive.h"
+#include "game/ai/creatures/CreaturePassiveAnimationModule.h"
+#include "game/ai/creatures/CreaturePassiveCombatModule.h"
 #include "game/ai/creatures/ToggleCreatureHeadIKOnState.h"
 #include "game/ai/dragon/RegisterDragon.h"
 #include "game/ai/frame/AIAvatarBridge.h"
@@ -19,10 +22,15 @@
 #include "game/ai/frame/SquadController.h"
 #include "game/ai/frame/SquadMember.h"
 #include "game/ai/frame/Voices.h"
+#include "game/ai/humanoids/AIAimController.h"
+#include "game/ai/humanoids/AIControllerMagic.h"
 #include "game/ai/humanoids/AIControllerMelee.h"
 #include "game/ai/humanoids/AIControllerPassive.h"
+#include "game/ai/humanoids/AIControllerRanged.h"
 #include "game/ai/humanoids/AIMeleeCombatModule.h"
 #include "game/ai/humanoids/AIPassiveCombatModule.h"
+#include "game/ai/humanoids/AIShooterCombatModule.h"
+#include "game/ai/humanoids/ToggleAIProjectileOnState.h"
 #include "game/ai/nodes/BasicActions.h"
 #include "game/ai/nodes/Decisions.h"
 #include "game/ai/nodes/MoveActions.h"
@@ -40,12 +48,16 @@ void RegisterAI() {
     RegisterClasses<AIAudioController, AICombatController, AIControllerMelee, AIEnemyMeleeCombatModule,
                     AIMeleeCombatModule, AISharedMovementModule, AISharedStatusModule>();
     RegisterClasses<AIAudioControllerPassive, AIControllerPassive, AIPassiveCombatModule>();
+    RegisterClasses<AIAimController, AIAudioControllerRanged, AIControllerMagic, AIControllerRanged,
+                    AIEnemyMagicCombatModule, AIEnemyRangedCombatModule, AIMagicCombatModule, AIRangedCombatModule,
+                    ToggleAIProjectileOnState>();
     RegisterClasses<CreatureAggressiveAnimationModule, CreatureAggressiveCombatModule, CreatureAudioController,
                     CreatureControllerAggressive, CreatureHeadIK, CreatureSharedMovementModule,
                     CreatureSharedStatusModule, ToggleCreatureHeadIKOnState>();
+    RegisterClasses<CreatureControllerPassive, CreaturePassiveAnimationModule, CreaturePassiveCombatModule>();
     RegisterClasses<AlarmOnlookers, BlockAttack, Break, ChooseFleeDestination, ChooseKnockBackDestination,
                     ChooseWanderDestination, CreatureAttack, Dodge, HitRangeCheck, Idle, OccupyFlankingSlot,
-                    RandomTimer, SendMessage, SwordAttack, TauntOpponent, VacateFlankingSlot>();
+                    RandomTimer, RangedAttack, SendMessage, SwordAttack, TauntOpponent, VacateFlankingSlot>();
     RegisterClasses<Fail, Invert, RandomChanceConstraint, Succeed>();
     RegisterDragon();
 }

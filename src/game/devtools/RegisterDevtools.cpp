@@ -5,6 +5,7 @@
 #include "game/devtools/console/DebugConsoleUI.h"
 #include "game/devtools/reports/ReportFormSettings.h"
 #include "game/devtools/reports/UIBugReportScreen.h"
+#include "game/devtools/sandbox/BowIKDummy.h"
 #include "game/devtools/sandbox/SandboxRigs.h"
 #include "game/devtools/sandbox/SandboxScripts.h"
 
@@ -17,6 +18,7 @@ void RegisterDevtools() {
     RegisterClasses<TestSelectScreen, QuitTestOnEscape, SceneLoaderTest, TrainingDummy, TrainingDummySight,
                     TargetDummy>();
     RegisterClasses<AIRespawnTest, AISelectionTest>();
+    RegisterClasses<BowIKDummy>();
     RegisterClasses<AssignExperienceToPlayer, HealingPlant, ActivateGameObject, DisableRenderer, TriggerCollisionTest,
                     RepeatButtonTest, UpdateOrderTest, PersistentEnemyDeath, PortalStone, ResetTestOnEscape>();
     RegisterClasses<Recorder>();

@@ -76,12 +76,15 @@ TEST_F(Engagement, ThePlayerNeverPicksPreyAndDeathClearsEverything) {
     auto& combat = Make<PlayerCombatController>();
     Character &hen = Fighter("Prey_FarmAnimal"), &bandit = Fighter("Bandit");
     combat.OnRegisterEnemy(&hen);
-    combat.OnRegisterEnemy(&bandit);
     EXPECT_FALSE(combat.IsInCombat());
+    EXPECT_EQ(combat.CurrentTarget(), nullptr);
     Random::Script({0.9});
     EXPECT_EQ(combat.ChooseRandomEnemy(), nullptr);
 
-    combat.SetCurrentTarget(&bandit);
+    // A foe who comes while only prey is registered starts the fight all the same.
+    combat.OnRegisterEnemy(&bandit);
+    EXPECT_TRUE(combat.IsInCombat());
+    EXPECT_EQ(combat.CurrentTarget(), &bandit);
     combat.SendMessage("OnPlayerDeath");
     EXPECT_EQ(TakeLog(), "enter started target target exit ended ");
     EXPECT_EQ(combat.EnemyCount(), 0);

@@ -12,6 +12,22 @@ function world.clear_enemies()
   wait_until(function() return not hero().in_combat end, 10, "the fight to end")
 end
 
+--- Where the streamed world's origin has moved to; none outside one.
+function world.offset() return world_offset() or { x = 0, z = 0 } end
+
+--- Jumps across the streamed world to a true place, in strides that let the tiles on the way load.
+function world.go(x, z)
+  for _ = 1, 12 do
+    local here = truly(hero())
+    local dx, dz = x - here.x, z - here.z
+    local left = math.sqrt(dx * dx + dz * dz)
+    if left < 1 then return end
+    local part = math.min(1, 300 / left)
+    teleport(here.x + dx * part + world.offset().x, here.z + dz * part + world.offset().z)
+    wait(1.5)
+  end
+end
+
 function world.find(class, name)
   for _, each in ipairs(objects(class)) do
     if each.name == name then return each end

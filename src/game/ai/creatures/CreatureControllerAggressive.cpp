@@ -1,43 +1,13 @@
 #include "game/ai/creatures/CreatureControllerAggressive.h"
 
-#include "engine/ai/AIRig.h"
-#include "engine/animation/Animator.h"
-#include "game/ai/creatures/CreatureAggressiveAnimationModule.h"
-#include "game/ai/creatures/CreatureAggressiveCombatModule.h"
-#include "game/ai/frame/SlowDown.h"
-#include "game/combat/hits/AttackHitInfo.h"
-
 namespace Velmorian {
 
 void CreatureControllerAggressive::Describe(Type<CreatureControllerAggressive>& type) {
     using Self = CreatureControllerAggressive;
-    type.Field("canBeStunned", &Self::m_canBeStunned);
-    type.Field("speedParameters", &Self::m_speedParameters);
-    type.Message("OnHitByAttack", &Self::OnHitByAttack);
+    type.Base<CreatureController>();
     type.Message("OnAssistanceRequested", &Self::OnAssistanceRequested);
     type.Message("OnFlee", &Self::OnFlee);
-    type.Message("OnValidateOpponents", &Self::OnValidateOpponents);
     type.Message("OnDead", &Self::OnDead);
-    type.Message("OnStartPanicking", &Self::OnStartPanicking);
-    type.Message("OnStopPanicking", &Self::OnStopPanicking);
-}
-
-void CreatureControllerAggressive::OnCreate() {
-    m_animator = GetComponentInChildren<Animator>();
-    m_aiRig = GetComponentInChildren<AIRig>();
-}
-
-CreatureAggressiveCombatModule* CreatureControllerAggressive::CombatModule() const {
-    return m_aiRig ? m_aiRig->FindModule<CreatureAggressiveCombatModule>() : nullptr;
-}
-
-CreatureAggressiveAnimationModule* CreatureControllerAggressive::AnimationModule() const {
-    return m_aiRig ? m_aiRig->FindModule<CreatureAggressiveAnimationModule>() : nullptr;
-}
-
-void CreatureControllerAggressive::OnHitByAttack(const AttackHitInfo& hit) {
-    if (auto* combat = CombatModule()) combat->OnHit(hit.attacker);
-    if (auto* animation = AnimationModule()) animation->OnHit(hit);
 }
 
 void CreatureControllerAggressive::OnAssistanceRequested(GameObject* opponent) {
@@ -48,53 +18,9 @@ void CreatureControllerAggressive::OnFlee() {
     if (auto* combat = CombatModule()) combat->OnFlee();
 }
 
-void CreatureControllerAggressive::OnValidateOpponents() {
-    if (auto* combat = CombatModule()) combat->OnValidateOpponents();
-}
-
 void CreatureControllerAggressive::OnDead() {
     if (auto* combat = CombatModule()) combat->OnDead();
     if (auto* animation = AnimationModule()) animation->OnDead();
-}
-
-void CreatureControllerAggressive::OnStartPanicking() {
-    if (auto* combat = CombatModule()) combat->OnStartPanicking();
-}
-
-void CreatureControllerAggressive::OnStopPanicking() {
-    if (auto* combat = CombatModule()) combat->OnStopPanicking();
-}
-
-bool CreatureControllerAggressive::SetStunned(bool stunned) {
-    if (!m_canBeStunned || !CombatModule() || !AnimationModule()) return false;
-    AnimationModule()->SetStunned(stunned);
-    return true;
-}
-
-bool CreatureControllerAggressive::OnSlowDownBegin(Character*, int percentage) {
-    const float pace = SlowedPace(percentage);
-    if (m_animator) m_animator->SetSpeed(pace);
-    if (!m_aiRig) return true;
-
-    m_originalSpeedValues.clear();
-    for (const Name key : m_speedParameters) {
-        const float speed = m_originalSpeedValues.emplace_back(m_aiRig->Memory().GetFloat(key));
-        m_aiRig->Memory().Set(key, speed * pace * 0.5f);
-    }
-    return true;
-}
-
-void CreatureControllerAggressive::OnSlowDownEnd() {
-    if (m_animator) m_animator->SetSpeed(1.0f);
-    for (std::size_t i = 0; i < m_originalSpeedValues.size() && m_aiRig; ++i)
-        m_aiRig->Memory().Set(m_speedParameters[i], m_originalSpeedValues[i]);
-    m_originalSpeedValues.clear();
-}
-
-bool CreatureControllerAggressive::OnKnockDownBegin(Character* attacker, Vec3) {
-    if (!CombatModule() || !AnimationModule()) return false;
-    CombatModule()->OnKnockDownBegin(attacker);
-    return true;
 }
 
 }

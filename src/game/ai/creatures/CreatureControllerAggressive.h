@@ -1,59 +1,22 @@
 #pragma once
 
-#include <vector>
-
-#include "game/Common.h"
-#include "game/combat/status/IStatusEffectHandler.h"
-
-namespace Engine {
-class AIRig;
-class Animator;
-}
+#include "game/ai/creatures/CreatureAggressiveAnimationModule.h"
+#include "game/ai/creatures/CreatureAggressiveCombatModule.h"
+#include "game/ai/creatures/CreatureController.h"
 
 namespace Velmorian {
 
-class CreatureAggressiveAnimationModule;
-class CreatureAggressiveCombatModule;
-struct AttackHitInfo;
-
-/// The root component of an aggressive creature. It passes messages and status effects on to the agent's combat and
-/// animation modules, either of which may be missing.
-class CreatureControllerAggressive final : public Component, public IStatusEffectHandler {
+/// The root component of an aggressive creature, which also hears its squad's calls for help and to flee.
+class CreatureControllerAggressive final
+    : public CreatureController<CreatureAggressiveCombatModule, CreatureAggressiveAnimationModule> {
 public:
     static void Describe(Type<CreatureControllerAggressive>& type);
-
-    CreatureAggressiveCombatModule* CombatModule() const;
-    CreatureAggressiveAnimationModule* AnimationModule() const;
 
     void OnAssistanceRequested(GameObject* opponent);
     void OnFlee();
 
-    bool OnStunBegin(Character* /*attacker*/) override { return SetStunned(true); }
-    void OnStunEnd() override { SetStunned(false); }
-    /// Slows its clips by the percentage, and its speeds by that and then by half.
-    bool OnSlowDownBegin(Character* attacker, int percentage) override;
-    void OnSlowDownEnd() override;
-    bool OnKnockDownBegin(Character* attacker, Vec3 awayFrom) override;
-    /// The tree gets the creature up.
-    void OnKnockDownEnd() override {}
-
 private:
-    void OnCreate() override;
-    void OnHitByAttack(const AttackHitInfo& hit);
-    void OnValidateOpponents();
     void OnDead();
-    void OnStartPanicking();
-    void OnStopPanicking();
-    bool SetStunned(bool stunned);
-
-    bool m_canBeStunned = true;
-    /// The keys of working memory from which its tree takes its speeds.
-    std::vector<Name> m_speedParameters;
-
-    Ref<Animator> m_animator;
-    Ref<AIRig> m_aiRig;
-    /// One for each of those keys while it is slowed.
-    std::vector<float> m_originalSpeedValues;
 };
 
 }

@@ -79,6 +79,11 @@ bool AICombatModule::ReactTo(Character* stranger) {
     return true;
 }
 
+void AICombatModule::ReactAsEnemyTo(Character* attacker) {
+    const bool wasInCombat = IsInCombat();
+    if (ReactTo(attacker) && wasInCombat) TurnOnWhileWaiting(attacker);
+}
+
 void AICombatModule::ValidateOpponentsAndPursue() {
     if (IsDead()) return;
     const Ref<Character> formerTarget = m_combatController->CurrentTarget();

@@ -36,6 +36,8 @@ protected:
     void RequestStance() const;
     /// Registers a foe while in combat, and else goes to look at it. False, with no reaction, for anybody else.
     bool ReactTo(Character* stranger);
+    /// As ReactTo, and one that waits its turn in a fight also turns on whoever hit it.
+    void ReactAsEnemyTo(Character* attacker);
     /// Validates as an enemy does: one that loses its target goes to where that was.
     void ValidateOpponentsAndPursue();
 

@@ -37,6 +37,7 @@ struct AIKey {
     static constexpr Name DISTANCE_TO_FLANKING_SLOT = "distanceToFlankingSlot";
     static constexpr Name LAST_KNOWN_OPPONENT_POSITION = "lastKnownOpponentPosition";
     static constexpr Name GO_TO_LAST_KNOWN_POSITION = "goToLastKnowPosition";
+    static constexpr Name IS_FACING_OPPONENT = "isFacingOpponent";
 
     static constexpr Name IS_DODGING = "isDodging";
     static constexpr Name IS_HIT = "isHit";
@@ -61,6 +62,10 @@ struct AIKey {
     static constexpr Name PURSUER = "pursuer";
     static constexpr Name DISTANCE_TO_PURSUER = "distanceToPursuer";
     static constexpr Name PANICKED_DURATION = "panickedDuration";
+
+    // Of game animals, who run from whoever hunts them.
+    static constexpr Name PREDATOR = "predator";
+    static constexpr Name DISTANCE_TO_PREDATOR = "distanceToPredator";
 };
 
 /// Every key above, which the code reads and authored memory may therefore set.
@@ -94,6 +99,7 @@ inline constexpr Name AI_KEYS[] = {
     AIKey::DISTANCE_TO_FLANKING_SLOT,
     AIKey::LAST_KNOWN_OPPONENT_POSITION,
     AIKey::GO_TO_LAST_KNOWN_POSITION,
+    AIKey::IS_FACING_OPPONENT,
     AIKey::IS_DODGING,
     AIKey::IS_HIT,
     AIKey::IS_ATTACKING,
@@ -114,6 +120,8 @@ inline constexpr Name AI_KEYS[] = {
     AIKey::PURSUER,
     AIKey::DISTANCE_TO_PURSUER,
     AIKey::PANICKED_DURATION,
+    AIKey::PREDATOR,
+    AIKey::DISTANCE_TO_PREDATOR,
 };
 
 /// The parameters that code shares with the animator controllers of non-player characters.
@@ -136,6 +144,7 @@ struct AIParameter {
     static constexpr Name HIT = "Hit";
     static constexpr Name HIT_ID = "HitID";
     static constexpr Name KNOCK_DOWN = "KnockDown";
+    static constexpr Name AIM_IK_WEIGHT = "AimIKWeight";
 
     static constexpr Name IS_ATTACKING = "IsAttacking";
     static constexpr Name IS_BLOCKING = "IsBlocking";

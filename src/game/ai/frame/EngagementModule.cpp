@@ -115,6 +115,13 @@ void EngagementModule::TurnOnWhileWaiting(Character* attacker) {
 }
 
 void EngagementModule::OnDead() {
+    LeaveTheFight();
+    SetIsInCombat(false);
+    SetGoToLastKnowPosition(false);
+    Memory().Set(AIKey::OPPONENT, {});
+}
+
+void EngagementModule::LeaveTheFight() {
     for (Character* enemy : std::vector(m_combatController->Enemies()))
         if (auto* theirs = enemy ? enemy->GetComponent<CombatController>() : nullptr)
             theirs->OnUnregisterEnemy(m_character);
@@ -124,10 +131,6 @@ void EngagementModule::OnDead() {
     if (auto* mover = body.GetComponent<CharacterMover>()) mover->SetEnabled(false);
     body.SetLayer(0);
     body.SetTag("Untagged");
-
-    SetIsInCombat(false);
-    SetGoToLastKnowPosition(false);
-    Memory().Set(AIKey::OPPONENT, {});
 }
 
 }

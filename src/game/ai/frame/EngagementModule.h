@@ -62,6 +62,8 @@ protected:
     void PublishOpponent() const;
     /// Turns on an attacker unless this fighter is busy trading blows with its opponent.
     void TurnOnWhileWaiting(Character* attacker);
+    /// The part of dying that leaves memory alone: enemies forget it, and nothing sees it or bumps into it any more.
+    void LeaveTheFight();
 
     Ref<Character> m_character;
     Ref<CombatController> m_combatController;

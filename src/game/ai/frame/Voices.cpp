@@ -1,6 +1,7 @@
 #include "game/ai/frame/Voices.h"
 
 #include "engine/audio/Audio.h"
+#include "game/world/quests/ConversationBridge.h"
 
 namespace Velmorian {
 
@@ -23,6 +24,7 @@ void CharacterVoice::Play(Name group) const {
 
 void AIAudioController::Describe(Type<AIAudioController>& type) {
     type.Base<CharacterVoice>();
+    type.Field("lipSyncBridge", &AIAudioController::m_lipSyncBridge);
     type.Field("sheatheGroup", &AIAudioController::m_sheatheGroup);
     type.Field("unsheatheGroup", &AIAudioController::m_unsheatheGroup);
     type.Field("tauntGroup", &AIAudioController::m_tauntGroup);
@@ -34,7 +36,19 @@ void AIAudioController::Describe(Type<AIAudioController>& type) {
 void AIAudioController::OnTauntOpponent() const {
     PlayOptions options;
     options.delay = TAUNT_DELAY;
-    Audio::PlayAt(m_tauntGroup, Owner().Position(), options);
+    const std::shared_ptr<Voice> voice = Audio::PlayAt(m_tauntGroup, Owner().Position(), options);
+    if (voice && m_lipSyncBridge) m_lipSyncBridge->Play(voice, TAUNT_DELAY);
+}
+
+void AIAudioControllerRanged::Describe(Type<AIAudioControllerRanged>& type) {
+    type.Field("lipSyncBridge", &AIAudioControllerRanged::m_lipSyncBridge);
+    type.Field("sheatheGroup", &AIAudioControllerRanged::m_sheatheGroup);
+    type.Field("unsheatheGroup", &AIAudioControllerRanged::m_unsheatheGroup);
+    type.Field("tauntGroup", &AIAudioControllerRanged::m_tauntGroup);
+}
+
+void AIAudioControllerRanged::OnCreate() {
+    Log::Error(this, "Please use AIAudioController instead of AIAudioControllerRanged!");
 }
 
 void AIAudioControllerPassive::Describe(Type<AIAudioControllerPassive>& type) {

@@ -4,6 +4,8 @@
 
 namespace Velmorian {
 
+class LipSyncBridge;
+
 /// Plays a non-player character's sound groups when its animation events ask for them. An empty group is silent.
 class CharacterVoice : public Component {
 public:
@@ -30,6 +32,22 @@ private:
     void OnTakeWeaponFromMountSlot() const { Play(m_unsheatheGroup); }
     void OnTauntOpponent() const;
 
+    /// Moves the jaw with the taunt; optional.
+    Ref<LipSyncBridge> m_lipSyncBridge;
+    Name m_sheatheGroup;
+    Name m_unsheatheGroup;
+    Name m_tauntGroup;
+};
+
+/// Left from the days when archers had a voice of their own; the AIAudioController serves them now.
+class AIAudioControllerRanged final : public Component {
+public:
+    static void Describe(Type<AIAudioControllerRanged>& type);
+
+private:
+    void OnCreate() override;
+
+    Ref<LipSyncBridge> m_lipSyncBridge;
     Name m_sheatheGroup;
     Name m_unsheatheGroup;
     Name m_tauntGroup;

@@ -62,8 +62,7 @@ void AIMeleeCombatModule::OnDestroy() {
 }
 
 void AIEnemyMeleeCombatModule::OnHit(Character* attacker) {
-    const bool wasInCombat = IsInCombat();
-    if (ReactTo(attacker) && wasInCombat) TurnOnWhileWaiting(attacker);
+    ReactAsEnemyTo(attacker);
 }
 
 }

@@ -41,6 +41,8 @@ void FacingMove::WhilePlaying(AIRig& agent) {
 
 SwordAttack::SwordAttack() : FacingMove(AIParameter::ATTACK, AIParameter::IS_ATTACKING) {}
 
+RangedAttack::RangedAttack() : FacingMove(AIParameter::ATTACK, AIParameter::IS_ATTACKING) {}
+
 TauntOpponent::TauntOpponent() : FacingMove(AIParameter::TAUNT, AIParameter::IS_TAUNTING) {}
 
 CreatureAttack::CreatureAttack() : TriggeredMove(AIParameter::ATTACK, AIParameter::IS_ATTACKING) {}

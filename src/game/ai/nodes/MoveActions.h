@@ -59,6 +59,12 @@ public:
     SwordAttack();
 };
 
+/// A shot, or a spell, from first reach to last follow-through.
+class RangedAttack final : public FacingMove {
+public:
+    RangedAttack();
+};
+
 class TauntOpponent final : public FacingMove {
 public:
     TauntOpponent();

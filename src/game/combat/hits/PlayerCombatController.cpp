@@ -27,7 +27,8 @@ void PlayerCombatController::SetCurrentTarget(Character* target) {
 
 bool PlayerCombatController::OnRegisterEnemy(Character* enemy) {
     if (!AddEnemy(enemy)) return false;
-    if (EnemyCount() == 1 && IsWorthTargeting(*enemy)) SetCurrentTarget(enemy);
+    // Not only the first: a wolf that joins a deer which has taken fright at the hero must still start his fight.
+    if (!CurrentTarget() && IsWorthTargeting(*enemy)) SetCurrentTarget(enemy);
     EnterCombatIfTargeting();
     return true;
 }

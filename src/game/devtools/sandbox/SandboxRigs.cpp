@@ -272,41 +272,41 @@ void HumanoidRootMotionTest::OnAnimatorIK(int) {
 }
 
 void Recorder::Describe(Type<Recorder>& type) {
-    type.Field("animator", &Recorder::m_Animator);
-    type.Field("buttonBorderWidth", &Recorder::buttonBorderWidth);
+    type.Field("animator", &Recorder::m_animator);
+    type.Field("buttonBorderWidth", &Recorder::m_buttonBorderWidth);
 }
 
 void Recorder::OnStart() {
-    if (!m_Animator) m_Animator = GetComponentInChildren<Animator>();
+    if (!m_animator) m_animator = GetComponentInChildren<Animator>();
     StartRecording();
 }
 
 void Recorder::StartRecording() {
-    if (!m_Animator) return;
+    if (!m_animator) return;
     m_states.clear();
-    m_Animator->StopPlayback();
-    m_Animator->StartRecording(FrameCount);
-    isRecording = true;
+    m_animator->StopPlayback();
+    m_animator->StartRecording(m_frameCount);
+    m_isRecording = true;
 }
 
 void Recorder::StartPlayback() {
-    if (!m_Animator) return;
-    isRecording = false;
-    m_Animator->StopRecording();
-    m_Animator->StartPlayback();
+    if (!m_animator) return;
+    m_isRecording = false;
+    m_animator->StopRecording();
+    m_animator->StartPlayback();
 }
 
 void Recorder::OnUpdate() {
-    if (!isRecording || !m_Animator) return;
-    if (std::ssize(m_states) >= FrameCount - 1) m_states.erase(m_states.begin());
-    m_states.push_back(m_Animator->CurrentState(0).fullPath);
+    if (!m_isRecording || !m_animator) return;
+    if (std::ssize(m_states) >= m_frameCount - 1) m_states.erase(m_states.begin());
+    m_states.push_back(m_animator->CurrentState(0).fullPath);
 }
 
 void Recorder::OnGui(Gui& gui) {
-    if (!m_Animator) return;
+    if (!m_animator) return;
     const float width = gui.ScreenSize().x;
-    const float border = buttonBorderWidth;
-    if (isRecording) {
+    const float border = m_buttonBorderWidth;
+    if (m_isRecording) {
         if (gui.Button({{border, border}, {border + 150.0f, border + 40.0f}}, "Pause")) StartPlayback();
         return;
     }
@@ -315,14 +315,14 @@ void Recorder::OnGui(Gui& gui) {
         const float left = border + static_cast<float>(column) * (third + border);
         return Rect{{left, border}, {left + third, border + 40.0f}};
     };
-    if (gui.Button(box(0), "Prev")) m_Animator->SetPlaybackTime(m_Animator->PlaybackTime() - STEP_SECONDS);
+    if (gui.Button(box(0), "Prev")) m_animator->SetPlaybackTime(m_animator->PlaybackTime() - STEP_SECONDS);
     if (gui.Button(box(1), "Play")) return StartRecording();
-    if (gui.Button(box(2), "Next")) m_Animator->SetPlaybackTime(m_Animator->PlaybackTime() + STEP_SECONDS);
-    m_TimeLinePixelSize = width - 10.0f;
-    const Rect timeline{{5.0f, border + 50.0f}, {5.0f + m_TimeLinePixelSize, border + 80.0f}};
-    const float chosen = gui.HorizontalSlider(timeline, m_Animator->PlaybackTime(), m_Animator->RecorderStartTime(),
-                                              m_Animator->RecorderStopTime());
-    if (chosen != m_Animator->PlaybackTime()) m_Animator->SetPlaybackTime(chosen);
+    if (gui.Button(box(2), "Next")) m_animator->SetPlaybackTime(m_animator->PlaybackTime() + STEP_SECONDS);
+    m_timeLinePixelSize = width - 10.0f;
+    const Rect timeline{{5.0f, border + 50.0f}, {5.0f + m_timeLinePixelSize, border + 80.0f}};
+    const float chosen = gui.HorizontalSlider(timeline, m_animator->PlaybackTime(), m_animator->RecorderStartTime(),
+                                              m_animator->RecorderStopTime());
+    if (chosen != m_animator->PlaybackTime()) m_animator->SetPlaybackTime(chosen);
 }
 
 void WaterPlatformClimbTest::Describe(Type<WaterPlatformClimbTest>& type) {

@@ -144,7 +144,7 @@ public:
     static constexpr int RECORDED_FRAMES = 500;
     static constexpr float STEP_SECONDS = 0.03f;
 
-    bool IsRecording() const { return isRecording; }
+    bool IsRecording() const { return m_isRecording; }
     const std::vector<Name>& States() const { return m_states; }
 
     void OnGui(Gui& gui) override;
@@ -155,11 +155,11 @@ private:
     void StartRecording();
     void StartPlayback();
 
-    Ref<Animator> m_Animator;
-    int FrameCount = RECORDED_FRAMES;
-    bool isRecording = false;
-    float m_TimeLinePixelSize = 0.0f;
-    float buttonBorderWidth = 10.0f;
+    Ref<Animator> m_animator;
+    int m_frameCount = RECORDED_FRAMES;
+    bool m_isRecording = false;
+    float m_timeLinePixelSize = 0.0f;
+    float m_buttonBorderWidth = 10.0f;
     std::vector<Name> m_states;
 };
 

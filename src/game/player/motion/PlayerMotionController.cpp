@@ -7,6 +7,7 @@
 #include "game/combat/hits/PlayerCombatController.h"
 #include "game/combat/skills/Skill.h"
 #include "game/combat/skills/SkillInstance.h"
+#include "game/core/characters/Faction.h"
 #include "game/core/characters/PlayerCharacter.h"
 #include "game/core/classes/PlayerClass.h"
 #include "game/core/classes/PlayerClassManager.h"
@@ -273,7 +274,9 @@ Character* PlayerMotionController::FindEnemyInView() const {
     Character* best = nullptr;
     float bestHeading = m_minHeadingToAim;
     for (Character* enemy : Player().GetCombatController().Enemies()) {
-        if (!enemy) continue;
+        // Game animals are hunted by choice, never turned to of itself: a deer in view must not take the aim from
+        // the wolf that the hero is fighting.
+        if (!enemy || FactionUtils::IsPrey(enemy->GetFaction())) continue;
         const Vec3 place = Flat(enemy->Owner().Position());
         const float heading = Dot(Normalized(place - camera), view);
         if (Distance(hero, place) <= m_autoAimRange && heading > bestHeading) {

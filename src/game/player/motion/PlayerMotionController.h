@@ -137,6 +137,7 @@ private:
     void TurnTowardsInput();
     void TurnInCombat();
     void UpdateAutoAimTarget();
+    /// The enemy nearest to the line from the camera through the hero, within range; never a game animal.
     Character* FindEnemyInView() const;
     /// None for a blow from behind.
     std::optional<int> ReactionTo(const Vec3& hitPosition) const;

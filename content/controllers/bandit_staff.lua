@@ -1,0 +1,1 @@
+return require "lib/ai/shooter_animator" "staff"

@@ -1,0 +1,1 @@
+return require "lib/ai/grazer" ("deer", { 1.3, 3.2, 7 })

@@ -1,0 +1,1 @@
+return require "lib/ai/grazer" ("hare", { 0.8, 2.6, 6 })
