@@ -13,6 +13,9 @@ return object "Player" {
   },
   hero.belongings,
   PlayerCombatController {},
+  -- Beasts with minds of their own strike the hero through these.
+  CreaturePlayerHealth {},
+  CreatureAIPlayerDamage {},
   SkillManager {},
   RemoveListenersProjectiles {},
   PlayerDataCollector {},

@@ -126,6 +126,64 @@ function beasts.wolf(look)
   }
 end
 
+--- `look` has `coat`, `muzzle`, `eyes` and `embers`, the glowing cracks of a beast with fire in its blood; without it the
+-- bear is brown.
+function beasts.bear(look)
+  args.check(look, "beasts.bear", "coat muzzle eyes embers")
+  look = with({ coat = P.mix(P.bark, P.soil, 0.45), muzzle = P.mix(P.wood, P.straw, 0.3), eyes = P.ink }, look)
+  local T, coat = sculptor(skeletons.bear), look.coat
+  local dark, pale = P.shade(coat, 0.7), P.mix(coat, look.muzzle, 0.5)
+  local leg_colors = { coat, coat, dark, dark, P.shade(dark, 0.7) }
+  local shapes = {
+    T.barrel({
+      { "Hips", 0.86, -0.86, 0.2, 0.22 }, { "Hips", 0.86, -0.76, 0.48, 0.54 }, { "Hips", 0.88, -0.54, 0.64, 0.68 }, { "Spine", 0.92, -0.14, 0.68, 0.74 },
+      { "Chest", 0.94, 0.2, 0.66, 0.8 }, { "Chest", 0.92, 0.42, 0.58, 0.72 }, { "Chest", 0.9, 0.56, 0.4, 0.5 },
+    }, { color = coat, sides = 10, rough = 0.02, vary = 0.05 }),
+    -- The hump of muscle over the shoulders.
+    T.barrel({
+      { "Spine", 1.17, -0.22, 0.24, 0.1 }, { "Spine", 1.24, 0.02, 0.44, 0.18 }, { "Chest", 1.29, 0.24, 0.5, 0.22 }, { "Neck", 1.21, 0.48, 0.38, 0.18 },
+    }, { color = P.shade(coat, 0.88), sides = 8, rough = 0.015, vary = 0.06 }),
+    T.barrel({
+      { "Chest", 0.96, 0.44, 0.54, 0.66 }, { "Neck", 0.97, 0.6, 0.5, 0.56 }, { "UpperNeck", 0.93, 0.74, 0.42, 0.46 }, { "Head", 0.91, 0.84, 0.36, 0.38 },
+    }, { colors = { coat, coat, pale }, rough = 0.015, vary = 0.08 }),
+    T.barrel({
+      { "Head", 0.93, 0.8, 0.3, 0.3 }, { "Head", 0.94, 0.9, 0.36, 0.34 }, { "Head", 0.9, 1.0, 0.3, 0.27 }, { "Head", 0.85, 1.1, 0.19, 0.17 }, { "Head", 0.84, 1.19, 0.13, 0.11 },
+    }, { colors = { coat, coat, coat, look.muzzle, look.muzzle } }),
+    T.barrel({ { "Jaw", 0.8, 0.94, 0.2, 0.08 }, { "Jaw", 0.785, 1.14, 0.1, 0.05 } }, { color = look.muzzle, sides = 6 }),
+    T.barrel({ { "Hips", 0.9, -0.82, 0.08, 0.08 }, { "Tail2", 0.86, -0.9, 0.11, 0.1 }, { "Tail3", 0.82, -0.93, 0.02, 0.02 } }, { color = dark, sides = 5 }, 120),
+    T.legs("Front", {
+      { "UpperLeg", 0.9, 0.36, 0.26, 0.36 }, { "LowerLeg", 0.5, 0.4, 0.21, 0.25 }, { "Cannon", 0.2, 0.42, 0.17, 0.19 }, { "Foot", 0.08, 0.46, 0.18, 0.23 }, { "Foot", 0, 0.5, 0.2, 0.3 },
+    }, leg_colors),
+    T.legs("Hind", {
+      { "UpperLeg", 0.9, -0.58, 0.28, 0.44 }, { "LowerLeg", 0.54, -0.5, 0.23, 0.32 }, { "Cannon", 0.22, -0.62, 0.17, 0.21 }, { "Foot", 0.08, -0.56, 0.18, 0.25 }, { "Foot", 0, -0.5, 0.2, 0.32 },
+    }, leg_colors),
+    T.on("Head", {
+      S.blob { position = { 0.13, 1.09, 0.83 }, size = { 0.13, 0.13, 0.07 }, detail = 1, color = dark, mirror = true },
+      S.blob { position = { 0.12, 1.085, 0.85 }, size = { 0.07, 0.07, 0.03 }, detail = 0, color = P.shade(look.muzzle, 0.8), mirror = true },
+      S.box { position = { 0.085, 0.97, 0.99 }, rotation = { 0, 30, 10 }, size = { 0.028, 0.02, 0.016 }, color = look.eyes, glow = look.embers and 0.9 or 0, mirror = true },
+      S.box { position = { 0, 0.87, 1.21 }, size = { 0.07, 0.05, 0.04 }, color = P.ink },
+      S.cone { position = { 0.03, 0.8, 1.12 }, rotation = { 180, 0, 0 }, radius = 0.012, height = 0.045, sides = 3, color = P.bone, mirror = true },
+    }),
+  }
+  if look.embers then
+    -- Cracks that glow along the hump and the flanks, as if the fire inside showed through.
+    local random = rng(11)
+    local cracks = {}
+    for i = 1, 16 do
+      local z, side = -0.6 + 1.05 * (i - 1) / 15, i % 2 == 0 and 1 or -1
+      local x = side * random(0.03, 0.2)
+      -- Along the top of the back, which rises from the croup to the hump.
+      local top = (z < 0.25 and 1.2 + 0.14 * (z + 0.6) / 0.85 or 1.34 - 0.16 * (z - 0.25)) - 0.35 * math.abs(x)
+      cracks[i] = S.box {
+        position = { x, top, z }, rotation = { 0, random(-50, 50), side * 20 * math.abs(x) / 0.2 },
+        size = { random(0.1, 0.2), 0.03, 0.035 }, color = look.embers, glow = 1,
+      }
+    end
+    shapes[#shapes + 1] = T.on("Spine", cracks)
+  end
+  return T.renderer(shapes)
+end
+
 --- `look` has `coat`, `belly` and `antlers` (a stag's, false for a hind); without it the deer is a red stag.
 function beasts.deer(look)
   args.check(look, "beasts.deer", "coat belly antlers")

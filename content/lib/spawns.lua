@@ -11,7 +11,8 @@
 --   }
 --
 -- `scatter` puts the character anywhere within that many metres of its place; `heal` lets a wounded one mend while
--- the hero is away; `keep_place` brings a living one back where it was left.
+-- the hero is away; `keep_place` brings a living one back where it was left. A spawner with `creatures = true` is for
+-- beasts with minds of their own (lib/ai/bears), which it wakes two seconds after each comes.
 
 local spawns = {}
 
@@ -42,7 +43,7 @@ function spawns.spawner(spec)
     position = spec.position, rotation = { 0, spec.yaw or 0, 0 },
     GameObjectSerializer { id = assert(spec.id, "a spawner needs an id") },
     spec.squad and SquadController {} or false,
-    DynamicCharacterSpawn {
+    (spec.creatures and DynamicCharacterSpawnCustomScript or DynamicCharacterSpawn) {
       spawnRadius = spec.spawn, despawnRadius = spec.despawn, combatRadius = spec.combat,
       entries = map(spec, entry), squad = spec.squad and ref "." or false,
     },

@@ -47,6 +47,7 @@ return bundle {
   book = person("book", MAGE, { BookHolster = "primer_of_sparks" }),
   horse = beast "horse",
   wolf = beast "wolf",
+  bear = beast "bear",
   deer = beast "deer",
   hare = beast "hare",
 }

@@ -58,5 +58,6 @@ return scene "Level_Rerod_Map" {
 
   require "lib/valley/finds",
   require "lib/valley/inhabitants",
+  require "lib/valley/bears",
   require "lib/valley/townsfolk",
 }

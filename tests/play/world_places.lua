@@ -31,6 +31,7 @@ local function walk_straight(x, z, what)
     face(goal().x, goal().z)
     move(0, 1)
     wait(0.1)
+    world.clear_beasts()
   end
   move()
 end

@@ -54,6 +54,7 @@ teleport(hero().x + 8, hero().z + 15)
 local panned = false
 local function riding()
   panned = panned or not hero().controllable
+  world.clear_beasts()
   watch()
   assert(distance_between(hero(), horse()) < 1.5, "the hero stays in the saddle")
 end

@@ -48,6 +48,8 @@ void BindDialogueFunctions(Driver& driver);
 
 void BindPinFunctions(Driver& driver);
 
+void BindCreatureFunctions(Driver& driver);
+
 /// A hash of the simulation: the random generator and every character's place, facing and health.
 std::string StateHash();
 
@@ -67,6 +69,7 @@ inline void BindAllFunctions(Driver& driver) {
     BindCloudFunctions(driver);
     BindDialogueFunctions(driver);
     BindPinFunctions(driver);
+    BindCreatureFunctions(driver);
 }
 
 }

@@ -111,6 +111,15 @@ function R.aggressive_creature(memory)
   }
 end
 
+-- A creature with a mind of its own (CreatureBrain on its root) borrows only the senses and legs of a rig.
+function R.creature_mind(options)
+  return AIRig {
+    modules = { CreatureBrainStep {} },
+    sensors = sensors { eye_height = options.eye_height, near_range = options.near_range },
+    motor = motor(options.rotation_speed),
+  }
+end
+
 -- Game animals see all round. They keep watch on whatever is in view, run from enemies (wolves) and from
 -- whoever hurts them, and from anyone at all who comes within `senses.shy` metres; they run until they are
 -- `safeDistance` away and calm. Each bolt is some `dash` metres, in a direction that swerves.

@@ -1,4 +1,4 @@
--- The skeleton of every four-legged beast, in the proportions of a horse, a wolf, a deer, a hare and a dragon.
+-- The skeleton of every four-legged beast, in the proportions of a horse, a wolf, a bear, a deer, a hare and a dragon.
 local skeleton = require "lib/skeletons/skeleton"
 
 local SPINE = {
@@ -53,6 +53,16 @@ local wolf = quadruped {
   Hind = { x = 0.10, { 0.63, -0.35 }, { 0.42, -0.23 }, { 0.22, -0.42 }, { 0.05, -0.40 } },
 }
 
+-- Heavy and low in the croup, with a hump over the shoulders, a short neck and a head carried low. It walks on the
+-- soles of its feet, so its hocks and wrists sit close to the ground.
+local bear = quadruped {
+  Hips = { 0.92, -0.50 }, Spine = { 0.98, -0.08 }, Chest = { 1.00, 0.30 },
+  Neck = { 0.98, 0.56 }, UpperNeck = { 0.94, 0.72 }, Head = { 0.90, 0.88 }, Jaw = { 0.80, 0.96 }, mouth = { 0.80, 1.18 },
+  Tail1 = { 0.90, -0.78 }, Tail2 = { 0.86, -0.84 }, Tail3 = { 0.82, -0.88 }, tail_tip = { 0.78, -0.90 },
+  Front = { x = 0.22, { 0.82, 0.40 }, { 0.46, 0.40 }, { 0.16, 0.42 }, { 0.07, 0.46 } },
+  Hind = { x = 0.22, { 0.84, -0.58 }, { 0.50, -0.48 }, { 0.16, -0.66 }, { 0.07, -0.56 } },
+}
+
 -- Tall and light: long legs under a short, deep body, and the head carried high on a long neck.
 local deer = quadruped {
   Hips = { 1.0, -0.42 }, Spine = { 1.0, -0.06 }, Chest = { 0.98, 0.28 },
@@ -90,4 +100,4 @@ for _, side in ipairs { { "Left", -1 }, { "Right", 1 } } do
 end
 dragon.wing_tip = { 1.35, 2.3, -4.8 }
 
-return { horse = horse, wolf = wolf, deer = deer, hare = hare, dragon = dragon }
+return { horse = horse, wolf = wolf, bear = bear, deer = deer, hare = hare, dragon = dragon }

@@ -85,6 +85,7 @@ return function(tx, tz)
       local spot = here(place.at)
       land.reserve(spot, 24)
       things[#things + 1] = object(place.name) { position = land.position(spot), tower(i, place.tower, P.stone) }
+      if place.name == "Beast" then things[#things + 1] = require "lib/world/beasts_lair" (land, spot) end
       if place.name == "Fort" then things[#things + 1] = require "lib/world/fort_band" (land, spot) end
     end
   end

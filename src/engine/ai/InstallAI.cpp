@@ -3,6 +3,8 @@
 #include "engine/ai/AIRig.h"
 #include "engine/ai/AIWorld.h"
 #include "engine/ai/ActionNodes.h"
+#include "engine/ai/CreatureBrain.h"
+#include "engine/ai/CreaturePlayerHealth.h"
 #include "engine/ai/DecisionNodes.h"
 #include "engine/ai/NavigationMesh.h"
 #include "engine/ai/Navigator.h"
@@ -16,6 +18,7 @@ void InstallAI(Runtime& runtime) {
     RegisterClasses<AIRig, BehaviourTree, NavigationMesh, Navigator, PatrolRoute, PerceptionEntity, VisualSensor>();
     RegisterClasses<Finally, Guard, Parallel, Priority, Repeater, Selector, Sequence, WeightedPick>();
     RegisterClasses<Animate, Assign, Check, Detect, FaceTowards, MoveTo, Patrol, SetAnimatorParameter>();
+    RegisterClasses<CreatureBrain, CreatureBrainStep, CreaturePlayerHealth>();
     runtime.Install<AIWorld>();
 }
 

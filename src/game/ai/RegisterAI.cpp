@@ -3,6 +3,12 @@
 #include "engine/ai/WorkingMemory.h"
 #include "game/ai/frame/AINames.h"
 
+#include "game/ai/creatureai/BossEffects.h"
+#include "game/ai/creatureai/CombatTextSystemCustom.h"
+#include "game/ai/creatureai/CreatureAIAudio.h"
+#include "game/ai/creatureai/CreatureAIBridge.h"
+#include "game/ai/creatureai/CreatureAIPlayerDamage.h"
+#include "game/ai/creatureai/StatusEffectCreatureAI.h"
 #include "game/ai/creatures/CreatureAggressiveAnimationModule.h"
 #include "game/ai/creatures/CreatureAggressiveCombatModule.h"
 #include "game/ai/creatures/CreatureControllerAggressive.h"
@@ -35,6 +41,7 @@
 #include "game/ai/nodes/Decisions.h"
 #include "game/ai/nodes/MoveActions.h"
 #include "game/ai/nodes/PlaceActions.h"
+#include "game/core/characters/Character.h"
 
 namespace Velmorian {
 
@@ -59,6 +66,9 @@ void RegisterAI() {
                     ChooseWanderDestination, CreatureAttack, Dodge, HitRangeCheck, Idle, OccupyFlankingSlot,
                     RandomTimer, RangedAttack, SendMessage, SwordAttack, TauntOpponent, VacateFlankingSlot>();
     RegisterClasses<Fail, Invert, RandomChanceConstraint, Succeed>();
+    RegisterClasses<ActivateEncounterObject, BossParticleController, BossProjectile, CombatTextSystemCustom,
+                    CreatureAIAudio, CreatureAICustomDeath, CreatureAIPlayerDamage, StatusEffectCreatureAI>();
+    InstallCreatureAIHooks();
     RegisterDragon();
 }
 

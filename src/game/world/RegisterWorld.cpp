@@ -2,6 +2,7 @@
 
 #include "game/world/objects/Door.h"
 #include "game/world/objects/DynamicCharacterSpawn.h"
+#include "game/world/objects/DynamicCharacterSpawnCustomScript.h"
 #include "game/world/objects/EnvironmentScripts.h"
 #include "game/world/objects/PlatformDiveAnchor.h"
 #include "game/world/objects/PlatformMountAnchor.h"
@@ -43,7 +44,8 @@ void RegisterWorld() {
     RegisterClasses<SceneManager, SceneLoader, SceneLoaderTips, SceneAutoLoaderHook, LoadSceneAction, LoadSceneOnStart,
                     PlayerSpawner, SpawnCollection>();
     RegisterClasses<DungeonDoor, WorldMapGate, Portal, WaterVolume, PlatformDiveAnchor, PlatformMountAnchor>();
-    RegisterClasses<DynamicCharacterSpawn, PersistentPosition, PersistentCollider, PersistentContainer>();
+    RegisterClasses<DynamicCharacterSpawn, DynamicCharacterSpawnCustomScript, PersistentPosition, PersistentCollider,
+                    PersistentContainer>();
     RegisterClasses<ChangeFogVisibility, Skyboxchangefog, MoveInRelativeDirection, FOceanController,
                     TerrainSectorMaterialEnforcer, CameraPan>();
     RegisterClasses<SceneCollection, Streamer, SceneSplitManager, StreamingEventHandler, ColliderStreamerManager,

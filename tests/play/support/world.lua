@@ -28,6 +28,11 @@ function world.go(x, z)
   end
 end
 
+--- Removes the beasts with minds of their own that have come out since, as the hero passes their lairs.
+function world.clear_beasts()
+  for _, beast in ipairs(creatures()) do destroy(beast.id) end
+end
+
 function world.find(class, name)
   for _, each in ipairs(objects(class)) do
     if each.name == name then return each end

@@ -1,5 +1,6 @@
 #include "game/combat/hits/UnarmedAttackTrigger.h"
 
+#include "game/ai/creatureai/CreatureAIBridge.h"
 #include "game/combat/feedback/CombatTextSystem.h"
 #include "game/core/characters/Character.h"
 
@@ -23,6 +24,7 @@ void UnarmedAttackTrigger::OnDisableCollision() {
 }
 
 void UnarmedAttackTrigger::DealDamage(Character& defender, const AttackHitInfo& hit) {
+    if (LandCreatureHitOnPlayer(*hit.attacker, defender)) return;
     const DamageResult damage = RPGUtils::CalculateStandardDamage(defender, *hit.attacker, hit);
     if (InvolvesPlayer(defender))
         CombatTextSystem::CreateCombatText({.amount = damage.finalDamage,

@@ -53,6 +53,9 @@ constexpr auto OPTIONAL_EVENTS = std::to_array<Name>({
     "OnSpawnFireball",
     "OnPlaySpecialAttackSound",
     "OnPlayShakeCamera",
+    "OnPlayAttackShakeCamera",
+    "OnPlayWalkSound",
+    "OnPlayRunSound",
 });
 
 /// The required ones come first.

@@ -203,6 +203,7 @@ Character* DynamicCharacterSpawn::SpawnCharacter(int index) {
     m_characters[index] = character;
     BriefAgent(entry, body);
     if (auto* member = body.GetComponent<SquadMember>(); member && m_squad) m_squad->Join(*member);
+    OnCharacterSpawned(*character);
     return character;
 }
 

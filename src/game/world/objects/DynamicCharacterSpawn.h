@@ -16,7 +16,7 @@ class SquadController;
 /// GameObjectSerializer, so that deaths, cooldowns and wounds outlast scene changes and saves.
 ///
 /// Places are kept in the world's true frame (WorldOffset.h), so that a stored one holds under any origin offset.
-class DynamicCharacterSpawn final : public Component, public ISavableComponent {
+class DynamicCharacterSpawn : public Component, public ISavableComponent {
 public:
     enum class RespawnMode { Never, AtInterval, EveryTime };
     enum class SpawnMode { Random, Fixed };
@@ -63,6 +63,10 @@ public:
 
     void SpawnCharacters();
     void DespawnCharacters();
+
+protected:
+    /// Right after a character of an entry has been made and placed.
+    virtual void OnCharacterSpawned(Character& /*character*/) {}
 
 private:
     void OnCreate() override;
