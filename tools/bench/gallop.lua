@@ -11,11 +11,15 @@ new_game()
 load_scene "Level_Highlands"
 wait_until(function() return hero() and hero().controllable end, 30, "the hero in the highlands")
 wait(1)
+-- The ride measures the world, not a fight: the beasts by the road are taken away as they come, and nothing may end
+-- the hero's ride.
+keep_alive(true)
 ride_off()
 
 local ridden, last, tiles = 0, truly(hero()), #objects "SceneSplitManager"
 local first_load, drawn, next_draw = nil, {}, nil
 local function on_the_way()
+  for _, beast in ipairs(creatures()) do destroy(beast.id) end
   local here = truly(hero())
   ridden = ridden + distance_between(last, here)
   last = here
