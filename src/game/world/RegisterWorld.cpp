@@ -47,7 +47,7 @@ void RegisterWorld() {
     RegisterClasses<DynamicCharacterSpawn, DynamicCharacterSpawnCustomScript, PersistentPosition, PersistentCollider,
                     PersistentContainer>();
     RegisterClasses<ChangeFogVisibility, Skyboxchangefog, MoveInRelativeDirection, FOceanController,
-                    TerrainSectorMaterialEnforcer, CameraPan>();
+                    TerrainSectorMaterialEnforcer, CameraPan, ExtendedAIDetection>();
     RegisterClasses<SceneCollection, Streamer, SceneSplitManager, StreamingEventHandler, ColliderStreamerManager,
                     ColliderStreamer, ColliderScene, TerrainNeighbours, StreamingLoadingScreen, WorldMover,
                     ObjectToMove, StreamingPlayerSpawner>();

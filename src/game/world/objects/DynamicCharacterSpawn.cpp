@@ -1,6 +1,7 @@
 #include "game/world/objects/DynamicCharacterSpawn.h"
 
 #include "engine/ai/AIRig.h"
+#include "engine/ai/CreatureAI.h"
 #include "engine/physics/Collider.h"
 #include "game/ai/frame/AINames.h"
 #include "game/ai/frame/SquadController.h"
@@ -154,6 +155,15 @@ Routine DynamicCharacterSpawn::SpawnAsync() {
     }
 }
 
+Routine DynamicCharacterSpawn::WakeCreatureAsync(Ref<CreatureAI> creature) {
+    co_await Seconds(1.0f);
+    // It may have been slain, or taken away with its scene, in the meantime.
+    if (!creature) co_return;
+    creature->SetNavigationAgentEnabled(true);
+    creature->SetEnabled(true);
+    creature->RefreshWanderPosition();
+}
+
 void DynamicCharacterSpawn::DespawnCharacters() {
     StopAllRoutines();
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
@@ -202,6 +212,7 @@ Character* DynamicCharacterSpawn::SpawnCharacter(int index) {
     character->HealthDepleted.Add(this, &DynamicCharacterSpawn::HandleCharacterDead);
     m_characters[index] = character;
     BriefAgent(entry, body);
+    if (auto* creature = body.GetComponent<CreatureAI>()) StartRoutine(WakeCreatureAsync(creature));
     if (auto* member = body.GetComponent<SquadMember>(); member && m_squad) m_squad->Join(*member);
     OnCharacterSpawned(*character);
     return character;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ai/CreatureAI.h"
 #include "game/Common.h"
 #include "game/core/persistence/ISavableComponent.h"
 
@@ -82,6 +83,8 @@ private:
     void SetHitboxesActive(const Collider& other, bool active);
 
     Routine SpawnAsync();
+    /// Wakes a creature that runs a mind of its own a second after it was spawned: its navigation agent and its mind.
+    Routine WakeCreatureAsync(Ref<CreatureAI> creature);
     Character* SpawnCharacter(int index);
     void PlaceCharacter(const SpawnEntry& entry, GameObject& body) const;
     void BriefAgent(const SpawnEntry& entry, GameObject& body) const;
