@@ -22,7 +22,8 @@ local function commandLine()
     Image { sprite = sprites.track, raycastTarget = true },
     ConsoleInputField {
       textComponent = ref "Text", placeholder = ref "Placeholder", caret = ref "Caret", characterLimit = 400,
-      onEndEdit = call("Developer Console", "DebugConsoleUI.RunCommand"),
+      -- Return runs the line; leaving it, by Escape or a click elsewhere, keeps the text and runs nothing.
+      onSubmit = call("Developer Console", "DebugConsoleUI.RunCommand"),
     },
     ui.node "Text Area" {
       left = 14, right = 14, top = 8, bottom = 8, RectMask {},

@@ -9,7 +9,7 @@ return object "Player" {
   PlayerHumanoidController {
     mainCameraTemplate = "characters/player_camera", uiTemplate = "ui/hud", gemShopTemplate = "items/gem_shop",
     targetLookAt = ref "Look At", aiEntity = ref ".",
-    partyFormation = CharacterFormation { positions = { { -1.6, 0, -1.8 }, { 1.6, 0, -1.8 } } },
+    partyFormation = CharacterFormation { positions = { { -2.1, 0, -0.9 }, { 2.1, 0, -0.9 } } },
   },
   hero.belongings,
   PlayerCombatController {},

@@ -94,4 +94,10 @@ local function rising(length, event)
 end
 clips.get_up, clips.resurrect = rising(1.1), rising(1.8, "OnResurected")
 
+-- One who fell in a fight lies still until it is long over, and stirs before it gets up.
+clips.come_round = biped.keyed(stance, { length = 3.7, airborne = true, from = FLAT_ON_BACK, to = FLAT_ON_BACK, keys = {
+  V.merge(FLAT_ON_BACK, { 2.8 }),
+  V.merge(FLAT_ON_BACK, { 3.3, head = { -70, 10, 6 }, chest = { -85, 0, 2 }, right = { 0.56, 0.02, 0.3 } }),
+} })
+
 return bundle(clips)

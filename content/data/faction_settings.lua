@@ -12,8 +12,8 @@ local PREY = { "Prey_FarmAnimal", "Prey_SavanaAnimal", "Prey_ForestRodent" }
 local PREDATORS = { "Predator_Wolf", "Predator_ForestAnimal", "Predator_Dragon" }
 
 -- Townsfolk are neutral to the hero, who can therefore strike them and make them run; outlaws and beasts are a danger
--- to them as to him.
-local CAMPS = { FIGHTERS, PREY }
+-- to them as to him. His companions are of the village, and its people never take them for a threat.
+local CAMPS = { FIGHTERS, PREY, { "Companion", "TownNPC" } }
 local FEUDS = {
   { FIGHTERS, concat(PREDATORS, { "Bandit", "AggressiveAnimal" }) },
   { { "TownNPC" }, { "Predator_Wolf", "Predator_ForestAnimal", "Bandit", "AggressiveAnimal" } },

@@ -5,6 +5,7 @@
 -- `Quest` and `Actor` and the game's functions; sequences are commands such as `Speak(voice_low)`.
 
 local items = require "lib/items"
+local companions = require "lib/dialogue/companions"
 
 local HEARTBLOOM, SABRE, LETTER = items.id.heartbloom, items.id.bandit_sabre, items.id.sealed_letter
 
@@ -15,7 +16,7 @@ local function quest(name, state) return string.format("Quest[%q].State == %q", 
 local HERBS, SWORD, LETTER_QUEST, GATE = "Herbs for the Healer", "A Sabre for the Smith", "The Reeve's Letter", "Beyond the High Pass"
 
 return DialogueDatabase {
-  actors = {
+  actors = concat({
     { name = "Player", displayName = "You" },
     { name = "Mira", displayName = "Mira the Healer" },
     { name = "Bram", displayName = "Bram the Smith" },
@@ -23,9 +24,9 @@ return DialogueDatabase {
     { name = "Tilda", displayName = "Tilda the Trader" },
     { name = "Corwen", displayName = "Corwen the Gem Cutter" },
     { name = "Hal", displayName = "Hal the Watchman" },
-  },
+  }, companions.actors),
 
-  variables = { HerbsBrought = 0, TimesHailed = 0, GemTiersOpened = 0 },
+  variables = with({ HerbsBrought = 0, TimesHailed = 0, GemTiersOpened = 0 }, companions.variables),
 
   quests = {
     {
@@ -67,7 +68,7 @@ return DialogueDatabase {
     { id = 3, name = "The reeve's tonic", fields = { Type = "Usable", ID = items.id.tonic_of_might, Amount = 1 } },
   },
 
-  conversations = {
+  conversations = concat({
     {
       title = "Mira", actor = "Mira",
       entries = {
@@ -188,7 +189,7 @@ return DialogueDatabase {
         line(2, "Off you go, then.", {}, { sequence = "UnlockPlayer(); Delay(0.5)" }),
       },
     },
-  },
+  }, companions.conversations),
 
   barks = {
     Hal = {

@@ -60,4 +60,5 @@ return scene "Level_Rerod_Map" {
   require "lib/valley/inhabitants",
   require "lib/valley/bears",
   require "lib/valley/townsfolk",
+  require "lib/valley/companions",
 }

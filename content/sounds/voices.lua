@@ -16,6 +16,9 @@ end
 return bundle {
   voice_low = Y.group(0.25, murmur(120, 5, 1.4)),
   voice_high = Y.group(0.25, murmur(210, 5, 1.3)),
+  -- The companions: the sergeant slow and deep, the miller's daughter quick and bright.
+  voice_edric = Y.group(0.25, murmur(98, 6, 1.7)),
+  voice_brenna = Y.group(0.25, murmur(240, 7, 1.2)),
   voice_breath = Y.group(0.2, { Y.breath({ 160, 130 }, 480, 0.5) }),
   -- A townsperson's last breath: a short gasp that sinks away.
   villager_die_low = Y.group(0.3, { Y.breath({ 150, 70 }, 460, 0.9, { gain = 0.6 }) }),

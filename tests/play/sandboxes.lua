@@ -41,10 +41,46 @@ wait_until(function() return not shows "Take" end, 3, "the pickup to be taken")
 teleport(12, 6)
 wait(0.5)
 assert(not shows "Take", "a pickup whose condition fails offers itself")
+-- The other post gives a share of the level's experience, the plant is harvested once, and the logger writes who
+-- walked into it.
+local level, experience = hero().level, hero().experience
+teleport(0, 6)
+wait_until(function() return hero().level > level or hero().experience >= experience + 10 end, 3, "the level's share")
+teleport(4, 6)
+wait_until(function() return shows "Harvest" end, 3, "the prompt of the plant")
+press "Interact"
+wait_until(function() return not shows "Harvest" end, 3, "the plant to be harvested")
+teleport(4, 9)
+wait(0.3)
+teleport(4, 6)
+wait(0.5)
+assert(not shows "Harvest", "a harvested plant offers itself again")
+teleport(0, -6)
+wait(0.3)
+tap_key "`"
+wait_frames(2)
+assert(shows "Collision Logger collided with", "the logger wrote nothing")
+tap_key "`"
 back()
 
 open("03-Logging scripts", "Sandbox_Logging")
 click "Print"
+click "Click"
+-- The console shows the steps of each frame in their order.
+tap_key "`"
+wait_frames(2)
+local shown = texts()
+local frame
+for i, text in ipairs(shown) do
+  frame = text:match "^(%d+)_Update$"
+  if frame then
+    assert(shown[i + 1] == frame .. "_LateUpdate" and shown[i + 2] == frame .. "_EndOfFrame",
+      "the steps of a frame: " .. table.concat(shown, " / ", i, math.min(i + 2, #shown)))
+    break
+  end
+end
+assert(frame, "the console shows no frame's steps")
+tap_key "`"
 back()
 
 expect_error "PersistentEnemyDeath is no longer supported"

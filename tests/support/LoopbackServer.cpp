@@ -146,8 +146,10 @@ void LoopbackServer::Answer(int connection) {
         const std::lock_guard lock(m_mutex);
         m_requests.push_back(request);
     }
-    const std::string response = fmt::format("HTTP/1.1 {} Reply\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-                                             reply.status, reply.body.size(), reply.body);
+    const std::string response =
+        reply.raw ? reply.body
+                  : fmt::format("HTTP/1.1 {} Reply\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", reply.status,
+                                reply.body.size(), reply.body);
     for (std::size_t sent = 0; sent < response.size();) {
         const ssize_t count = write(connection, response.data() + sent, response.size() - sent);
         if (count <= 0) break;

@@ -26,6 +26,8 @@ public:
     struct Reply {
         int status = 200;
         std::string body;
+        /// The body alone, without a status line or headers: a reply that is no reply.
+        bool raw = false;
     };
 
     explicit LoopbackServer(std::function<Reply(const Request&)> reply,

@@ -50,6 +50,9 @@ void BindPinFunctions(Driver& driver);
 
 void BindCreatureFunctions(Driver& driver);
 
+/// Points the report forms at this machine, where nothing answers.
+void BindReportFunctions(Driver& driver);
+
 /// A hash of the simulation: the random generator and every character's place, facing and health.
 std::string StateHash();
 
@@ -70,6 +73,7 @@ inline void BindAllFunctions(Driver& driver) {
     BindDialogueFunctions(driver);
     BindPinFunctions(driver);
     BindCreatureFunctions(driver);
+    BindReportFunctions(driver);
 }
 
 }

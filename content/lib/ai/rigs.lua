@@ -73,6 +73,25 @@ R.ranged = shooter(AIEnemyRangedCombatModule {}, {})
 -- A spell flies slower than an arrow, so casters stand closer.
 R.magic = shooter(AIEnemyMagicCombatModule {}, { shotRange = 16, keepDistance = 8, shotInterval = 3 })
 
+-- Companions keep up with a running hero, and look out for whoever would fight him.
+local COMPANION = {
+  walkSpeed = 1.6, circleSpeed = 1.5, runSpeed = 5,
+  attackRange = 1.8, attackInterval = 2,
+  blockChance = 35, blockStaminaCost = 15,
+  maxFollowDistance = 22,
+}
+
+function R.companion(memory)
+  return AIRig {
+    tree = "trees/companion",
+    memory = with(COMPANION, memory or {}),
+    modules = { AICompanionMeleeCombatModule {}, AICompanionFollowModule {}, AISharedMovementModule {}, AISharedStatusModule {} },
+    sensors = sensors { eye_height = 1.6, near_range = 6, layers = { "Enemy" } },
+    motor = motor(420),
+    animator = RuntimeAvatarAnimator {},
+  }
+end
+
 -- Townsfolk keep an eye on outlaws and beasts as well as on the hero.
 local TOWNSFOLK = {
   walkSpeed = 1.2, runSpeed = 4.2, panickedDuration = 6, safeDistance = 18, alarmRadius = 14, wanderRadius = 5,

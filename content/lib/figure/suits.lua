@@ -18,6 +18,10 @@ return {
   sage = { cut = "cloth", rank = 2, main = P.parchment, trim = P.red, cloth = P.bark, gem = P.fire },
   astral = { cut = "cloth", rank = 3, main = P.deep, trim = P.gold, cloth = P.ink, gem = P.ice },
 
+  -- The hero's companions wear the valley's green over their own colours, so that friends are known in a crowd.
+  sergeant = { cut = "plate", rank = 1, main = P.mix(P.steel, P.iron, 0.35), trim = P.gold, cloth = P.green },
+  wayfarer = { cut = "leather", rank = 1, main = P.mix(P.wood, P.leather, 0.4), trim = P.bone, cloth = P.green },
+
   -- Outlaws are known from afar by black and orange.
   bandit = { cut = "outlaw", rank = 0, main = P.mix(P.ink, P.bark, 0.45), trim = P.autumn, cloth = P.mix(P.soil, P.slate, 0.4) },
   chief = { cut = "plate", rank = 3, main = P.mix(P.ink, P.iron, 0.6), trim = P.bone, cloth = P.autumn, gem = P.fire },

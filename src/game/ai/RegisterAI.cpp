@@ -29,6 +29,7 @@
 #include "game/ai/frame/SquadMember.h"
 #include "game/ai/frame/Voices.h"
 #include "game/ai/humanoids/AIAimController.h"
+#include "game/ai/humanoids/AIControllerCompanionMelee.h"
 #include "game/ai/humanoids/AIControllerMagic.h"
 #include "game/ai/humanoids/AIControllerMelee.h"
 #include "game/ai/humanoids/AIControllerPassive.h"
@@ -36,6 +37,7 @@
 #include "game/ai/humanoids/AIMeleeCombatModule.h"
 #include "game/ai/humanoids/AIPassiveCombatModule.h"
 #include "game/ai/humanoids/AIShooterCombatModule.h"
+#include "game/ai/humanoids/CompanionModules.h"
 #include "game/ai/humanoids/ToggleAIProjectileOnState.h"
 #include "game/ai/nodes/BasicActions.h"
 #include "game/ai/nodes/Decisions.h"
@@ -58,6 +60,7 @@ void RegisterAI() {
     RegisterClasses<AIAimController, AIAudioControllerRanged, AIControllerMagic, AIControllerRanged,
                     AIEnemyMagicCombatModule, AIEnemyRangedCombatModule, AIMagicCombatModule, AIRangedCombatModule,
                     ToggleAIProjectileOnState>();
+    RegisterClasses<AICompanionFollowModule, AICompanionMeleeCombatModule, AIControllerCompanionMelee>();
     RegisterClasses<CreatureAggressiveAnimationModule, CreatureAggressiveCombatModule, CreatureAudioController,
                     CreatureControllerAggressive, CreatureHeadIK, CreatureSharedMovementModule,
                     CreatureSharedStatusModule, ToggleCreatureHeadIKOnState>();

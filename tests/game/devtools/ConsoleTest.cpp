@@ -109,7 +109,7 @@ TEST_F(ConsoleTest, CommandsRunInAStateThatKeepsItsGlobalsAndReachesNothingOutsi
 
     for (const char* escape :
          {"io.open('/etc/passwd')", "os.execute('true')", "load('return 1')()", "require('os')", "debug.getinfo(1)",
-          "string.dump(print)", "setmetatable({}, {})", "getmetatable('').__index.rep = nil", "pcall(error)",
+          "string.dump(function() end)", "setmetatable({}, {})", "getmetatable('').__index.rep = nil", "pcall(error)",
           "coroutine.wrap(print)()", "while true do end", "local function f() return 1 + f() end f()",
           "local t = {} while true do t[#t + 1] = ('x'):rep(1000) end", "player.addGold(100", "help "}) {
         SCOPED_TRACE(escape);
@@ -275,6 +275,37 @@ TEST_F(ConsoleTest, TheCountShowsItsLimitAndTheLayoutIsRememberedWithinItsBounds
     const Vec2 moved = CenterOf(Find("Grip"));
     Drag(moved, moved - Vec2(0, 600));
     EXPECT_EQ(Window().StackTraceHeight(), 50.0f);
+}
+
+TEST_F(ConsoleTest, TheWindowFollowsItsTitleButNeverLeavesTheScreen) {
+    Make();
+    DebugConsole::Open();
+    Tick();
+    const auto window = [&] { return Find("Console Window").GetComponent<RectTransform>()->ScreenRect(); };
+    const auto inView = [&] {
+        const Rect shown = window();
+        const Vec2 screen(Screen::Size());
+        return shown.min.x >= -0.5f && shown.max.y <= screen.y + 0.5f && shown.max.x <= screen.x + 0.5f &&
+               shown.min.y >= -0.5f;
+    };
+    const Rect before = window();
+    const Vec2 title = CenterOf(Find("Title"));
+    Drag(title, title + Vec2(5, -100));
+    Tick();
+    EXPECT_NEAR(window().min.x, before.min.x + 5, 0.5f);
+    EXPECT_NEAR(window().min.y, before.min.y - 100, 0.5f);
+
+    // Thrown far off, it stops at the edges, and so does a place remembered from a larger screen.
+    const Vec2 moved = CenterOf(Find("Title"));
+    Drag(moved, moved + Vec2(-5000, 5000));
+    Tick();
+    EXPECT_TRUE(inView());
+    DestroyNow(m_console);
+    DebugConsolePrefs::SetVector2("WindowPosition", {6000, -6000});
+    Make();
+    DebugConsole::Open();
+    Tick();
+    EXPECT_TRUE(inView());
 }
 
 TEST_F(ConsoleTest, ASecondConsoleIsTurnedAwayWithoutTakingTheFirstOnesParserOrPauseHandler) {

@@ -29,6 +29,7 @@ protected:
     ReportTest()
         : m_server([this](const LoopbackServer::Request& request) {
               if (request.path == "/upload") return LoopbackServer::Reply{m_uploadStatus, m_uploadReply};
+              if (m_formGarbled) return LoopbackServer::Reply{.body = "garbled \x01\x02 reply\r\n\r\n", .raw = true};
               return LoopbackServer::Reply{m_formStatus, "<html>ok</html>"};
           }) {}
 
@@ -91,6 +92,7 @@ protected:
     }
 
     int m_formStatus = 200;
+    bool m_formGarbled = false;
     int m_uploadStatus = 200;
     std::string m_uploadReply{UPLOADED};
     LoopbackServer m_server;
@@ -111,6 +113,7 @@ TEST_F(ReportTest, ABugReportCarriesEveryFieldInOrderAndItsScreenshotGoesOnlyToT
     const auto forms = Posts("/form");
     ASSERT_EQ(forms.size(), 1u);
     EXPECT_FALSE(forms[0].headers.contains("authorization"));
+    EXPECT_THAT(forms[0].body, testing::Not(HasSubstr("s3cret-id")));
     const Fields form = forms[0].Form();
     ASSERT_EQ(form.size(), 6u);
     EXPECT_EQ(form[0], (std::pair<std::string, std::string>{"t", "Bug"}));
@@ -171,6 +174,8 @@ TEST_F(ReportTest, AMalformedUploadReplyOrAFailedUploadStillSendsTheReport) {
         m_console->FindDescendant("Menus")->GetComponent<MenuStateMachine>()->PopState();
         Tick();
     }
+    // The client id is a secret, even when the upload fails.
+    EXPECT_FALSE(WasLogged("s3cret-id"));
 }
 
 TEST_F(ReportTest, ARefusedPostIsAFailureAndKeepsTheText) {
@@ -202,6 +207,36 @@ TEST_F(ReportTest, AnUnreachableServerIsTold) {
     OpenBugReport(UIBugReportScreen::BUG_REPORT_ID, false, false).SendFeedback();
     EXPECT_EQ(AwaitMessage(*m_console), "Your bug report could not be sent! Please try again.");
     EXPECT_EQ(TextOf(Bug("Description")), "It fell through the floor.\nTwice = 100%");
+}
+
+TEST_F(ReportTest, AReplyThatIsNoReplyIsAFailureAndKeepsTheText) {
+    m_formGarbled = true;
+    Make();
+    ExpectError("The enhancement request could not be sent");
+    OpenBugReport(UIBugReportScreen::ENHANCEMENT_ID, false, false).SendFeedback();
+    EXPECT_EQ(AwaitMessage(*m_console), "Your feedback could not be sent! Please try again.");
+    EXPECT_EQ(TextOf(Bug("Subject")), "Sword & shield");
+    EXPECT_EQ(Posts("/form").size(), 1u);
+}
+
+TEST_F(ReportTest, FeedbackIsSentAndItsAddressServesBothScreens) {
+    Make();
+    OpenBugReport(UIBugReportScreen::BUG_REPORT_ID, false, false).SendFeedback();
+    EXPECT_EQ(AwaitMessage(*m_console), "Your bug report has been sent! Thank you.");
+
+    m_front->GetComponent<MenuStateMachine>()->PushState("UIFeedbackMenu");
+    Tick();
+    EXPECT_EQ(TextOf(Front("From")), "tester@velmorian.test");
+    Write(Front("From"), "player@velmorian.test");
+    Write(Front("Feedback Subject"), "Music");
+    Write(Front("Feedback"), "More drums.");
+    m_front->FindDescendant("UIFeedbackMenu")->GetComponent<UIFeedbackMenu>()->SendFeedback();
+    EXPECT_EQ(AwaitMessage(*m_front), "Your feedback has been sent! Thank you.");
+    EXPECT_EQ(Posts("/form").back().Form(),
+              (Fields{{"e", "player@velmorian.test"}, {"s", "Music"}, {"c", "More drums."}}));
+    EXPECT_EQ(TextOf(Front("Feedback Subject")), "");
+    EXPECT_EQ(TextOf(Front("Feedback")), "");
+    EXPECT_EQ(Preferences::GetString("LastUsedFeedbackEmail"), "player@velmorian.test");
 }
 
 TEST_F(ReportTest, TheFormsRefuseWhatIsIncompleteInOrder) {

@@ -68,7 +68,8 @@ std::shared_ptr<SceneStorage> FullScene() {
                                                          std::make_shared<PickupLootSaveData>(),
                                                          std::make_shared<PickupPlantSaveData>(),
                                                          std::make_shared<TransformSaveData>(),
-                                                         std::make_shared<ColliderSaveData>()};
+                                                         std::make_shared<ColliderSaveData>(),
+                                                         std::make_shared<CompanionSaveData>()};
     auto object = std::make_shared<GameObjectStorage>();
     for (int i = 0; const auto& record : records) object->Set(std::to_string(i++), record);
 

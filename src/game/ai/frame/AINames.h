@@ -63,6 +63,12 @@ struct AIKey {
     static constexpr Name DISTANCE_TO_PURSUER = "distanceToPursuer";
     static constexpr Name PANICKED_DURATION = "panickedDuration";
 
+    // Of companions, who follow the hero while he is set under "player".
+    static constexpr Name PLAYER = "player";
+    static constexpr Name PLAYER_FOLLOW_TARGET = "playerFollowTarget";
+    static constexpr Name DISTANCE_TO_PLAYER = "distanceToPlayer";
+    static constexpr Name IS_IN_CONVERSATION = "isInConversation";
+
     // Of game animals, who run from whoever hunts them.
     static constexpr Name PREDATOR = "predator";
     static constexpr Name DISTANCE_TO_PREDATOR = "distanceToPredator";
@@ -120,6 +126,10 @@ inline constexpr Name AI_KEYS[] = {
     AIKey::PURSUER,
     AIKey::DISTANCE_TO_PURSUER,
     AIKey::PANICKED_DURATION,
+    AIKey::PLAYER,
+    AIKey::PLAYER_FOLLOW_TARGET,
+    AIKey::DISTANCE_TO_PLAYER,
+    AIKey::IS_IN_CONVERSATION,
     AIKey::PREDATOR,
     AIKey::DISTANCE_TO_PREDATOR,
 };
@@ -144,6 +154,8 @@ struct AIParameter {
     static constexpr Name HIT = "Hit";
     static constexpr Name HIT_ID = "HitID";
     static constexpr Name KNOCK_DOWN = "KnockDown";
+    static constexpr Name DIE = "Die";
+    static constexpr Name RESURECT = "Resurect";
     static constexpr Name AIM_IK_WEIGHT = "AimIKWeight";
 
     static constexpr Name IS_ATTACKING = "IsAttacking";

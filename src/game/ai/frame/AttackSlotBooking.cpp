@@ -13,7 +13,7 @@ void AttackSlotBooking::ChangeOpponent(WorkingMemory& memory, GameObject* oppone
     memory.Set(AIKey::OPPONENT_ATTACK_MARKER, marker ? marker : opponent);
 }
 
-void AttackSlotBooking::Hold(WorkingMemory& memory) {
+void AttackSlotBooking::Hold(WorkingMemory& memory, const GameObject* opponent) {
     int slot = memory.GetInt(AIKey::OPPONENT_ATTACK_SLOT);
     if (slot < 0 && m_harness && m_harness->OccupyAttackSlot(slot)) memory.Set(AIKey::OPPONENT_ATTACK_SLOT, slot);
 
@@ -21,6 +21,8 @@ void AttackSlotBooking::Hold(WorkingMemory& memory) {
         memory.Set(AIKey::OPPONENT_FRONT, m_harness->GetAttackSlotPosition(slot));
     } else if (const GameObject* marker = memory.GetObject(AIKey::OPPONENT_ATTACK_MARKER)) {
         memory.Set(AIKey::OPPONENT_FRONT, marker->Position());
+    } else if (opponent) {
+        memory.Set(AIKey::OPPONENT_FRONT, opponent->Position());
     }
 }
 

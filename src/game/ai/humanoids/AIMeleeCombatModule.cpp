@@ -30,7 +30,7 @@ void AIMeleeCombatModule::OnBeforeTick() {
     PublishCombatState();
 
     const bool isActiveTarget = !Opponent() || MayAttack();
-    if (Opponent()) isActiveTarget ? m_attackSlot.Hold(Memory()) : m_attackSlot.Release(Memory());
+    if (Opponent()) isActiveTarget ? m_attackSlot.Hold(Memory(), Opponent()) : m_attackSlot.Release(Memory());
     Memory().Set(AIKey::IS_ACTIVE_TARGET, isActiveTarget);
     PublishOpponent();
 
@@ -45,7 +45,7 @@ void AIMeleeCombatModule::HandleTargetChanged() {
     AICombatModule::HandleTargetChanged();
     GameObject* opponent = IsDead() ? nullptr : Opponent();
     m_attackSlot.ChangeOpponent(Memory(), opponent);
-    if (opponent) m_attackSlot.Hold(Memory());
+    if (opponent) m_attackSlot.Hold(Memory(), opponent);
 }
 
 void AIMeleeCombatModule::OnDead() {

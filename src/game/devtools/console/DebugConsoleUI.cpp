@@ -191,6 +191,7 @@ void DebugConsoleUI::OnLateUpdate() {
 
 void DebugConsoleUI::Open() {
     if (m_mainWindow) m_mainWindow->SetActive(true);
+    KeepWindowInView();
     while (!m_unshown.empty()) {
         AddRow(m_unshown.front());
         m_unshown.pop_front();
@@ -354,6 +355,23 @@ void DebugConsoleUI::OnMoveWindowDrag(const Pointer& pointer) {
     if (!m_mainWindow) return;
     RectTransform& window = *m_mainWindow->GetComponent<RectTransform>();
     window.SetAnchoredPosition(window.AnchoredPosition() + LocalDelta(pointer));
+    KeepWindowInView();
+}
+
+void DebugConsoleUI::KeepWindowInView() {
+    if (!m_mainWindow || !m_mainWindow->Parent()) return;
+    const RectTransform* parent = m_mainWindow->Parent()->GetComponent<RectTransform>();
+    RectTransform* window = m_mainWindow->GetComponent<RectTransform>();
+    if (!parent || !window) return;
+    const Vec2 bounds = parent->Size();
+    const Rect rect = window->RectInParent();
+    // Measured from the parent's bottom left: the left and the top edges win over the right and the bottom.
+    Vec2 shift{};
+    if (rect.max.x > bounds.x) shift.x = bounds.x - rect.max.x;
+    if (rect.min.x + shift.x < 0.0f) shift.x = -rect.min.x;
+    if (rect.min.y < 0.0f) shift.y = -rect.min.y;
+    if (rect.max.y + shift.y > bounds.y) shift.y = bounds.y - rect.max.y;
+    if (shift.x != 0.0f || shift.y != 0.0f) window->SetAnchoredPosition(window->AnchoredPosition() + shift);
 }
 
 void DebugConsoleUI::OnEndMoveWindowDrag(const Pointer&) {

@@ -175,6 +175,9 @@ private:
     void SetStackTraceHeight(float height);
     /// The pointer's movement in the window's own units.
     Vec2 LocalDelta(const Pointer& pointer) const;
+    /// Moves the window back inside its parent, its top left corner first where it is the larger, so that a drag
+    /// or a place remembered from a larger screen never leaves it out of reach.
+    void KeepWindowInView();
 
     Ref<UIBugReportScreen> m_bugReportScreen;
     Ref<GameObject> m_mainWindow;

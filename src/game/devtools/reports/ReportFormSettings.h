@@ -13,7 +13,7 @@ public:
 
     const std::string& FormURL() const { return m_formURL; }
     const std::string& ImageUploadURL() const { return m_imageUploadURL; }
-    /// "https://host" or similar; the address to delete an upload is this, "/delete/" and its hash, without a scheme.
+    /// The image host's domain name, without a scheme; an upload is deleted at this, "/delete/" and its hash.
     const std::string& ImageHostDomain() const { return m_imageHostDomain; }
     const std::string& FeedbackTypeFieldID() const { return m_feedbackTypeFieldID; }
     const std::string& EmailFieldID() const { return m_emailFieldID; }

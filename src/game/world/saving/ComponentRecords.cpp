@@ -14,6 +14,11 @@ void LockedDoorSaveData::Members(Archive& archive) {
     ComponentStorage::Members(archive);
 }
 
+void CompanionSaveData::Members(Archive& archive) {
+    archive.Member("isFollowing", isFollowing);
+    ComponentStorage::Members(archive);
+}
+
 void DynamicCharacterSpawnSaveData::Members(Archive& archive) {
     archive.Member("health", health);
     archive.Member("cooldown", cooldown);

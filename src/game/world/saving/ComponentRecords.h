@@ -15,6 +15,13 @@ struct LockedDoorSaveData final : ComponentStorage {
     void Members(Archive& archive) override;
 };
 
+/// Whether a companion was in the hero's party. Where it stood is its object's pose.
+struct CompanionSaveData final : ComponentStorage {
+    bool isFollowing = false;
+
+    void Members(Archive& archive) override;
+};
+
 /// One element per entry of a spawner. In a record from a file the arrays may differ in length.
 struct DynamicCharacterSpawnSaveData final : ComponentStorage {
     std::vector<int> health;
