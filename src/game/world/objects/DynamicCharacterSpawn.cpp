@@ -155,6 +155,10 @@ Routine DynamicCharacterSpawn::SpawnAsync() {
     }
 }
 
+void DynamicCharacterSpawn::OnCharacterSpawned(Character& character) {
+    if (auto* creature = character.GetComponent<CreatureAI>()) StartRoutine(WakeCreatureAsync(creature));
+}
+
 Routine DynamicCharacterSpawn::WakeCreatureAsync(Ref<CreatureAI> creature) {
     co_await Seconds(1.0f);
     // It may have been slain, or taken away with its scene, in the meantime.
@@ -212,7 +216,6 @@ Character* DynamicCharacterSpawn::SpawnCharacter(int index) {
     character->HealthDepleted.Add(this, &DynamicCharacterSpawn::HandleCharacterDead);
     m_characters[index] = character;
     BriefAgent(entry, body);
-    if (auto* creature = body.GetComponent<CreatureAI>()) StartRoutine(WakeCreatureAsync(creature));
     if (auto* member = body.GetComponent<SquadMember>(); member && m_squad) m_squad->Join(*member);
     OnCharacterSpawned(*character);
     return character;

@@ -66,8 +66,9 @@ public:
     void DespawnCharacters();
 
 protected:
-    /// Right after a character of an entry has been made and placed.
-    virtual void OnCharacterSpawned(Character& /*character*/) {}
+    /// Right after a character of an entry has been made and placed. A beast with a mind of its own is woken a second
+    /// later: its navigation agent and its mind, which its template carries switched off.
+    virtual void OnCharacterSpawned(Character& character);
 
 private:
     void OnCreate() override;
@@ -83,7 +84,6 @@ private:
     void SetHitboxesActive(const Collider& other, bool active);
 
     Routine SpawnAsync();
-    /// Wakes a creature that runs a mind of its own a second after it was spawned: its navigation agent and its mind.
     Routine WakeCreatureAsync(Ref<CreatureAI> creature);
     Character* SpawnCharacter(int index);
     void PlaceCharacter(const SpawnEntry& entry, GameObject& body) const;
