@@ -1,8 +1,11 @@
+#include <chrono>
+#include <ctime>
 #include <fstream>
 
 #include "Driver.h"
 #include "Functions.h"
 #include "engine/object/Scenes.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffects.h"
 #include "engine/render/Graphics.h"
@@ -29,6 +32,28 @@ private:
     std::optional<OffscreenContext> m_context;
     std::optional<Graphics> m_graphics;
 };
+
+/// What all of the process's threads have worked, the driver's rasteriser threads with them.
+double ProcessMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) * 1e-6;
+}
+
+/// Draws one frame between two waits for the driver, so that all its work falls between them, and none of what was
+/// asked before.
+Data DrawTimed(Graphics& graphics) {
+    graphics.Finish();
+    const double workStart = ProcessMilliseconds();
+    const auto start = std::chrono::steady_clock::now();
+    const FrameStats stats = graphics.DrawFrame();
+    graphics.Finish();
+    const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+    return Data::FromFields({{"draw_calls", stats.drawCalls},
+                             {"triangles", stats.triangles},
+                             {"work_ms", ProcessMilliseconds() - workStart},
+                             {"wall_ms", taken.count()}});
+}
 
 void SaveScreenshot(Graphics& graphics, const std::string& path) {
     graphics.DrawFrame();
@@ -216,9 +241,9 @@ void BindPictureFunctions(Driver& driver) {
                       [&graphics](const Data& arguments) { SaveScreenshot(graphics.Get(), arguments[0].Text()); });
     driver.BindAction("photo_camera", PlacePhotoCamera);
     driver.Bind("lens_in_scenery", LensInScenery);
-    driver.Bind("draw_stats", [&graphics](const Data&) {
-        const FrameStats stats = graphics.Get().DrawFrame();
-        return Data::FromFields({{"draw_calls", stats.drawCalls}, {"triangles", stats.triangles}});
+    driver.Bind("draw_stats", [&graphics](const Data&) { return DrawTimed(graphics.Get()); });
+    driver.BindAction("window_size", [](const Data& arguments) {
+        Screen::SetWindowSize({arguments[0].Int(), arguments[1].Int()});
     });
 }
 

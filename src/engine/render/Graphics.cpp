@@ -8,6 +8,8 @@
 #include "engine/render/gl/PostEffects.h"
 #include "engine/render/gl/WorldPass.h"
 
+#include <GLES3/gl3.h>
+
 namespace Engine {
 
 struct Graphics::Passes {
@@ -31,6 +33,7 @@ Graphics::~Graphics() = default;
 FrameStats Graphics::DrawFrame() {
     auto& [effects, target] = m_passes->screen;
     m_passes->device.stats = {};
+    m_passes->device.BeginFrame();
     target.Require(Screen::Size(), GpuTarget::Kind::ColorAndDepth).Bind();
 
     const Camera* camera = Camera::OnScreen();
@@ -40,6 +43,10 @@ FrameStats Graphics::DrawFrame() {
         m_passes->device.Clear({0.0f, 0.0f, 0.0f});
     m_passes->atlas.DrawOverlay(camera, target.Size());
     return m_passes->device.stats;
+}
+
+void Graphics::Finish() {
+    glFinish();
 }
 
 void Graphics::Present(IVec2 windowSize) {

@@ -23,6 +23,8 @@ public:
 
     /// Draws the camera that is on screen, and the interface over it, at the Screen's size.
     FrameStats DrawFrame();
+    /// Returns once the driver has carried out all that it was asked, which a driver may otherwise do later.
+    void Finish();
     /// Stretches the last frame over the window's framebuffer.
     void Present(IVec2 windowSize);
     /// The last frame.

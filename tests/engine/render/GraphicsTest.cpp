@@ -118,6 +118,20 @@ TEST_F(GraphicsTest, SceneryAndActorsBothCastShadows) {
     EXPECT_EQ(ColorAt({3, 0, 0}), GREEN);
 }
 
+TEST_F(GraphicsTest, ASunTooFaintToShowAShadowCastsNone) {
+    m_stage->SetPositionAndRotation({0, 6, -10}, Euler(30, 0, 0));
+    Add("Environment { skyLight = '#000000', groundLight = '#000000' }, rotation = { 90, 0, 0 }, Light { kind = "
+        "'Directional', intensity = 0.2 }");
+    Add("static = true, MeshRenderer { mesh = S.mesh { S.box { size = { 20, 0.1, 20 }, color = '#00FF00', vary = 0 } } "
+        "}");
+    Add("static = true, position = { -3, 4, 0 }, MeshRenderer { mesh = cube '#FF0000' }");
+    Add("position = { 3, 4, 0 }, MeshRenderer { mesh = cube '#FF0000' }");
+    const Rgba8 open = ColorAt({0, 0, 0});
+    EXPECT_GT(open.g, 0);
+    EXPECT_EQ(ColorAt({-3, 0, 0}), open);
+    EXPECT_EQ(ColorAt({3, 0, 0}), open);
+}
+
 TEST_F(GraphicsTest, OnlySceneryClearsAwayNearTheLens) {
     // Half a metre before the lens, a box of faces that fade near it: as scenery, or as a moving mesh.
     for (const bool scenery : {true, false}) {

@@ -93,6 +93,24 @@ TEST_F(StreamedDrawingTest, AnOriginShiftMovesTheSceneryAndItsShadowWithTheWorld
     }
 }
 
+TEST_F(StreamedDrawingTest, ASunThatMovesSortsTheSceneryAnewSoThatAFaceItNowShinesOnIsShadowed) {
+    // A wall facing the camera, and above it a box whose shadow falls on the wall when the sun is behind the camera.
+    Spawn(R"(local S = require 'lib/shapes'
+        return object "World" {
+          Environment { skyLight = '#000000', groundLight = '#000000', fog = false },
+          object "Sun" { rotation = { 60, 180, 0 }, Light { kind = 'Directional' } },
+          object "Wall" { static = true, position = { 0, 3, 12 },
+            MeshRenderer { mesh = S.mesh { S.box { size = { 10, 10, 0.2 }, color = '#00FF00', vary = 0 } } } },
+          object "Block" { static = true, position = { 0, 6, 9 },
+            MeshRenderer { mesh = S.mesh { S.box { size = { 1.5, 1.5, 1.5 }, color = '#FF0000', vary = 0 } } } } })");
+    const Vec3 shaded(0, 1, 11.85f), lit(3, 1, 11.85f);
+    // The sun behind the wall: its face is out of the sun.
+    EXPECT_EQ(ColorAt(lit), BLACK);
+    Scenes::FindObject("Sun")->SetRotation(Euler(60, 0, 0));
+    EXPECT_GT(ColorAt(lit).g, 120);
+    EXPECT_EQ(ColorAt(shaded), BLACK);
+}
+
 TEST_F(StreamedDrawingTest, WaterMadeARowAtATimeKnowsTheDepthAtEachCorner) {
     Spawn(R"(return object "Slope" { position = { -16, 0, -16 },
         Terrain { cellSize = 12, heights = { -4, -4, -4, -4, 0, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4, 6 } } })");

@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/gl/Shadows.h"
 
 namespace Engine {
 namespace {
@@ -11,14 +12,20 @@ namespace {
 /// Beyond the first distance, a mesh is left out once it is so many times its own size away.
 constexpr float ALWAYS_SHOWN_WITHIN = 50.0f;
 constexpr float SHOWN_TO_SIZES = 42.0f;
-/// Where the surface program begins to clear a figure away from the lens.
+/// Where the surface program begins to clear a figure away from the lens, and so where a figure is drawn with faces
+/// that fade.
 constexpr float FADE_REACH = 2.0f;
 /// Beyond this a figure's shadow is a few pixels that cost as much to draw as the figure itself.
 constexpr float FIGURE_SHADOW_REACH = 25.0f;
 
-/// For each Shader. The plain one is the scenery's program, whose fading leaves alone the faces that are not marked to
-/// fade, which no moving mesh has (see Device::Upload).
-constexpr Name SURFACE_OPTIONS[] = {"FADES_NEAR", "UNLIT", "ADDITIVE", "DISSOLVE", "ICE"};
+/// For each Shader but the lit one, whose options are the scenery's (see Shadows::SurfaceOptions): without shadows and
+/// with them, beyond the camera's surroundings and in them. Unlit and additive meshes take no sunlight to shadow.
+constexpr Name OTHER_SURFACE_OPTIONS[][2][2] = {
+    {{"UNLIT", "UNLIT"}, {"UNLIT", "UNLIT"}},
+    {{"ADDITIVE", "ADDITIVE"}, {"ADDITIVE", "ADDITIVE"}},
+    {{"DISSOLVE", "DISSOLVE"}, {"DISSOLVE SHADOWED", "DISSOLVE SHADOWED ACTOR_SHADOWS"}},
+    {{"ICE", "ICE"}, {"ICE SHADOWED", "ICE SHADOWED ACTOR_SHADOWS"}},
+};
 
 bool CastsShadow(const Material& material) {
     return !material.IsSeeThrough() &&
@@ -27,8 +34,10 @@ bool CastsShadow(const Material& material) {
 
 }
 
-void Actors::Gather(const View& view, float maxDistance, const Bounds& shadowed, const GameObject* subject) {
+void Actors::Gather(const View& view, float maxDistance, const Bounds& shadowed, bool sunCasts,
+                    const GameObject* subject) {
     m_meshes.DropUnused();
+    m_sunCasts = sunCasts;
     for (auto* items : {&m_shadows, &m_solid, &m_seeThrough}) items->clear();
 
     for (const MeshRenderer* renderer : RenderWorld::Get().meshes)
@@ -41,7 +50,7 @@ void Actors::Gather(const View& view, float maxDistance, const Bounds& shadowed,
     if (subject) MarkFiguresNearLens(view, *subject);
 
     const auto batchOf = [](const Item& item) {
-        return std::tuple(item.skinned != nullptr, item.material ? item.material->InstanceId() : 0,
+        return std::tuple(item.skinned != nullptr, item.nearCamera, item.material ? item.material->InstanceId() : 0,
                           item.mesh->InstanceId(), item.fadesNear);
     };
     std::ranges::sort(m_shadows, {}, batchOf);
@@ -63,7 +72,8 @@ void Actors::Add(Item item, const Bounds& bounds, const View& view, float maxDis
     // A shadow may fall into the picture from something that is itself just out of it.
     const Bounds withShadow{bounds.min - size, bounds.max + size};
     const bool isFarFigure = item.skinned && item.gap > FIGURE_SHADOW_REACH;
-    if (item.renderer->CastsShadows() && !isFarFigure && CastsShadow(*materialAt(0)) && shadowed.Intersects(bounds) &&
+    item.nearCamera = shadowed.Intersects(bounds);
+    if (m_sunCasts && item.renderer->CastsShadows() && !isFarFigure && CastsShadow(*materialAt(0)) && item.nearCamera &&
         view.Sees(withShadow))
         m_shadows.push_back(item);
     if (!view.Sees(bounds)) return;
@@ -111,7 +121,8 @@ void Actors::DrawBatches(std::span<const Item> items, Prepare prepare) {
             ++item;
         } else {
             for (; item != items.end() && !item->skinned && item->mesh == first.mesh &&
-                   item->material == first.material && item->fadesNear == first.fadesNear;
+                   item->material == first.material && item->fadesNear == first.fadesNear &&
+                   item->nearCamera == first.nearCamera;
                  ++item)
                 m_poses.push_back(RowsOf(item->renderer->Owner().WorldPose().Matrix()));
             m_device.SetPoses(m_poses);
@@ -142,7 +153,13 @@ const GpuMesh& Actors::Uploaded(const Mesh& mesh) {
 }
 
 void Actors::UseMaterial(const Item& item) {
-    m_device.Use(SURFACE_SHADER, SURFACE_OPTIONS[size_t(item.material->GetShader())]);
+    const Shader shader = item.material->GetShader();
+    const Closeness closeness = item.fadesNear ? Closeness::AtLens : item.nearCamera ? Closeness::Near : Closeness::Far;
+    if (shader == Shader::Lit)
+        m_device.Use(SURFACE_SHADER, Shadows::SurfaceOptions(closeness, m_sunCasts),
+                     Shadows::SurfaceOptions(Closeness::AtLens, m_sunCasts));
+    else
+        m_device.Use(SURFACE_SHADER, OTHER_SURFACE_OPTIONS[size_t(shader) - 1][m_sunCasts][item.nearCamera]);
     m_device.Set("tint", item.material->GetColor());
     m_device.Set("amount", item.material->GetFloat("_Amount"));
     m_device.Set("figure", item.fadesNear ? 1.0f : 0.0f);

@@ -16,9 +16,10 @@ class Actors {
 public:
     explicit Actors(Device& device) : m_device(device) {}
 
-    /// `shadowed` is a box of the world outside of which nothing needs to cast a shadow. Figures near the lens fade,
-    /// except `subject` and all that hangs from it (see Camera::Subject); with no subject none do.
-    void Gather(const View& view, float maxDistance, const Bounds& shadowed, const GameObject* subject);
+    /// `shadowed` is a box of the world outside of which nothing needs to cast a shadow, and what meets it is drawn
+    /// with the options of Shadows::SurfaceOptions near the camera. Figures near the lens fade, except `subject` and
+    /// all that hangs from it (see Camera::Subject); with no subject none do.
+    void Gather(const View& view, float maxDistance, const Bounds& shadowed, bool sunCasts, const GameObject* subject);
     void DrawShadows(const Mat4& toShadow);
     void DrawSolid();
     void DrawSeeThrough();
@@ -34,6 +35,7 @@ private:
         float distance = 0.0f;
         float gap = 0.0f;  ///< Between the lens and the bounds.
         bool fadesNear = false;
+        bool nearCamera = false;
     };
 
     void Add(Item item, const Bounds& bounds, const View& view, float maxDistance, const Bounds& shadowed);
@@ -44,6 +46,7 @@ private:
     void UseMaterial(const Item& item);
 
     Device& m_device;
+    bool m_sunCasts = false;
     GpuCache<GpuMesh> m_meshes;
     std::vector<Item> m_shadows;
     std::vector<Item> m_solid;

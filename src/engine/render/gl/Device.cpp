@@ -119,11 +119,24 @@ Device::Device() {
     Point<AtlasVertex>(DETAIL, 2, GL_FLOAT, offsetof(AtlasVertex, uv));
 }
 
-void Device::Use(const ShaderSource& source, Name options) {
-    auto program = std::ranges::find_if(
-        m_programs, [&](const Program& known) { return known.source == &source && known.options == options; });
-    if (program == m_programs.end())
+void Device::Use(const ShaderSource& source, Name options, std::optional<Name> standIn) {
+    const auto find = [&](Name wanted) {
+        return std::ranges::find_if(
+            m_programs, [&](const Program& known) { return known.source == &source && known.options == wanted; });
+    };
+    auto program = find(options);
+    if (program == m_programs.end() && standIn && *standIn != options) {
+        // The stand-in is compiled first, as it serves all that it stands in for.
+        const auto standing = find(*standIn);
+        if (standing == m_programs.end() || m_hasCompiled) {
+            options = *standIn;
+            program = standing;
+        }
+    }
+    if (program == m_programs.end()) {
         program = m_programs.insert(program, {&source, options, Link(source, options), {}});
+        m_hasCompiled = true;
+    }
     if (std::exchange(m_program, &*program) != &*program) glUseProgram(program->name);
 }
 

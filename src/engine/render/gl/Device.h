@@ -8,6 +8,7 @@
 #include "engine/render/gl/Shaders.h"
 
 #include <list>
+#include <optional>
 
 namespace Engine {
 
@@ -60,7 +61,12 @@ public:
     Device();
 
     /// `options` are the names to define, separated by blanks. Compiles on first use, and throws when that fails.
-    void Use(const ShaderSource& source, Name options = {});
+    /// `standIn` names the options of a program that draws the same, only at a higher cost: until the wanted program
+    /// is compiled it serves in its place, and a frame that has compiled one program already compiles no more that have
+    /// a stand-in, so that a first load is not held up by programs that only save time.
+    void Use(const ShaderSource& source, Name options = {}, std::optional<Name> standIn = std::nullopt);
+    /// Lets the next Use compile again.
+    void BeginFrame() { m_hasCompiled = false; }
     // Uniforms of the program in use.
     void Set(Name uniform, int value);
     void Set(Name uniform, float value);
@@ -102,6 +108,7 @@ private:
 
     std::list<Program> m_programs;
     Program* m_program = nullptr;
+    bool m_hasCompiled = false;
     GlName m_viewBuffer{GlName::Kind::Buffer};
     GlName m_poseBuffer{GlName::Kind::Buffer};
     int m_poseCount = 1;

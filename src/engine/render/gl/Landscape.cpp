@@ -3,6 +3,7 @@
 #include "engine/render/Noise.h"
 #include "engine/render/Ocean.h"
 #include "engine/render/Terrain.h"
+#include "engine/render/gl/Shadows.h"
 
 namespace Engine {
 namespace {
@@ -61,7 +62,7 @@ GpuTerrain::Builder::Builder(const Terrain& terrain)
               const int across = (terrain.Resolution() - 2) / CHUNK_CELLS + 1;
               return across * across;
           }(),
-          {CHUNK_CELLS * terrain.CellSize() * 2.0f, CHUNK_CELLS * terrain.CellSize() * 5.5f, INFINITE},
+          {CHUNK_CELLS * terrain.CellSize() * 1.5f, CHUNK_CELLS * terrain.CellSize() * 4.0f, INFINITE},
           [&terrain](int chunk, int level, auto& vertices) {
               const int across = (terrain.Resolution() - 2) / CHUNK_CELLS + 1;
               AddGroundChunk(terrain, IVec2(chunk % across, chunk / across) * CHUNK_CELLS, 1 << level, vertices);
@@ -87,13 +88,19 @@ GpuTerrain::GpuTerrain(Device& device, Builder&& builder)
     m_pathTexture.Write({0, 0}, m_paths);
 }
 
-void GpuTerrain::DrawGround(Device& device, const View& view, float maxDistance, const Terrain& terrain) const {
+void GpuTerrain::DrawGround(Device& device, const View& view, float maxDistance, const Terrain& terrain,
+                            const Bounds& actorRegion, bool sunCasts) const {
     device.SetSurface(Surface::Solid);
-    device.Use(TERRAIN_SHADER);
-    device.Set("amount", 1.0f / m_side);
-    device.Set("tint", terrain.CustomMaterial() ? terrain.CustomMaterial()->GetColor() : Color{});
     m_pathTexture.Bind(Unit::Picture);
-    m_ground.Draw(device, view, maxDistance, terrain.Owner().Position());
+    for (const Closeness closeness : {Closeness::Near, Closeness::Far}) {
+        device.Use(TERRAIN_SHADER, Shadows::TerrainOptions(closeness, sunCasts),
+                   Shadows::TerrainOptions(Closeness::Near, sunCasts));
+        device.Set("amount", 1.0f / m_side);
+        device.Set("tint", terrain.CustomMaterial() ? terrain.CustomMaterial()->GetColor() : Color{});
+        m_ground.Draw(device, view, maxDistance, terrain.Owner().Position(), [&](const Bounds& chunk) {
+            return actorRegion.Intersects(chunk) == (closeness == Closeness::Near);
+        });
+    }
 }
 
 WaterBuilder::WaterBuilder(const OceanGrid& water)

@@ -31,7 +31,10 @@ public:
     GpuTerrain(Device& device, const Terrain& terrain);
     GpuTerrain(Device& device, Builder&& builder);
 
-    void DrawGround(Device& device, const View& view, float maxDistance, const Terrain& terrain) const;
+    /// What meets the actors' region of the shadows is drawn first, with the options that it needs there (see
+    /// Shadows::TerrainOptions).
+    void DrawGround(Device& device, const View& view, float maxDistance, const Terrain& terrain,
+                    const Bounds& actorRegion, bool sunCasts) const;
     /// With the surface program in use.
     void DrawCover(Device& device, const View& view, const Terrain& terrain) {
         m_meadow.Draw(device, view, terrain, m_paths);

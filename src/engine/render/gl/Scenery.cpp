@@ -9,8 +9,8 @@ namespace Engine {
 namespace {
 
 constexpr float CHUNK_SIZE = 24.0f;
-constexpr float FULL_DETAIL_REACH = 40.0f;
-constexpr float FAR_MESH_REACH = 100.0f;
+constexpr float FULL_DETAIL_REACH = 30.0f;
+constexpr float FAR_MESH_REACH = 75.0f;
 constexpr float SMALLEST_DISTANT_FACE = 0.35f;  // square metres
 /// A scene whose scenery comes within this many metres of the camera is merged at once.
 constexpr float NEAR_SCENERY = 150.0f;
@@ -25,6 +25,13 @@ void DropUnseenFaces(std::vector<GpuVertex>& vertices, size_t first) {
     vertices.erase(kept, vertices.end());
 }
 
+/// Which part of its chunk a face belongs in, with the sun in that direction.
+Scenery::Part PartOf(std::span<const GpuVertex, 3> face, Vec3 toSun) {
+    if (face[0].normal.w != 0) return Scenery::FADING;
+    const bool glows = face[0].detail.x == std::numeric_limits<std::uint16_t>::max();
+    return !glows && Dot(Vec3(face[0].normal), toSun) > 0.0f ? Scenery::SUNLIT : Scenery::UNLIT;
+}
+
 }
 
 /// One scene's scenery as it is being merged. It lives on the heap, as its fills point into it.
@@ -32,8 +39,8 @@ struct Scenery::Merge {
     /// The renderers in chunks, row by row.
     using Chunks = std::vector<std::vector<const MeshRenderer*>>;
 
-    Merge(std::span<const MeshRenderer* const> renderers, std::uint32_t signature)
-        : signature(signature), shift(RenderWorld::Get().originShift) {
+    Merge(std::span<const MeshRenderer* const> renderers, std::uint32_t signature, Vec3 toSun)
+        : signature(signature), shift(RenderWorld::Get().originShift), toSun(toSun) {
         std::map<std::pair<int, int>, std::vector<const MeshRenderer*>> casterCells, otherCells;
         for (const MeshRenderer* renderer : renderers) {
             if (!renderer->GetMesh()) continue;
@@ -50,10 +57,15 @@ struct Scenery::Merge {
         };
         casterChunks = chunked(casterCells);
         otherChunks = chunked(otherCells);
-        casters.emplace(int(casterChunks.size()), std::vector{FULL_DETAIL_REACH, FAR_MESH_REACH, INFINITE},
-                        [this](int chunk, int level, auto& vertices) { Fill(casterChunks, chunk, level, vertices); });
-        others.emplace(int(otherChunks.size()), std::vector{FULL_DETAIL_REACH, FAR_MESH_REACH, INFINITE},
-                       [this](int chunk, int level, auto& vertices) { Fill(otherChunks, chunk, level, vertices); });
+        const auto sort = [toSun](std::span<const GpuVertex, 3> face) { return int(PartOf(face, toSun)); };
+        casters.emplace(
+            int(casterChunks.size()), std::vector{FULL_DETAIL_REACH, FAR_MESH_REACH, INFINITE},
+            [this](int chunk, int level, auto& vertices) { Fill(casterChunks, chunk, level, vertices); }, PART_COUNT,
+            sort);
+        others.emplace(
+            int(otherChunks.size()), std::vector{FULL_DETAIL_REACH, FAR_MESH_REACH, INFINITE},
+            [this](int chunk, int level, auto& vertices) { Fill(otherChunks, chunk, level, vertices); }, PART_COUNT,
+            sort);
     }
 
     /// Fills in the frame of the world as it was when the merge began, whatever shifts have come since.
@@ -80,6 +92,7 @@ struct Scenery::Merge {
 
     std::uint32_t signature;
     Vec3 shift;
+    Vec3 toSun;
     Bounds reach;  ///< Of the renderers' positions.
     Chunks casterChunks, otherChunks;
     std::optional<ChunkedMesh::Builder> casters, others;
@@ -93,7 +106,7 @@ Vec3 Scenery::OffsetOf(const Block& block) {
     return RenderWorld::Get().originShift - block.shift;
 }
 
-void Scenery::Regroup() {
+void Scenery::Regroup(Vec3 toSun) {
     std::map<int, std::vector<const MeshRenderer*>> byScene;
     for (const MeshRenderer* renderer : RenderWorld::Get().scenery)
         byScene[renderer->Owner().GetScene() ? renderer->Owner().GetScene()->Serial() : 0].push_back(renderer);
@@ -104,26 +117,28 @@ void Scenery::Regroup() {
             signature = signature * 31u + std::uint32_t(renderer->InstanceId());
         return signature;
     };
-    // Merges that no longer match what their scene has are begun anew, as their renderers may have gone.
+    // Merges that no longer match what their scene has are begun anew, as their renderers may have gone; so are all
+    // when the sun has moved, as it sorts their faces.
     std::map<int, std::unique_ptr<Merge>> merges;
     for (const auto& [scene, renderers] : byScene) {
         const std::uint32_t signature = signatureOf(renderers);
         const auto block = std::ranges::find(m_blocks, scene, &Block::scene);
-        if (block != m_blocks.end() && block->signature == signature) continue;
+        if (block != m_blocks.end() && block->signature == signature && block->toSun == toSun) continue;
         auto& merge = merges[scene];
-        if (auto known = m_merges.find(scene); known != m_merges.end() && known->second->signature == signature)
+        if (auto known = m_merges.find(scene);
+            known != m_merges.end() && known->second->signature == signature && known->second->toSun == toSun)
             merge = std::move(known->second);
         else
-            merge = std::make_unique<Merge>(renderers, signature);
+            merge = std::make_unique<Merge>(renderers, signature, toSun);
     }
     m_merges = std::move(merges);
     if (std::erase_if(m_blocks, [&](const Block& block) { return !byScene.contains(block.scene); }) > 0) ++m_revision;
 }
 
-void Scenery::Update(Device& device, const View& view, FrameBudget& budget) {
-    if (const int revision = RenderWorld::Get().scenery.Revision();
-        std::exchange(m_rosterRevision, revision) != revision)
-        Regroup();
+void Scenery::Update(Device& device, const View& view, Vec3 toSun, FrameBudget& budget) {
+    const int revision = RenderWorld::Get().scenery.Revision();
+    if (std::exchange(m_rosterRevision, revision) != revision || m_sun != toSun) Regroup(toSun);
+    m_sun = toSun;
     m_hasMergedAtOnce = false;
     for (auto merge = m_merges.begin(); merge != m_merges.end();) {
         FrameBudget all = FrameBudget::Unlimited();
@@ -140,6 +155,7 @@ void Scenery::Update(Device& device, const View& view, FrameBudget& budget) {
                     ++m_lastId,
                     made.signature,
                     made.shift,
+                    made.toSun,
                     ChunkedMesh(device, std::move(*made.casters)),
                     ChunkedMesh(device, std::move(*made.others))};
         if (const auto old = std::ranges::find(m_blocks, scene, &Block::scene); old != m_blocks.end())
@@ -152,9 +168,10 @@ void Scenery::Update(Device& device, const View& view, FrameBudget& budget) {
     }
 }
 
-void Scenery::Draw(Device& device, const View& view, float maxDistance) const {
-    for (const Block& block : m_blocks) block.casters.Draw(device, view, maxDistance, OffsetOf(block));
-    for (const Block& block : m_blocks) block.others.Draw(device, view, maxDistance, OffsetOf(block));
+void Scenery::Draw(Device& device, const View& view, float maxDistance, ChunkedMesh::Parts parts,
+                   const ChunkedMesh::Choice& choice) const {
+    for (const Block& block : m_blocks) block.casters.Draw(device, view, maxDistance, OffsetOf(block), choice, parts);
+    for (const Block& block : m_blocks) block.others.Draw(device, view, maxDistance, OffsetOf(block), choice, parts);
 }
 
 }

@@ -87,28 +87,40 @@ vec4 Fog(vec3 position) {
 
 #ifdef SHADOWED
 out vec3 sceneryShadowPoint;
+#ifdef ACTOR_SHADOWS
 out vec3 actorShadowPoint;
+#endif
 void PlaceInShadowMaps(vec3 position, vec3 normal) {
     sceneryShadowPoint = (toSceneryShadow * vec4(position + normal * 0.17, 1.0)).xyz;
+#ifdef ACTOR_SHADOWS
     actorShadowPoint = (toActorShadow * vec4(position + normal * 0.06, 1.0)).xyz;
+#endif
 }
+#else
+void PlaceInShadowMaps(vec3 position, vec3 normal) {}
 #endif
 #else
 out vec4 outColor;
 
+// A lookup with comparison filters the four nearest texels, which is smooth enough at the size that a pixel sees them,
+// and it is most of what a shadowed pixel costs. So the actors' map is looked up only by what lies in its region, and
+// nothing is looked up where the sun is too faint for a shadow to show.
 #ifdef SHADOWED
 uniform sampler2DShadow sceneryShadow;
-uniform sampler2DShadow actorShadow;
 in vec3 sceneryShadowPoint;
+#ifdef ACTOR_SHADOWS
+uniform sampler2DShadow actorShadow;
 in vec3 actorShadowPoint;
-// The scenery's map is coarse; three spread lookups hide its steps.
+#endif
 float Sunshine() {
-    vec3 texel = vec3(1.0 / vec2(textureSize(sceneryShadow, 0)), 0.0);
-    float scenery = texture(sceneryShadow, sceneryShadowPoint + texel * vec3(0.65, 0.2, 0.0)) +
-                    texture(sceneryShadow, sceneryShadowPoint + texel * vec3(-0.5, 0.45, 0.0)) +
-                    texture(sceneryShadow, sceneryShadowPoint + texel * vec3(-0.15, -0.65, 0.0));
-    return smoothstep(0.15, 2.85, scenery) * texture(actorShadow, actorShadowPoint);
+#ifdef ACTOR_SHADOWS
+    return texture(sceneryShadow, sceneryShadowPoint) * texture(actorShadow, actorShadowPoint);
+#else
+    return texture(sceneryShadow, sceneryShadowPoint);
+#endif
 }
+#else
+float Sunshine() { return 1.0; }
 #endif
 #endif
 )";
@@ -210,7 +222,7 @@ void main() {
     outColor.rgb = mix(tint.rgb * 1.3, outColor.rgb, smoothstep(0.04, 0.1, left));
 #endif
 })",
-                                  "SHADOWED SKINNABLE"};
+                                  "SKINNABLE"};
 
 const ShaderSource SHADOW_SHADER{R"(
 uniform mat4 toShadow;
@@ -255,8 +267,7 @@ void main() {
     float verge = clamp(paint.a * 30.0 - 10.0, 0.0, 1.0) * 0.3 + clamp(paint.a * 40.0 - 19.5, 0.0, 1.0) * 0.7;
     vec3 color = mix(ground.rgb, paint.rgb * (ground.a + 0.5), verge);
     outColor = vec4(color * (ambient + direct * Sunshine()) + haze, 1.0);
-})",
-                                  "SHADOWED"};
+})"};
 
 const ShaderSource WATER_SHADER{R"(
 uniform vec4 tint;

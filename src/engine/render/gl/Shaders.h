@@ -46,11 +46,14 @@ struct ShaderSource {
 /// The block of per-view values (see ViewBlock) and the lighting functions that all programs share.
 extern const std::string_view SHADER_PRELUDE;
 
+/// Shadows are options of the lit programs: SHADOWED looks up the scenery's map, and ACTOR_SHADOWS, with it, the
+/// actors' map too (see Shadows).
+///
 /// These two draw rigid and skinned meshes alike: the first placed by the poses, the others by the bones (see
 /// Device::SetSkin).
-extern const ShaderSource SURFACE_SHADER;  ///< Options: FADES_NEAR, DISSOLVE, ICE, UNLIT, ADDITIVE.
+extern const ShaderSource SURFACE_SHADER;  ///< Options: the shadows', FADES_NEAR, DISSOLVE, ICE, UNLIT, ADDITIVE.
 extern const ShaderSource SHADOW_SHADER;
-extern const ShaderSource TERRAIN_SHADER;
+extern const ShaderSource TERRAIN_SHADER;  ///< Options: the shadows'.
 extern const ShaderSource WATER_SHADER;
 extern const ShaderSource SKY_SHADER;
 extern const ShaderSource CLOUD_SHADER;

@@ -18,6 +18,8 @@ constexpr float ACTOR_REGION_HEIGHT = 80.0f;
 constexpr float SCENERY_TEXELS_PER_METRE = 20.0f;
 constexpr unsigned LARGEST_SCENERY_MAP = 4096;
 constexpr float LOWEST_SUN = 0.15f;
+/// Below this radiance, in its brightest channel, the sun lights too little for a shadow of it to be seen.
+constexpr float FAINTEST_CASTING_SUN = 0.3f;
 
 /// From the world to (x, z) on the level plane, along the sunlight, with depth downwards.
 Mat4 AlongSunlight(Vec3 toSun) {
@@ -50,6 +52,24 @@ void DrawMap(Device& device, const GpuTarget& map, DrawCasters drawCasters, bool
 Bounds Shadows::ActorRegion(const View& view) {
     const Vec3 center = view.position + Flat(view.forward) * ACTOR_REGION_SIDE * 0.35f;
     return Bounds::FromCenter(center, {ACTOR_REGION_SIDE, ACTOR_REGION_HEIGHT, ACTOR_REGION_SIDE});
+}
+
+bool Shadows::SunCasts(const ViewBlock& block) {
+    return std::max({block.sunLight.r, block.sunLight.g, block.sunLight.b}) >= FAINTEST_CASTING_SUN;
+}
+
+Name Shadows::SurfaceOptions(Closeness closeness, bool sunCasts) {
+    switch (closeness) {
+    case Closeness::AtLens: return sunCasts ? "FADES_NEAR SHADOWED ACTOR_SHADOWS" : "FADES_NEAR";
+    case Closeness::Near: return sunCasts ? "SHADOWED ACTOR_SHADOWS" : "";
+    case Closeness::Far: return sunCasts ? "SHADOWED" : "";
+    }
+    return {};
+}
+
+Name Shadows::TerrainOptions(Closeness closeness, bool sunCasts) {
+    if (!sunCasts) return {};
+    return closeness == Closeness::Far ? "SHADOWED" : "SHADOWED ACTOR_SHADOWS";
 }
 
 namespace {

@@ -15,6 +15,21 @@ namespace {
 /// Within this many metres of the camera a terrain or a water that has nothing to show is made ready at once, however
 /// many are.
 constexpr float NEAR_GROUND = 150.0f;
+/// How the scenery is drawn: which of each chunk's parts, as at what closeness, and lit by the sun or not.
+struct SceneryDraw {
+    ChunkedMesh::Parts parts;
+    Closeness closeness;
+    bool sunlit;
+};
+/// Near the camera the faces that may fade come first, as they are the nearest, and those out of the sun look up no
+/// shadow. Far off, a lookup for faces out of the sun costs less than the draw calls that would spare it, and nothing
+/// fades. Without a casting sun, all that does not fade is drawn alike.
+constexpr SceneryDraw NEAR_SCENERY[] = {{{Scenery::FADING, Scenery::SUNLIT}, Closeness::AtLens, true},
+                                        {{Scenery::UNLIT, Scenery::PART_COUNT}, Closeness::Near, false},
+                                        {{Scenery::SUNLIT, Scenery::UNLIT}, Closeness::Near, true}};
+constexpr SceneryDraw FAR_SCENERY[] = {{Scenery::ALL, Closeness::Far, true}};
+constexpr SceneryDraw UNSHADOWED_NEAR_SCENERY[] = {{{Scenery::FADING, Scenery::SUNLIT}, Closeness::AtLens, false},
+                                                   {Scenery::STEADY, Closeness::Near, false}};
 
 /// Changes whenever a terrain under the water does, and only then.
 int RevisionOfGroundUnder(const OceanGrid& water) {
@@ -42,17 +57,19 @@ void WorldPass::Draw(const Camera& camera, const GpuTarget& target) {
     // What can wait is made as this budget allows: the scenery first, as it casts shadows, and then each kind of work
     // at least its share.
     FrameBudget budget;
-    m_scenery.Update(m_device, view, budget);
-    m_actors.Gather(view, atmosphere.visibility, Shadows::ActorRegion(view), camera.Subject());
+    m_scenery.Update(m_device, view, atmosphere.block.toSun, budget);
+    const Bounds actorRegion = Shadows::ActorRegion(view);
+    const bool sunCasts = Shadows::SunCasts(atmosphere.block);
+    m_actors.Gather(view, atmosphere.visibility, actorRegion, sunCasts, camera.Subject());
     FrameBudget forShadows = budget.Share(FrameBudget::SHARE);
-    m_shadows.Draw(m_device, view, m_scenery, m_actors, atmosphere.block, forShadows);
+    if (sunCasts) m_shadows.Draw(m_device, view, m_scenery, m_actors, atmosphere.block, forShadows);
 
     target.Bind();
     m_device.Clear(atmosphere.background);
     m_device.SetView(atmosphere.block);
     m_actors.DrawSolid();
     FrameBudget forLand = budget.Share(FrameBudget::SHARE);
-    DrawLand(view, atmosphere.visibility, forLand);
+    DrawLand(view, atmosphere.visibility, actorRegion, sunCasts, forLand);
     if (atmosphere.skybox) DrawSky(*atmosphere.skybox, view, atmosphere.block.time);
     FrameBudget forWater = budget.Share(FrameBudget::SHARE);
     DrawWater(view, forWater);
@@ -60,7 +77,8 @@ void WorldPass::Draw(const Camera& camera, const GpuTarget& target) {
     m_atlasPass.DrawEffects(view);
 }
 
-void WorldPass::DrawLand(const View& view, float visibility, FrameBudget& budget) {
+void WorldPass::DrawLand(const View& view, float visibility, const Bounds& actorRegion, bool sunCasts,
+                         FrameBudget& budget) {
     // Making a terrain ready costs a frame as much as drawing many, so it is made over several pictures, meanwhile
     // showing as it was, or not at all: a streamed world's far form stands in for a new tile. Terrains that show
     // already come first, so that one restitched to a new neighbour is made again before that neighbour shows.
@@ -75,13 +93,28 @@ void WorldPass::DrawLand(const View& view, float visibility, FrameBudget& budget
             if (copy) ready.emplace_back(terrain, copy);
         }
     }
-    m_device.SetSurface(Surface::Solid);
-    m_device.Use(SURFACE_SHADER, "FADES_NEAR");
-    m_device.Set("tint", Color{});
-    m_device.Set("figure", 0.0f);
-    m_scenery.Draw(m_device, view, visibility);
-    for (const auto& [terrain, copy] : ready) copy->DrawCover(m_device, view, *terrain);
-    for (const auto& [terrain, copy] : ready) copy->DrawGround(m_device, view, visibility, *terrain);
+
+    // Near the camera first, which also lets the depth test spare more hidden pixels. Ground cover grows only there.
+    for (const Closeness closeness : {Closeness::Near, Closeness::Far}) {
+        const auto chosen = [&](const Bounds& chunk) {
+            return actorRegion.Intersects(chunk) == (closeness == Closeness::Near);
+        };
+        m_device.SetSurface(Surface::Solid);
+        std::span<const SceneryDraw> draws = FAR_SCENERY;
+        if (closeness == Closeness::Near && sunCasts) draws = NEAR_SCENERY;
+        if (closeness == Closeness::Near && !sunCasts) draws = UNSHADOWED_NEAR_SCENERY;
+        for (const SceneryDraw& draw : draws) {
+            m_device.Use(SURFACE_SHADER, Shadows::SurfaceOptions(draw.closeness, sunCasts && draw.sunlit),
+                         Shadows::SurfaceOptions(Closeness::AtLens, sunCasts));
+            m_device.Set("tint", Color{});
+            m_device.Set("figure", 0.0f);
+            m_scenery.Draw(m_device, view, visibility, draw.parts, chosen);
+        }
+        if (closeness == Closeness::Near)
+            for (const auto& [terrain, copy] : ready) copy->DrawCover(m_device, view, *terrain);
+    }
+    for (const auto& [terrain, copy] : ready)
+        copy->DrawGround(m_device, view, visibility, *terrain, actorRegion, sunCasts);
 }
 
 void WorldPass::DrawSky(const Skybox& skybox, const View& view, float time) {

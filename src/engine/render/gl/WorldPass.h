@@ -20,7 +20,8 @@ public:
     void Draw(const Camera& camera, const GpuTarget& target);
 
 private:
-    void DrawLand(const View& view, float visibility, FrameBudget& budget);
+    /// What meets the actors' region of the shadows (see Shadows) is drawn first, and as it needs there.
+    void DrawLand(const View& view, float visibility, const Bounds& actorRegion, bool sunCasts, FrameBudget& budget);
     void DrawSky(const Skybox& skybox, const View& view, float time);
     void DrawWater(const View& view, FrameBudget& budget);
 
