@@ -7,8 +7,9 @@ local function sensors(options)
     sightMask = { "Default", "Ground" },
     eyeHeight = options.eye_height,
   }
+  local sight_kind = options.kind or VisualSensor
   return {
-    VisualSensor(with(sight, { name = "VisualSensor", range = options.range or 16, fieldOfView = 160, nearRange = options.near_range })),
+    sight_kind(with(sight, { name = "VisualSensor", range = options.range or 16, fieldOfView = 160, nearRange = options.near_range })),
     VisualSensor(with(sight, { name = "AlertSensor", range = (options.range or 16) + 8 })),
   }
 end
@@ -134,7 +135,8 @@ end
 function R.creature_mind(options)
   return AIRig {
     modules = { CreatureBrainStep {} },
-    sensors = sensors { eye_height = options.eye_height, near_range = options.near_range },
+    -- Its sight is named apart from the fighters' own, though it sees the same.
+    sensors = sensors { kind = ExtendedAIDetection, eye_height = options.eye_height, near_range = options.near_range },
     motor = motor(options.rotation_speed),
   }
 end

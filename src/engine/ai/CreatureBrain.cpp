@@ -51,6 +51,7 @@ void CreatureBrain::Describe(Type<CreatureBrain>& type) {
     type.Field("lookInterval", &CreatureBrain::m_lookInterval);
     type.Field("animationMode", &CreatureBrain::m_animationMode);
     type.Field("startsAwake", &CreatureBrain::m_startsAwake);
+    type.Field("navigationAgentEnabled", &CreatureBrain::m_isAgentEnabled);
 }
 
 void CreatureBrain::OnCreate() {
@@ -308,7 +309,8 @@ void CreatureBrainStep::OnInitialize() {
 }
 
 void CreatureBrainStep::OnBeforeTick() {
-    if (m_brain) m_brain->Think(Rig());
+    // A switched-off mind, as a spawned creature's is until its spawner wakes it, thinks nothing.
+    if (m_brain && m_brain->IsEnabled()) m_brain->Think(Rig());
 }
 
 }

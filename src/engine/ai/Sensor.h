@@ -19,8 +19,8 @@ private:
     Name m_name;
 };
 
-/// Sees the entities within a cone that nothing hides.
-class VisualSensor final : public Sensor {
+/// Sees the entities within a cone that nothing hides. The game may name kinds of it of its own.
+class VisualSensor : public Sensor {
 public:
     static void Describe(Type<VisualSensor>& type);
 

@@ -49,7 +49,7 @@ void RegisterWorld() {
                     PersistentContainer>();
     RegisterClasses<RememberedDeath>();
     RegisterClasses<ChangeFogVisibility, Skyboxchangefog, MoveInRelativeDirection, FOceanController,
-                    TerrainSectorMaterialEnforcer, CameraPan>();
+                    TerrainSectorMaterialEnforcer, CameraPan, ExtendedAIDetection>();
     RegisterClasses<SceneCollection, Streamer, SceneSplitManager, StreamingEventHandler, ColliderStreamerManager,
                     ColliderStreamer, ColliderScene, TerrainNeighbours, StreamingLoadingScreen, WorldMover,
                     ObjectToMove, StreamingPlayerSpawner>();

@@ -1,3 +1,4 @@
+#include "engine/ai/CreatureBrain.h"
 #include "game/core/characters/Character.h"
 #include "game/world/objects/DynamicCharacterSpawn.h"
 #include "game/world/saving/ComponentRecords.h"
@@ -169,6 +170,40 @@ TEST_F(SpawnerTest, ARecordShorterThanTheEntriesGivesTheRestFullHealth) {
     EXPECT_EQ(Grunt(EVERY_TIME)->Health(), 20);
     EXPECT_FALSE(Grunt(NEVER));
     EXPECT_EQ(Grunt(AT_INTERVAL)->Health(), 41);
+}
+
+TEST_F(SpawnerTest, ACreatureWithAMindOfItsOwnWakesASecondAfterItCame) {
+    Assets::AddSource("characters/test_beast", R"(return object "Beast" {
+        GenericCharacter { stats = { maxHealth = 60 } },
+        CreatureBrain { enabled = false, navigationAgentEnabled = false } })");
+    Assets::AddSource("scenes/den", R"(return scene "Den" {
+        object "Walker" { tag = "Player", layer = "Player", position = { 100, 0, 0 },
+            CharacterMover { radius = 0.4, height = 1.8, center = { 0, 0.9, 0 } } },
+        require("lib/spawns").spawner { id = "beasts", spawn = 10, despawn = 20, combat = 5,
+            { "test_beast", name = "Beast", position = { 2, 0, 0 } },
+        },
+    })");
+    Travel("Den");
+    WalkTo({});
+    const auto brain = [] { return Spawner().CharacterOf(0)->Owner().GetComponent<CreatureBrain>(); };
+    ASSERT_TRUE(Spawner().CharacterOf(0));
+    Tick(50);
+    EXPECT_FALSE(brain()->IsEnabled());
+    EXPECT_FALSE(brain()->IsNavigationAgentEnabled());
+    Tick(15);
+    EXPECT_TRUE(brain()->IsEnabled());
+    EXPECT_TRUE(brain()->IsNavigationAgentEnabled());
+
+    // One taken away before its second has run out leaves nothing behind to wake, and each visit wakes its own.
+    Leave();
+    Visit();
+    Tick(10);
+    Leave();
+    Tick(70);
+    Visit();
+    EXPECT_FALSE(brain()->IsEnabled());
+    Tick(62);
+    EXPECT_TRUE(brain()->IsEnabled());
 }
 
 }

@@ -1,6 +1,7 @@
 #include "game/world/objects/DynamicCharacterSpawn.h"
 
 #include "engine/ai/AIRig.h"
+#include "engine/ai/CreatureAI.h"
 #include "engine/physics/Collider.h"
 #include "game/ai/frame/AINames.h"
 #include "game/ai/frame/SquadController.h"
@@ -152,6 +153,19 @@ Routine DynamicCharacterSpawn::SpawnAsync() {
         SpawnCharacter(static_cast<int>(i));
         co_await NextFrame();
     }
+}
+
+void DynamicCharacterSpawn::OnCharacterSpawned(Character& character) {
+    if (auto* creature = character.GetComponent<CreatureAI>()) StartRoutine(WakeCreatureAsync(creature));
+}
+
+Routine DynamicCharacterSpawn::WakeCreatureAsync(Ref<CreatureAI> creature) {
+    co_await Seconds(1.0f);
+    // It may have been slain, or taken away with its scene, in the meantime.
+    if (!creature) co_return;
+    creature->SetNavigationAgentEnabled(true);
+    creature->SetEnabled(true);
+    creature->RefreshWanderPosition();
 }
 
 void DynamicCharacterSpawn::DespawnCharacters() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ai/CreatureAI.h"
 #include "game/Common.h"
 #include "game/core/persistence/ISavableComponent.h"
 
@@ -65,8 +66,9 @@ public:
     void DespawnCharacters();
 
 protected:
-    /// Right after a character of an entry has been made and placed.
-    virtual void OnCharacterSpawned(Character& /*character*/) {}
+    /// Right after a character of an entry has been made and placed. A beast with a mind of its own is woken a second
+    /// later: its navigation agent and its mind, which its template carries switched off.
+    virtual void OnCharacterSpawned(Character& character);
     /// Whether a character comes back with the health its entry kept, and an entry that the spawning had not reached
     /// when the player left keeps its health. Otherwise a character comes with its template's health (the kept health
     /// only decides whether it comes at all), and every entry without a character at the despawn counts as dead.
@@ -86,6 +88,7 @@ private:
     void SetHitboxesActive(const Collider& other, bool active);
 
     Routine SpawnAsync();
+    Routine WakeCreatureAsync(Ref<CreatureAI> creature);
     Character* SpawnCharacter(int index);
     void PlaceCharacter(const SpawnEntry& entry, GameObject& body) const;
     void BriefAgent(const SpawnEntry& entry, GameObject& body) const;

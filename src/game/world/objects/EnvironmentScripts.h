@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ai/Sensor.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Terrain.h"
@@ -98,6 +99,13 @@ private:
     Ref<Animator> m_animator;
     Ref<GameObject> m_camera;
     bool m_isPanning = false;
+};
+
+/// The sight of a creature that runs a mind of its own: a visual sensor that sees as any other does, under a name of
+/// its own, so that the creatures' scenes can tell it from the sight of the fighters' behaviour trees.
+class ExtendedAIDetection final : public VisualSensor {
+public:
+    static void Describe(Type<ExtendedAIDetection>& type) { type.Base<VisualSensor>(); }
 };
 
 }
