@@ -1,15 +1,6 @@
 -- What the hunt brings home sells at Tilda's stall, at half of what each is worth.
 local village = require "support/village"
 
-local function select(name)
-  for slot = 1, 20 do
-    if not can_click("Slot " .. slot) then break end
-    click("Slot " .. slot)
-    if shows(name) then return end
-  end
-  error("nothing listed is called " .. name, 2)
-end
-
 new_game()
 for key, count in pairs { deer_hide = 2, venison = 1, antler = 1, hare_pelt = 1, hare_meat = 1 } do give(key, count) end
 village.talk "Tilda"
@@ -20,7 +11,7 @@ click "Sell"
 wait_frames(2)
 for _, sale in ipairs { { "Deer Hide", 9 }, { "Antler", 15 }, { "Venison", 6 }, { "Hare Pelt", 2 }, { "Hare Meat", 2 } } do
   local gold = hero().gold
-  select(sale[1])
+  village.select(sale[1])
   click "Sell"
   wait_frames(2)
   assert(hero().gold == gold + sale[2], ("%s sold for %d, not %d"):format(sale[1], hero().gold - gold, sale[2]))

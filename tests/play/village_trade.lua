@@ -4,6 +4,7 @@
 -- run: --touch
 
 local village = require "support/village"
+local select = village.select
 
 local function open_stall()
   village.talk "Tilda"
@@ -17,16 +18,6 @@ local function refused(message)
   wait_until(function() return shows(message) end, 1, "the message: " .. message)
   click "OK"
   wait_frames(2)
-end
-
---- Selects the first listed item whose details name it.
-local function select(name)
-  for slot = 1, 20 do
-    if not can_click("Slot " .. slot) then break end
-    click("Slot " .. slot)
-    if shows(name) then return end
-  end
-  error("nothing listed is called " .. name, 2)
 end
 
 new_game()

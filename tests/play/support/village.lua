@@ -24,6 +24,16 @@ function village.approach(name, metres)
   wait(0.4)
 end
 
+--- In an open trade window: selects the first listed item whose details name it.
+function village.select(name)
+  for slot = 1, 20 do
+    if not can_click("Slot " .. slot) then break end
+    click("Slot " .. slot)
+    if shows(name) then return end
+  end
+  error("nothing listed is called " .. name, 2)
+end
+
 --- Starts talking by the interact key, or with a finger on the prompt.
 function village.talk(name)
   village.approach(name)
