@@ -1,5 +1,5 @@
--- The dragon: asleep until the hero comes near, then each of its five attacks, a turn on another foe when it is hurt
--- enough, and its death at the hero's hands. Two runs with one seed play alike.
+-- The dragon: asleep until the hero comes near, then each of its five attacks, its fireball and its breath burning him,
+-- a turn on another foe when it is hurt enough, and its death at the hero's hands. Two runs with one seed play alike.
 -- run:
 -- run: --fps 20
 local KEYS = { "health", "isSleeping", "opponent", "distanceToOpponent", "healthPercentage", "nextTargetChangeHealth" }
@@ -86,6 +86,9 @@ for _ = 1, 16 do
   if changed then break end
 end
 assert(changed, "the dragon never turned on the outlaw")
+-- The outlaw walks off; gone, he leaves the dragon to the hero once more.
+destroy_object "Bandit(Clone)"
+wait_until(function() return dragon().opponent == "Player(Clone)" end, 10, "the dragon to turn back on the hero")
 
 -- Its wounds bring on its special attacks, one for each tenth of its health: the fireball at any range, the fire and
 -- the spin only near.
@@ -100,8 +103,17 @@ local function wounding(bearing, distance)
     end
   end
 end
-await_attack("Fireball", 40, wounding(0, 20))
-await_attack("FireBreath", 60, wounding(0, 8))
+--- Its fire burns: the hero goes unhealed from the start of a fresh throw or breath until the fire has hurt him.
+local function burns(name, seconds, between)
+  seen[name] = nil
+  await_attack(name, seconds, between)
+  keep_alive(false)
+  local health = hero().health
+  wait_until(function() return hero().health < health end, 4, "the dragon's " .. name .. " to burn the hero")
+  keep_alive(true)
+end
+burns("Fireball", 40, wounding(0, 20))
+burns("FireBreath", 60, wounding(0, 8))
 await_attack("TailAround", 60, wounding(0, 8))
 
 -- Brought low, it falls to the hero's own sword.
@@ -119,3 +131,9 @@ move()
 wait_until(function() return dragon().state == "Base.Die" end, 3, "the dragon to die")
 wait(3)
 print(("the dragon fell at %.1f s; state %s"):format(now(), state_hash()))
+if STAGE == "again" then
+  assert(recall "hash" == tostring(state_hash()), "the same seed fought the dragon another way")
+else
+  remember("hash", tostring(state_hash()))
+  run_again "again"
+end

@@ -8,6 +8,7 @@
 #include "game/ai/dragon/DragonController.h"
 #include "game/ai/dragon/DragonFireBreath.h"
 #include "game/ai/dragon/DragonFireballStatus.h"
+#include "game/ai/dragon/DragonGeometry.h"
 #include "game/combat/projectiles/CombatProjectile.h"
 #include "game/core/time/TimeManager.h"
 
@@ -261,6 +262,21 @@ TEST_F(DragonTest, AnAttackStartsOnlyWithinItsBandAndItsArc) {
         EXPECT_EQ(dragon.GetAnimator().GetInteger("AttackID"), attackID) << node;
         DestroyNow(&dragon.body);
     }
+}
+
+// Which way it faces, rounding must never carry a foe dead ahead past the end of the bite's arc; nor may a foe on the
+// very spot where it stands make the arc's test meaningless.
+TEST_F(DragonTest, AFoeDeadAheadIsWithinTheArcWhicheverWayItFacesAndSoIsOneWhereItStands) {
+    GameObject& body = Spawn(R"(return object "Body" { position = { 3.7, 0.4, -12.9 } })");
+    for (int degrees = 0; degrees < 360; ++degrees) {
+        body.SetRotation(Euler(0, static_cast<float>(degrees), 0));
+        for (const float distance : {0.7f, 5.0f, 9.3f, 12.0f, 41.1f}) {
+            const float dot = FacingDot(body, body.Position() + body.Forward() * distance);
+            ASSERT_LE(dot, 1.0f) << degrees << " degrees, " << distance << " m";
+            ASSERT_GT(dot, 0.9999f) << degrees << " degrees, " << distance << " m";
+        }
+    }
+    EXPECT_EQ(FacingDot(body, body.Position()), 1.0f);
 }
 
 TEST_F(DragonTest, AnAttackLastsItsTransitionAndItsClipAndLeftEarlyKeepsTheHeadAway) {

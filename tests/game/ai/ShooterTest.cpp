@@ -261,6 +261,22 @@ TEST_F(ShooterTest, TheArcherEasesItsAimAndTheCasterSetsItAtOnceEvenWhilePaused)
     Time::SetScale(1.0f);
 }
 
+// A foe up on a ledge: the archer's aim weakens with the straight distance, the caster's with the ground between them.
+TEST_F(ShooterTest, TheArcherMeasuresItsAimToTheFoeAndTheCasterAlongTheGround) {
+    const char* curve = "aimStrengthByDistance = { { 0, 0 }, { 25, 1 } },";
+    const Fighter archer = Archer(curve);
+    const Fighter caster = Shooter("Caster", fmt::format(R"(AIControllerMagic {{ weaponItemID = 904, {} }})", curve),
+                                   "AIEnemyMagicCombatModule {}");
+    for (const Fighter& shooter : {archer, caster}) {
+        shooter.Sees({m_hero});
+        shooter.GetAnimator().SetFloat("AimIKWeight", 1.0f);
+    }
+    m_hero.body.SetPosition({0, 7.5f, 10});
+    Tick(20, 0.05f);
+    EXPECT_NEAR(Solver(archer).Weight(), 0.5f, 1e-3f) << "12.5 m away in a straight line";
+    EXPECT_NEAR(Solver(caster).Weight(), 0.4f, 1e-3f) << "10 m away along the ground";
+}
+
 TEST_F(ShooterTest, TheAimPointFollowsTheTargetAlreadyChosenAndRestsAheadWithoutOne) {
     const Fighter archer = Archer();
     archer.Combat().OnRegisterEnemy(&m_hero.GetCharacter());

@@ -9,7 +9,9 @@
 #include "engine/object/Scenes.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "game/Game.h"
+#include "game/combat/feedback/CameraShakes.h"
 #include "game/core/characters/FactionSettings.h"
+#include "game/core/items/ItemDatabase.h"
 #include "game/core/resources/ProjectPrefs.h"
 #include "support/EngineTest.h"
 
@@ -181,10 +183,6 @@ TEST_F(GameTest, EveryAssetAndSceneThatTheCodeNamesExists) {
 }
 
 TEST_F(GameTest, EveryEventThatTheRelayPassesOnIsSentBySomeClipOrState) {
-    // The dragon's and the bosses' clips come with the creatures of a later chapter.
-    const std::set<Name> forLater = {"OnDragonFootOnGround",  "OnFireBreathAttackBegin", "OnFireBreathAttackEnd",
-                                     "OnPlayFireBreathSound", "OnSpawnFireball",         "OnPlaySpecialAttackSound",
-                                     "OnPlayShakeCamera"};
     std::set<Name> sent;
     for (const std::string& path : Assets::List("")) Assets::LoadObject(path);
     for (const AnimationClip* clip : Assets::FindAll<AnimationClip>())
@@ -197,7 +195,43 @@ TEST_F(GameTest, EveryEventThatTheRelayPassesOnIsSentBySomeClipOrState) {
     const TypeInfo* component = &TypeOf<Component>();
     ASSERT_TRUE(relay && component);
     for (const MessageInfo& message : relay->messages) {
-        if (component->FindMessage(message.name) || forLater.contains(message.name)) continue;
+        if (component->FindMessage(message.name)) continue;
         EXPECT_TRUE(sent.contains(message.name)) << message.name.Text() << " is sent by no clip or state";
     }
+}
+
+TEST_F(GameTest, EveryPieceOfGearThatAFighterCarriesIsInTheCatalogue) {
+    const auto* catalogue = Assets::Load<Velmorian::ItemDatabaseAsset>("items/catalogue");
+    ASSERT_TRUE(catalogue);
+    std::set<int> equipable;
+    for (const Velmorian::EquipableItem& item : catalogue->equipableItems) equipable.insert(item.id);
+
+    // What fighters, archers, casters and the bow's sandbox dummy hold; an absent id is a fighter without that piece.
+    int named = 0;
+    VisitAllContent([&](const std::string& path, const Data&, std::string_view key, const Data& value) {
+        if (!key.ends_with("ItemID") || key == "questItemID" || key == "fistsItemID") return;
+        ++named;
+        EXPECT_TRUE(value.IsNumber() && equipable.contains(static_cast<int>(value.Number()))) << path << ": " << key;
+    });
+    EXPECT_GT(named, 10);
+}
+
+TEST_F(GameTest, EveryCameraShakeThatContentOrCombatAsksForIsAProfileOfTheCamera) {
+    std::set<std::string, std::less<>> profiles;
+    VisitAllContent([&](const std::string&, const Data& table, std::string_view key, const Data& value) {
+        if (table.ClassName() == "CameraShake" && key == "profiles")
+            for (const Data& profile : value.Items()) profiles.emplace(profile["name"].Text());
+    });
+    ASSERT_FALSE(profiles.empty());
+
+    // The camera only warns of an unknown profile, and then stays still.
+    for (const EnumMember& shake : EnumMembers<Velmorian::Shake>())
+        EXPECT_TRUE(profiles.contains(shake.name)) << shake.name;
+    int named = 0;
+    VisitAllContent([&](const std::string& path, const Data&, std::string_view key, const Data& value) {
+        if (key != "cameraShakeProfile") return;
+        ++named;
+        EXPECT_TRUE(value.IsText() && profiles.contains(value.Text())) << path;
+    });
+    EXPECT_GT(named, 0);
 }
