@@ -52,6 +52,7 @@ return scene "Level_Barrow" {
     guard("bandit", "Hall Guard", 6.4, 8.6, 100), guard("bandit_cutthroat", "Hall Lurker", 5.2, 7.3, 130),
     guard("bandit", "Quartermaster", 1.4, 9, 90),
     guard("bandit_cutthroat", "Grave Robber", 14.4, 8, 90), guard("bandit_brute", "Grave Breaker", 14, 6.7, 190),
+    guard("bandit_archer", "Store Archer", 2.2, 8.2, 90),
     guard("bandit_chief", "Chief", 7, 1.7, 180),
   },
 }
