@@ -42,6 +42,7 @@ wait_until(function()
   return targets.archer.Edric and targets.caster.Edric and targets.archer["Player(Clone)"] and targets.caster["Player(Clone)"]
     and hero().health < hero_health and edric_shot
 end, 40, "both shooters to aim at the hero and at Edric, and their shots to land on both")
+if os.getenv "SHOTS" then screenshot(os.getenv "SHOTS" .. "/companion_under_fire.png") end
 print(("at %.1f s the hero has %d of %d and Edric %d of %d"):format(now(), hero().health, hero_health,
   party.get("Edric").health, edric_health))
 

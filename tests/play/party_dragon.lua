@@ -32,6 +32,7 @@ local full = dragon().health
 wait_until(function() return dragon().health <= full - 60 end, 30, "Edric to wound the dragon")
 assert(party.get("Edric").opponent == dragon().name, "someone other than Edric wounded the dragon")
 print(("Edric took %d of its %d in %.1f s"):format(full - dragon().health, full, now()))
+if os.getenv "SHOTS" then screenshot(os.getenv "SHOTS" .. "/companion_and_dragon.png") end
 
 -- Brought low, it falls to the two of them.
 local d = dragon()
