@@ -1,9 +1,12 @@
 -- Along the camp's palisade and through every corridor of the barrow, however the player turns the camera, the lens
 -- stays out of walls, nothing stands between it and the hero, and in the barrow it keeps far enough from his head to
--- show him.
+-- show him: beyond the 0.7 m within which his figure is switched off, even facing a corridor's wall under its low
+-- ceiling, where the camera swings round along the corridor.
 -- run: --fps 60
 -- run: --fps 60 --touch
 local near_enough = 0
+-- The camera's fadeDistance: at this distance from its pivot, or nearer, the hero's figure is switched off.
+local HIDDEN_WITHIN = 0.7
 
 local function look_around(where)
   for _, pitch in ipairs { 0, 12, 20 } do
@@ -15,8 +18,9 @@ local function look_around(where)
       if near_enough > 0 then
         wait(0.25)
         lens = view()
-        assert(lens.head_distance >= near_enough,
-          ("the lens ends %.2f m from the hero's head %s, facing %.0f"):format(lens.head_distance, where, lens.yaw))
+        assert(lens.head_distance >= near_enough and lens.distance > HIDDEN_WITHIN,
+          ("the lens ends %.2f m from the hero's head and %.2f m from its pivot %s, facing %.0f"):format(
+            lens.head_distance, lens.distance, where, lens.yaw))
       end
     end
   end
@@ -71,7 +75,9 @@ assert(view().distance > 1, ("the lens ends %.2f m from the hero by the east ten
 load_scene "Level_Barrow"
 wait_until(function() return hero() and hero().controllable end, 10, "the barrow")
 for _, agent in ipairs(agents()) do destroy(agent.id) end
-near_enough = 0.6
+near_enough = 0.75
+-- The way in, the guard room, the hall, the corridor west to the store and back, the corridor east to the crypt, and the
+-- hall's north end before the chief's door.
 walk_past({ { 24, -58 }, { 36, -54 }, { 26, -34 }, { 4, -33.6 }, { 26, -34 }, { 56, -26 }, { 28, -27.5 } }, "in the barrow")
 -- Behind the chief's door, which is locked until its key is found.
 teleport(28, -14)

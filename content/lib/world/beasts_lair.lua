@@ -1,6 +1,6 @@
 -- Who lives at the beast's lair: two bears that roam before the cave, from the spawner that stands 18 m east and 12 m
 -- north of the place's middle, and Emberback, who sleeps in the cave's mouth and wakes when the hero comes within
--- its reach. Leaving the lair puts it back to sleep, and the fight with it ends.
+-- its reach. Leaving the lair puts it back to sleep, and the fight with it ends. Once killed, it stays dead.
 --
 --   require "lib/world/beasts_lair" (land, spot)   -- spot: the place on its tile
 
@@ -27,6 +27,9 @@ return function(land, spot)
       position = ground(0, 0), layer = "Spawner",
       SphereCollider { radius = LAIR_RADIUS, trigger = true },
       ActivateEncounterObject { enemy1 = ref "Emberback" },
+      -- Killed once, it stays dead through saves and reloads of the tile, as the spawners' dead do.
+      GameObjectSerializer { id = "emberbacks_lair" },
+      RememberedDeath { character = ref "Emberback" },
       CombatTextSystemCustom {},
       instance "characters/emberback" { name = "Emberback", active = false, position = { -8, 0.05, 2 }, rotation = { 0, 150, 0 } },
     },

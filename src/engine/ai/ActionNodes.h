@@ -28,7 +28,7 @@ public:
 private:
     NodeResult OnExecute(AIRig& agent) override;
 
-    Name m_variable;
+    MemoryKey m_variable;
     Expression m_value;
 };
 
@@ -41,7 +41,7 @@ private:
     NodeResult OnExecute(AIRig& agent) override;
 
     Name m_sensor;
-    Name m_variable;
+    MemoryKey m_variable;
 };
 
 /// What the nodes that walk share. A speed holds for the node's steps only; unset values are the motor's.

@@ -32,6 +32,8 @@ struct Expression::Term {
         const Term* operands = nullptr;
         /// For a constant, which has no operands.
         const MemoryValue* constant;
+        /// For a variable, resolved when the expression was parsed.
+        MemoryKey key;
     };
     Name variable;
 };
@@ -45,7 +47,7 @@ MemoryValue ReadConstant(const Term& term, const AIRig&) {
 }
 
 MemoryValue ReadVariable(const Term& term, const AIRig& agent) {
-    return agent.Memory().Get(term.variable);
+    return agent.Memory().Get(term.key);
 }
 
 /// Numbers give a number. With a vector or an object on either side it works on positions, and a number scales.
@@ -194,7 +196,9 @@ const Term* Compile(const Parsed& root) {
         const Parsed& parsed = *order[i];
         Term& term = *new (terms + i) Term{parsed.evaluate};
         term.variable = parsed.variable;
-        if (parsed.evaluate == ReadConstant)
+        if (parsed.evaluate == ReadVariable)
+            term.key = MemoryKey(parsed.variable);
+        else if (parsed.evaluate == ReadConstant)
             term.constant = new (constant++) MemoryValue(parsed.constant);
         else
             term.operands = terms + nextOperand;
@@ -328,6 +332,10 @@ Expression Expression::FromContent(const Reader& reader) {
 
 Name Expression::VariableName() const {
     return m_root ? m_root->variable : Name();
+}
+
+MemoryKey Expression::VariableKey() const {
+    return m_root && m_root->evaluate == ReadVariable ? m_root->key : MemoryKey();
 }
 
 MemoryValue Expression::Evaluate(const AIRig& agent) const {

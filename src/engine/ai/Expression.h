@@ -23,6 +23,8 @@ public:
     bool IsSet() const { return m_root != nullptr; }
     /// The variable that it consists of, for use as an output; empty for any other expression.
     Name VariableName() const;
+    /// The same, resolved: the key to write an output under in a tick.
+    MemoryKey VariableKey() const;
 
     MemoryValue Evaluate(const AIRig& agent) const;
     bool IsTrue(const AIRig& agent) const { return Evaluate(agent).IsTrue(); }

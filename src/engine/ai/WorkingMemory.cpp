@@ -1,9 +1,11 @@
 #include "engine/ai/WorkingMemory.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_set>
 
 #include "engine/content/Fields.h"
+#include "engine/content/Reader.h"
 
 namespace Engine {
 
@@ -34,45 +36,95 @@ std::optional<Vec3> MemoryValue::AsPosition() const {
     return std::nullopt;
 }
 
-std::size_t WorkingMemory::SlotOf(std::uint64_t hash) const {
-    const std::size_t mask = m_slots.size() - 1;
-    std::size_t slot = (hash >> 32) & mask;
-    while (m_slots[slot] != FREE && m_hashes[m_slots[slot]] != hash) slot = (slot + 1) & mask;
-    return slot;
+namespace {
+
+/// Every key that has been named in the run, by index, and a table from names to them. It is open and at most half
+/// full, as the modules of a crowd look up their keys by name many times in every frame.
+class KeyRegistry {
+public:
+    static KeyRegistry& Get() {
+        static KeyRegistry registry;
+        return registry;
+    }
+
+    std::uint32_t IndexOf(Name name) {
+        ++m_lookups;
+        std::size_t slot = SlotOf(name.Hash());
+        if (m_slots[slot] == NONE) {
+            if (m_names.size() == 0xffff)
+                throw std::length_error("A run can have at most 65535 keys of working memory");
+            m_slots[slot] = static_cast<std::uint32_t>(m_names.size());
+            m_names.push_back(name);
+            if (2 * m_names.size() > m_slots.size()) Grow();
+        }
+        return m_slots[SlotOf(name.Hash())];
+    }
+
+    Name NameOf(std::uint32_t index) const { return m_names[index]; }
+    std::uint64_t Lookups() const { return m_lookups; }
+
+private:
+    static constexpr std::uint32_t NONE = 0xffffffff;
+
+    KeyRegistry() { IndexOf(Name()); }
+
+    std::size_t SlotOf(std::uint64_t hash) const {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t slot = (hash >> 32) & mask;
+        while (m_slots[slot] != NONE && m_names[m_slots[slot]].Hash() != hash) slot = (slot + 1) & mask;
+        return slot;
+    }
+
+    void Grow() {
+        m_slots.assign(2 * m_slots.size(), NONE);
+        for (std::size_t index = 0; index < m_names.size(); ++index)
+            m_slots[SlotOf(m_names[index].Hash())] = static_cast<std::uint32_t>(index);
+    }
+
+    std::vector<std::uint32_t> m_slots = std::vector<std::uint32_t>(256, NONE);
+    std::vector<Name> m_names;
+    std::uint64_t m_lookups = 0;
+};
+
 }
 
-bool WorkingMemory::Has(Name key) const {
-    return m_slots[SlotOf(key.Hash())] != FREE;
+MemoryKey::MemoryKey(Name name) : m_index(KeyRegistry::Get().IndexOf(name)) {}
+
+MemoryKey MemoryKey::FromContent(const Reader& reader) {
+    Name name;
+    Detail::ReadPlain(reader, name);
+    return MemoryKey(name);
 }
 
-const MemoryValue& WorkingMemory::Get(Name key) const {
+Name MemoryKey::GetName() const {
+    return KeyRegistry::Get().NameOf(m_index);
+}
+
+std::uint64_t MemoryKey::NameLookups() {
+    return KeyRegistry::Get().Lookups();
+}
+
+const MemoryValue& WorkingMemory::Get(MemoryKey key) const {
     static const MemoryValue nothing;
-    const Index index = m_slots[SlotOf(key.Hash())];
+    const Index index = SlotOf(key);
     return index == FREE ? nothing : m_values[index];
 }
 
-AspectList& WorkingMemory::EditAspects(Name key) {
+AspectList& WorkingMemory::EditAspects(MemoryKey key) {
     MemoryValue& value = Entry(key);
     if (!value.Is<AspectList>()) value = AspectList();
     return std::get<AspectList>(value);
 }
 
-MemoryValue& WorkingMemory::Entry(Name key) {
-    if (4 * m_values.size() >= 3 * m_slots.size()) Grow();
-    Index& index = m_slots[SlotOf(key.Hash())];
+MemoryValue& WorkingMemory::Entry(MemoryKey key) {
+    if (key.Index() >= m_slots.size()) m_slots.resize(std::max<std::size_t>(key.Index() + 1, 2 * m_slots.size()), FREE);
+    Index& index = m_slots[key.Index()];
     if (index == FREE) {
         if (m_values.size() == FREE) throw std::length_error("A working memory can hold at most 65535 keys");
         index = static_cast<Index>(m_values.size());
-        m_hashes.push_back(key.Hash());
         m_values.emplace_back();
     }
     return m_values[index];
-}
-
-void WorkingMemory::Grow() {
-    m_slots.assign(2 * m_slots.size(), FREE);
-    for (std::size_t index = 0; index < m_hashes.size(); ++index)
-        m_slots[SlotOf(m_hashes[index])] = static_cast<Index>(index);
 }
 
 namespace {

@@ -61,26 +61,59 @@ private:
     }
 };
 
+/// A key of working memory, resolved to its place once, so that an agent that reads or writes it looks nothing up by
+/// its name. A tree's keys are resolved when it loads; the default is the empty name's.
+class MemoryKey {
+public:
+    MemoryKey() = default;
+    /// Looks the name up, and gives it a place if it has none yet. For loading, not for ticks.
+    explicit MemoryKey(Name name);
+    static MemoryKey FromContent(const Reader& reader);
+
+    Name GetName() const;
+    std::uint32_t Index() const { return m_index; }
+    friend bool operator==(MemoryKey a, MemoryKey b) { return a.m_index == b.m_index; }
+
+    /// How often a name has been looked up in this run. A tick of a tree adds nothing to it.
+    static std::uint64_t NameLookups();
+
+private:
+    std::uint32_t m_index = 0;
+};
+
 /// An agent's store of values under case-sensitive keys, shared by its tree, its modules and the world around it.
+///
+/// Each operation takes a MemoryKey, or a Name that it looks up first.
 class WorkingMemory {
 public:
     /// As `Set("canPatrol", true)`, `Set("wanderAnchor", &object)` or `Set("opponent", {})`.
-    void Set(Name key, MemoryValue value) { Entry(key) = std::move(value); }
-    bool Has(Name key) const;
+    void Set(MemoryKey key, MemoryValue value) { Entry(key) = std::move(value); }
+    bool Has(MemoryKey key) const { return SlotOf(key) != FREE; }
     /// Nothing for a key that was never written. The reference lasts until a new key is written.
-    const MemoryValue& Get(Name key) const;
+    const MemoryValue& Get(MemoryKey key) const;
 
-    bool GetBool(Name key) const { return Get(key).AsBool(); }
-    int GetInt(Name key) const { return Get(key).AsInt(); }
-    float GetFloat(Name key) const { return Get(key).AsFloat(); }
-    Name GetText(Name key) const { return Get(key).AsText(); }
-    Vec3 GetVector(Name key) const { return Get(key).AsVector(); }
-    GameObject* GetObject(Name key) const { return Get(key).AsObject(); }
+    bool GetBool(MemoryKey key) const { return Get(key).AsBool(); }
+    int GetInt(MemoryKey key) const { return Get(key).AsInt(); }
+    float GetFloat(MemoryKey key) const { return Get(key).AsFloat(); }
+    Name GetText(MemoryKey key) const { return Get(key).AsText(); }
+    Vec3 GetVector(MemoryKey key) const { return Get(key).AsVector(); }
+    GameObject* GetObject(MemoryKey key) const { return Get(key).AsObject(); }
     /// Lasts until that same key is written again.
-    std::span<const DetectedAspect> GetAspects(Name key) const { return Get(key).AsAspects(); }
-
+    std::span<const DetectedAspect> GetAspects(MemoryKey key) const { return Get(key).AsAspects(); }
     /// The list under the key, to be refilled in place; an empty one replaces any other value.
-    AspectList& EditAspects(Name key);
+    AspectList& EditAspects(MemoryKey key);
+
+    void Set(Name key, MemoryValue value) { Set(MemoryKey(key), std::move(value)); }
+    bool Has(Name key) const { return Has(MemoryKey(key)); }
+    const MemoryValue& Get(Name key) const { return Get(MemoryKey(key)); }
+    bool GetBool(Name key) const { return GetBool(MemoryKey(key)); }
+    int GetInt(Name key) const { return GetInt(MemoryKey(key)); }
+    float GetFloat(Name key) const { return GetFloat(MemoryKey(key)); }
+    Name GetText(Name key) const { return GetText(MemoryKey(key)); }
+    Vec3 GetVector(Name key) const { return GetVector(MemoryKey(key)); }
+    GameObject* GetObject(Name key) const { return GetObject(MemoryKey(key)); }
+    std::span<const DetectedAspect> GetAspects(Name key) const { return GetAspects(MemoryKey(key)); }
+    AspectList& EditAspects(Name key) { return EditAspects(MemoryKey(key)); }
 
     /// The keys that something reads, against which authored memory is checked: the game declares those that its code
     /// reads, and an expression, once parsed, those that it names. They last for the run.
@@ -96,16 +129,13 @@ private:
     using Index = std::uint16_t;
     static constexpr Index FREE = 0xffff;
 
-    std::size_t SlotOf(std::uint64_t hash) const;
-    MemoryValue& Entry(Name key);
-    void Grow();
+    Index SlotOf(MemoryKey key) const { return key.Index() < m_slots.size() ? m_slots[key.Index()] : FREE; }
+    MemoryValue& Entry(MemoryKey key);
 
-    /// An open hash table of indices into the two lists below, at most three quarters full: a tree reads dozens of keys
-    /// in every tick, and small slots keep those lookups to a few cache lines. A longer probe reads more of the hashes,
-    /// which a tick reads most of anyway.
-    std::vector<Index> m_slots = std::vector<Index>(64, FREE);
-    /// The hash of each key, in the order in which they were first written.
-    std::vector<std::uint64_t> m_hashes;
+    /// By the key's index, where its value stands in the list below: FREE for one that was never written. The keys of a
+    /// run are few, so this takes two bytes for each.
+    std::vector<Index> m_slots;
+    /// In the order in which they were first written.
     std::vector<MemoryValue> m_values;
 };
 

@@ -21,6 +21,9 @@ private:
 
     std::vector<PendingBuild> m_pending;
     std::map<std::string, std::weak_ptr<const Ref<Mesh>>> m_meshes;
+    /// The figures last asked for, the latest first, and the scene that they were asked for in.
+    std::vector<std::shared_ptr<const Ref<Mesh>>> m_kept;
+    std::string m_keptScene;
 };
 
 }

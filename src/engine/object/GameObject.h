@@ -193,6 +193,8 @@ public:
         });
         m_moverHitsUnheard = !isHeard;
     }
+    /// Whether, when ForEachMoverHitListener last ran, none of its components took OnMoverHit, nor has one come since.
+    bool IsDeafToMoverHits() const { return m_moverHitsUnheard; }
 
     /// Calls every handler of the message on this one object, in component order, before returning.
     /// Inactive objects and disabled components get it too.

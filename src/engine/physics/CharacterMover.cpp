@@ -91,12 +91,27 @@ void CharacterMover::Move(Vec3 displacement) {
     MoveSolver& solver = world.moveSolver;
     const CollisionShape shape = MakeShape();
     const auto [radius, halfAxis] = std::get<CollisionShape::Capsule>(shape.form);
+    const ColliderFilter filter{world.LayersMetBy(Owner().Layer())};
+    const Bounds reach = ReachOf(shape.WorldBounds(), displacement, m_stepOffset);
+    Rest move{{shape.position - UP * halfAxis, 2.0f * halfAxis, radius},
+              displacement,
+              m_stepOffset,
+              m_slopeLimit,
+              filter.layers};
+
+    // Beside a mover that only presses down, another one that comes no nearer than touching makes no difference, so a
+    // crowd's comings and goings leave those among it at rest. At rest, the flags stay as the move that went nowhere
+    // left them. A move whose hits someone hears is always made.
+    const UprightCapsule* pressed = Flat(displacement) == Vec3(0.0f) ? &move.capsule : nullptr;
+    if (m_rest && Owner().IsDeafToMoverHits() && m_rest->IsSameMove(move) &&
+        world.SignatureOf(reach, filter, &Owner(), pressed) == m_rest->obstacles)
+        return;
+    m_rest.reset();
 
     solver.Obstacles().clear();
-    world.CollectObstacles(ReachOf(shape.WorldBounds(), displacement, m_stepOffset),
-                           {world.LayersMetBy(Owner().Layer())}, &Owner(), solver.Obstacles());
-    const MoveSolver::Result result = solver.Solve({shape.position - UP * halfAxis, 2.0f * halfAxis, radius},
-                                                   displacement, {m_stepOffset, std::cos(m_slopeLimit * DEG_TO_RAD)});
+    move.obstacles = world.CollectObstacles(reach, filter, &Owner(), solver.Obstacles(), pressed);
+    const MoveSolver::Result result =
+        solver.Solve(move.capsule, displacement, {m_stepOffset, std::cos(m_slopeLimit * DEG_TO_RAD)});
 
     m_isGrounded = result.isGrounded;
     const Vec3 walk = Flat(displacement);
@@ -105,6 +120,7 @@ void CharacterMover::Move(Vec3 displacement) {
     m_groundNormal = result.groundNormal;
     if (result.displacement != Vec3(0.0f)) Owner().SetPosition(Owner().Position() + result.displacement);
     HitList(solver.Contacts()).ReportTo(*this);
+    if (result.displacement == Vec3(0.0f)) m_rest = move;
 }
 
 void CharacterMover::MoveWithGravity(Vec3 displacement, float deltaTime) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/object/Layer.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Obstacle.h"
 
 namespace Engine {
 
@@ -52,6 +54,23 @@ public:
     void SetSlopeLimit(float degrees) { m_slopeLimit = degrees; }
 
 private:
+    /// A move that went nowhere, and what it started from. The same move again among the same colliders would go
+    /// nowhere too, so a mover at rest only looks whether anything near it has changed.
+    struct Rest {
+        UprightCapsule capsule;
+        Vec3 displacement{0.0f};
+        float stepOffset = 0.0f;
+        float slopeLimit = 0.0f;
+        LayerMask layers;
+        ObstacleSignature obstacles;
+
+        bool IsSameMove(const Rest& other) const {
+            return capsule.base == other.capsule.base && capsule.axisLength == other.capsule.axisLength &&
+                   capsule.radius == other.capsule.radius && displacement == other.displacement &&
+                   stepOffset == other.stepOffset && slopeLimit == other.slopeLimit && layers.bits == other.layers.bits;
+        }
+    };
+
     CollisionShape MakeShape() const override;
 
     float m_radius = 0.35f;
@@ -63,6 +82,7 @@ private:
     bool m_isBlocked = false;
     Vec3 m_groundNormal = UP;
     float m_fallSpeed = 0.0f;
+    std::optional<Rest> m_rest;
 };
 
 }

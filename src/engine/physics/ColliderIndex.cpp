@@ -66,6 +66,7 @@ void ColliderIndex::Refresh(ColliderProxy& proxy) {
     proxy.isTrigger = collider.IsTrigger();
     proxy.shape = proxy.CurrentShape();
     const Bounds before = std::exchange(proxy.bounds, proxy.shape.WorldBounds());
+    proxy.changedAt = ++m_changeCount;
     if (!std::exchange(proxy.hasMoved, true)) m_moved.push_back(&proxy);
 
     if (!proxy.isLinked) {

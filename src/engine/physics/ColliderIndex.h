@@ -48,6 +48,9 @@ public:
     std::span<ColliderProxy* const> Along(const Ray& ray, float maxDistance, float radius,
                                           const ColliderFilter& filter);
 
+    /// Counts the times that a collider was added or reshaped, which ColliderProxy::changedAt stamps.
+    std::uint64_t ChangeCount() const { return m_changeCount; }
+
     /// The colliders that were added or changed since the last ForgetMoves.
     const std::vector<ColliderProxy*>& Moved() const { return m_moved; }
     void ForgetMoves();
@@ -66,6 +69,7 @@ private:
     std::vector<ColliderProxy*> m_stale;
     std::vector<ColliderProxy*> m_moved;
     std::vector<ColliderProxy*> m_found;
+    std::uint64_t m_changeCount = 0;
 };
 
 }

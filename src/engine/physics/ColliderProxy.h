@@ -42,6 +42,8 @@ struct alignas(64) ColliderProxy {
     bool isLinked = false;
     CollisionShape shape;
     Bounds bounds;
+    /// The ColliderIndex's count of changes when this one was last added or reshaped.
+    std::uint64_t changedAt = 0;
 
     // Kept by the TriggerTracker.
     /// Where the trigger's next sweep starts; none after a teleport.

@@ -2,12 +2,22 @@
 
 #include "engine/math/Bounds.h"
 
+#include <cstdint>
 #include <optional>
 #include <variant>
 
 namespace Engine {
 
 class Collider;
+
+/// Which colliders reached into an area, and when the newest of them changed: two searches of an area that give the
+/// same one found the same colliders in the same shapes.
+struct ObstacleSignature {
+    std::uint64_t colliders = 0;
+    std::uint64_t newestChange = 0;
+
+    friend bool operator==(const ObstacleSignature&, const ObstacleSignature&) = default;
+};
 
 /// An upright capsule; a sphere when `axisLength` is 0.
 struct UprightCapsule {

@@ -23,10 +23,19 @@ public:
     void Step();
     LayerMask LayersMetBy(int layer);
     /// Appends the pieces of the colliders that reach into the area, but for those on or below `except`.
-    void CollectObstacles(const Bounds& area, const ColliderFilter& filter, const GameObject* except,
-                          std::vector<Obstacle>& obstacles);
+    /// Returns the signature of the colliders that it took them from. With `pressed`, a capsule that moves only up or
+    /// down, the movers that stand clear of it are left out of the signature, as they cannot meet it.
+    ObstacleSignature CollectObstacles(const Bounds& area, const ColliderFilter& filter, const GameObject* except,
+                                       std::vector<Obstacle>& obstacles, const UprightCapsule* pressed = nullptr);
+    /// The same signature, without collecting anything.
+    ObstacleSignature SignatureOf(const Bounds& area, const ColliderFilter& filter, const GameObject* except,
+                                  const UprightCapsule* pressed = nullptr);
 
 private:
+    template <class Visit>
+    ObstacleSignature VisitObstacles(const Bounds& area, const ColliderFilter& filter, const GameObject* except,
+                                     const UprightCapsule* pressed, Visit visit);
+
     std::optional<std::array<LayerMask, LAYER_COUNT>> m_matrix;
 };
 

@@ -16,6 +16,7 @@
 #include "game/world/saving/LoadProfilePrefsOnStart.h"
 #include "game/world/saving/PersistentComponents.h"
 #include "game/world/saving/PlayerDataCollector.h"
+#include "game/world/saving/RememberedDeath.h"
 #include "game/world/saving/RuntimeDataCollector.h"
 #include "game/world/saving/RuntimeObjectManager.h"
 #include "game/world/saving/SaveSnapshotCamera.h"
@@ -46,6 +47,7 @@ void RegisterWorld() {
     RegisterClasses<DungeonDoor, WorldMapGate, Portal, WaterVolume, PlatformDiveAnchor, PlatformMountAnchor>();
     RegisterClasses<DynamicCharacterSpawn, DynamicCharacterSpawnCustomScript, PersistentPosition, PersistentCollider,
                     PersistentContainer>();
+    RegisterClasses<RememberedDeath>();
     RegisterClasses<ChangeFogVisibility, Skyboxchangefog, MoveInRelativeDirection, FOceanController,
                     TerrainSectorMaterialEnforcer, CameraPan>();
     RegisterClasses<SceneCollection, Streamer, SceneSplitManager, StreamingEventHandler, ColliderStreamerManager,

@@ -205,6 +205,26 @@ TEST_F(BehaviourTreeTest, Expressions) {
     EXPECT_TRUE(Expression::Parse("goal + 1").VariableName().IsEmpty());
 }
 
+TEST_F(BehaviourTreeTest, ATreeLooksItsKeysUpWhenItLoadsAndNeverInATick) {
+    WorkingMemory& memory = SpawnAgent(R"(Sequence {
+        Assign { variable = "count", value = "count + step" },
+        Detect { sensor = "Eyes", variable = "seen" },
+        Check { condition = "count > 0 && !seen && !missing" },
+        Assign { variable = "passed", value = "passed + 1" } })",
+                                       "memory = { step = 2 }, sensors = { VisualSensor { name = 'Eyes' } }")
+                                .Memory();
+    const std::uint64_t lookups = MemoryKey::NameLookups();
+    Tick(5);
+    EXPECT_EQ(MemoryKey::NameLookups(), lookups);
+
+    // What the tree wrote under resolved keys reads the same by name, and the other way round.
+    EXPECT_EQ(memory.GetInt("count"), 10);
+    EXPECT_EQ(memory.GetInt(MemoryKey("passed")), 5);
+    memory.Set("step", 1);
+    Tick();
+    EXPECT_EQ(memory.GetInt(MemoryKey("count")), 11);
+}
+
 TEST_F(BehaviourTreeTest, ASensorSeesWhatIsInItsConeInRangeUnhiddenAndSwitchedOn) {
     AIRig& agent = SpawnAgent("Detect { sensor = 'Eyes', variable = 'seen' }", R"(sensors = { VisualSensor {
         name = "Eyes", range = 20, fieldOfView = 120, nearRange = 3, layers = { "Player" }, sightMask = { "Default" } } })");

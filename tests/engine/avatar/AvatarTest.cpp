@@ -1,5 +1,6 @@
 #include "engine/avatar/Avatar.h"
 
+#include "engine/object/Scenes.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "support/EngineTest.h"
@@ -61,8 +62,19 @@ TEST_F(AvatarTest, OverlaysAndShapeAreReadAtTheBuildAndEqualFiguresShareAMesh) {
     EXPECT_EQ(MeshOf(stout).Geometry().vertices[0].color, red);
     EXPECT_EQ(MeshOf(stout).Geometry().vertices[0].skin.weights[1], 0.25f);
 
+    // A figure that was taken away and comes back wears the mesh that it had; a new scene lets it go.
     const Ref<const Mesh> mesh = MeshOf(stout);
+    const FigureRecipe recipe = stout.Recipe();
     Destroy(stout.Owner());
+    Tick(2);
+    Avatar& back = MakeAvatar();
+    back.Recipe() = recipe;
+    back.Build();
+    Tick(2);
+    EXPECT_EQ(&MeshOf(back), mesh.Get());
+    Destroy(back.Owner());
+    Assets::AddSource("scenes/next", R"(return scene "Next" {})");
+    Scenes::Load("Next");
     Tick(2);
     EXPECT_FALSE(mesh);
 }

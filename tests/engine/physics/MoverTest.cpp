@@ -1,5 +1,7 @@
 #include "PhysicsTest.h"
 
+#include <functional>
+
 #include "engine/render/Terrain.h"
 
 using namespace Engine;
@@ -195,6 +197,46 @@ TEST_F(PhysicsTest, AMoverPassesThroughWhatItTakesUp) {
     crate.SetParent(&walker);
     mover.Move({0, 0, 3});
     EXPECT_NEAR(walker.Position().z, 4.15f, 0.05f);
+}
+
+TEST_F(PhysicsTest, AMoverAtRestFeelsWhatChangesBesideAndBelowIt) {
+    PlaceFloor();
+    GameObject& step = Place("position = { 9, 0.1, 0 }, BoxCollider { size = { 2, 0.2, 2 } }", "Step");
+    GameObject& other = Place("position = { 9, 0, 5 }, layer = 'Enemy', CharacterMover {}", "Other");
+    GameObject& walker = Place("layer = 'Enemy', CharacterMover {}", "Walker");
+    auto& mover = *walker.GetComponent<CharacterMover>();
+    const auto rest = [&] {
+        for (int frame = 0; frame < 30; ++frame) mover.MoveWithGravity({}, FRAME);
+    };
+    rest();
+
+    // Each change is made without moving the walker, which must notice it in its next moves.
+    const std::vector<std::pair<std::function<void()>, Vec3>> changes = {
+        {[&] {
+             step.SetPosition({0, 0.1f, 0});
+         },
+         {0, 0.2f, 0}},
+        {[&] { step.SetActive(false); }, {0, 0, 0}},
+        {[&] {
+             other.SetPosition({0.3f, 0, 0});
+         },
+         {-0.4f, 0, 0}},
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i].first();
+        rest();
+        EXPECT_THAT(walker.Position(), IsNear(changes[i].second, 0.02f)) << "change " << i;
+    }
+
+    // A neighbour that passes by without touching it leaves it where it is, and one that it tells of its hits hears
+    // of the floor in every move.
+    const Vec3 still = walker.Position();
+    other.SetPosition({0.5f, 0, 1});
+    rest();
+    EXPECT_EQ(walker.Position(), still);
+    const HitLog& log = walker.AddComponent<HitLog>();
+    rest();
+    EXPECT_EQ(std::ranges::count(log.names, "Floor"), 30);
 }
 
 struct Settler : Component {

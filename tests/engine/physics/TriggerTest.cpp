@@ -157,3 +157,16 @@ TEST_F(TriggerTest, AnOriginShiftCarriesASweepThatIsUnderWay) {
     shot.SetPosition(shot.Position() + Vec3(1, 0, 0));
     EXPECT_THAT(Step(), ElementsAre("+Wall"));
 }
+
+TEST_F(TriggerTest, ABiteArmedOverABodyAtRestEntersIt) {
+    Place("position = { 0, 0, 0.5 }, layer = 'Hitbox', CapsuleCollider { radius = 0.3 }", "Hero");
+    PlaceTrigger("layer = 'Weapon', SphereCollider { radius = 0.6, trigger = true, enabled = false }");
+    EXPECT_THAT(Step(), IsEmpty());
+    for (int bite = 0; bite < 3; ++bite) {
+        m_trigger->SetEnabled(true);
+        EXPECT_THAT(Step(), ElementsAre("+Hero")) << "bite " << bite;
+        m_trigger->SetEnabled(false);
+        EXPECT_THAT(Step(), IsEmpty());
+        Step();
+    }
+}

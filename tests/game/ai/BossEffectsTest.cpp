@@ -130,5 +130,34 @@ TEST_F(BossEffectsTest, ASpawnedCreatureWakesTwoSecondsAfterItComes) {
     EXPECT_TRUE(cub()->IsNavigationAgentEnabled());
 }
 
+TEST_F(BossEffectsTest, ABeastComesBackWholeAndOneNotYetComeWhenTheHeroLeftCountsAsDead) {
+    Assets::AddSource("characters/test_cub", R"(return object "Cub" {
+        GenericCharacter { stats = { maxHealth = 41 } }, CreatureBrain {} })");
+    Spawn(R"(return object "Glade" {
+        object "Walker" { tag = "Player", layer = "Player", position = { 100, 0, 0 },
+          CharacterMover { radius = 0.4, height = 1.8, center = { 0, 0.9, 0 } } },
+        require("lib/spawns").spawner { id = "cubs", creatures = true, spawn = 10, despawn = 20,
+          { "test_cub", name = "Wounded", respawn = "Never" },
+          { "test_cub", name = "Late", respawn = "Never" },
+          { "test_cub", name = "Often", respawn = "EveryTime" } },
+      })");
+    Tick();
+    GameObject& walker = *Scenes::FindObject("Walker");
+    auto& spawner = *Scenes::Find<DynamicCharacterSpawnCustomScript>();
+    walker.SetPosition({});
+    Tick();
+    ASSERT_NE(spawner.CharacterOf(0), nullptr);
+    ASSERT_EQ(spawner.CharacterOf(1), nullptr) << "one a frame";
+    spawner.CharacterOf(0)->SetHealth(1);
+    walker.SetPosition({100, 0, 0});
+    Tick();
+    walker.SetPosition({});
+    Tick(4);
+    ASSERT_NE(spawner.CharacterOf(0), nullptr);
+    EXPECT_EQ(spawner.CharacterOf(0)->Health(), 41) << "the kept health only says whether it comes";
+    EXPECT_EQ(spawner.CharacterOf(1), nullptr) << "it never came, so it died, and never comes back";
+    EXPECT_NE(spawner.CharacterOf(2), nullptr);
+}
+
 }
 }

@@ -26,7 +26,7 @@ NodeResult ChooseDestination::OnExecute(AIRig& agent) {
     const std::optional<Vec3> candidate = Propose(agent, Radius.Evaluate(agent).AsFloat());
     const bool isUsable = candidate && agent.IsOnNavigationMesh(*candidate);
     if (isUsable || m_staysOnFailure)
-        agent.Memory().Set(Destination.VariableName(), isUsable ? *candidate : agent.Body().Position());
+        agent.Memory().Set(Destination.VariableKey(), isUsable ? *candidate : agent.Body().Position());
     return ResultOf(isUsable);
 }
 
@@ -73,7 +73,7 @@ void VacateFlankingSlot::Describe(Type<VacateFlankingSlot>& type) {
 NodeResult VacateFlankingSlot::OnExecute(AIRig& agent) {
     if (AttackHarness* harness = HarnessOf(Opponent, agent)) {
         harness->VacateFlankingSlot(FlankingSlot.Evaluate(agent).AsInt());
-        agent.Memory().Set(FlankingSlot.VariableName(), -1);
+        agent.Memory().Set(FlankingSlot.VariableKey(), -1);
     }
     return NodeResult::Success;
 }
@@ -94,7 +94,7 @@ NodeResult OccupyFlankingSlot::OnExecute(AIRig& agent) {
     const bool hasSlot = harness->OccupyClockwiseFlankingSlot(agent, slot, RequireLineOfSight.IsTrue(agent),
                                                               eyes ? eyes->SightMask() : LayerMask());
 
-    agent.Memory().Set(FlankingSlot.VariableName(), slot);
+    agent.Memory().Set(FlankingSlot.VariableKey(), slot);
     if (hasSlot) agent.Memory().Set(AIKey::FLANKING_SLOT_POSITION, harness->GetFlankingSlotPosition(slot));
     return ResultOf(hasSlot);
 }

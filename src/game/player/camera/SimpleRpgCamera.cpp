@@ -28,6 +28,10 @@ constexpr float AIM_TARGET_REACH = 4.0f;
 constexpr float OPAQUE_ENOUGH = 0.995f;
 /// How far the lens may rise over the hero, in degrees of pitch, where there is no room behind him.
 constexpr std::array RISE_STEPS = {15.0f, 30.0f, 45.0f, 60.0f};
+/// Metres a second below which the hero counts as standing still.
+constexpr float STILL_SPEED = 0.3f;
+/// How far it may swing round, in degrees of yaw to either side, where rising gives it no room.
+constexpr std::array SWING_STEPS = {20.0f, 40.0f, 60.0f, 80.0f, 100.0f, 130.0f, 160.0f};
 /// Nearer than this the hero's head and shoulders fill the picture.
 constexpr float ROOM_BEHIND = 1.0f;
 
@@ -337,27 +341,61 @@ Vec3 SimpleRpgCamera::PullInBeforeScenery(Vec3 center, Vec3 pivot, float wanted,
     }
 
     // With a tent or a wall right behind the hero, the lens would end in his head. Then it rises over him, by as little
-    // as gives it room, and comes down again once there is room at its own height.
-    const auto raised = [&](float rise) {
-        return Euler(std::min(m_inputRotation.y + rise, std::max(maxAngle, m_inputRotation.y)), m_inputRotation.x,
-                     0.0f);
+    // as gives it room, and comes down again once there is room at its own height. Where a low ceiling leaves no room
+    // above him either, as in a corridor that he faces the wall of, it swings round by as little as shows him, along
+    // the corridor; under a deck that covers every side it does neither.
+    const auto placedAt = [&](float rise, float swing) {
+        return Euler(std::min(m_inputRotation.y + rise, std::max(maxAngle, m_inputRotation.y)),
+                     m_inputRotation.x + swing, 0.0f);
     };
     const float room = std::min(std::max(fadeDistance, ROOM_BEHIND), wanted);
-    float rise = 0.0f;
-    if (OpenDistance(pivot, m_rotation, wanted) < room) {
-        float best = 0.0f;
+    const bool isStill = Distance(head, m_lastHead) <= STILL_SPEED * TimeManager::DeltaTime();
+    m_lastHead = head;
+    struct Way {
+        float open = 0.0f;
+        float rise = 0.0f;
+        float swing = 0.0f;
+    };
+    const auto findWay = [&](Vec3 from) {
+        Way way{OpenDistance(from, m_rotation, wanted)};
+        if (way.open >= room) return way;
+        way.open = 0.0f;
         for (const float step : RISE_STEPS) {
-            const float open = OpenDistance(pivot, raised(step), wanted);
-            if (open > best + CLEARANCE) {
-                best = open;
-                rise = step;
-            }
-            if (open >= room) break;
+            const float open = OpenDistance(from, placedAt(step, 0.0f), wanted);
+            if (open > way.open + CLEARANCE) way = {open, step, 0.0f};
+            if (open >= room) return way;
+        }
+        // The hero walks and swims the way the camera looks, so it swings only round one who stands still, or the two
+        // would chase each other round. The side that it swung to last comes first, so that it does not flip between
+        // two equal ways out.
+        const float side = m_swing < 0.0f ? -1.0f : 1.0f;
+        for (std::size_t i = 0; isStill && i < 2 * SWING_STEPS.size(); ++i) {
+            const float step = SWING_STEPS[i / 2] * (i % 2 == 0 ? side : -side);
+            const float open = OpenDistance(from, placedAt(0.0f, step), wanted);
+            if (open >= room) return Way{open, 0.0f, step};
+        }
+        return way;
+    };
+    Way way = findWay(pivot);
+    // Beside a doorway's jamb the sideways offset can leave no way out at all; above the hero's head there may be one.
+    if (way.open < room && pivot != center) {
+        if (const Way central = findWay(center); central.open > way.open + CLEARANCE) {
+            way = central;
+            pivot = center;
         }
     }
-    m_rise = Lerp(m_rise, rise, TimeManager::DeltaTime() * zoomSmoothing);
-    placed = m_rise < 0.5f ? m_rotation : raised(m_rise);
-    distance = OpenDistance(pivot, placed, distance);
+    const float rise = way.rise;
+    const float swing = way.swing;
+    const float easing = TimeManager::DeltaTime() * zoomSmoothing;
+    m_rise = Lerp(m_rise, rise, easing);
+    m_swing = Lerp(m_swing, swing, easing);
+    placed = m_rise < 0.5f && std::abs(m_swing) < 0.5f ? m_rotation : placedAt(m_rise, m_swing);
+    // It comes in at once and eases out, but where the hero is hidden from a stretch of the way out, as behind a jamb,
+    // it passes that stretch at once rather than staying in front of it.
+    const float open = OpenDistance(pivot, placed, wanted);
+    const float eased = std::min(distance, open);
+    const float free = OpenDistance(pivot, placed, eased);
+    distance = free < eased - CLEARANCE ? open : free;
     return pivot;
 }
 

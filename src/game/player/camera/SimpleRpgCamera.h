@@ -139,7 +139,9 @@ private:
     Quat m_rotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vec2 m_inputRotation{0.0f};
     Vec2 m_targetOffset{0.0f};
-    float m_rise = 0.0f;  ///< Degrees that the lens is raised over the hero in a tight place, eased like the distance.
+    float m_rise = 0.0f;   ///< Degrees that the lens is raised over the hero in a tight place, eased like the distance.
+    float m_swing = 0.0f;  ///< Degrees that it is swung round him where rising is not enough, eased the same way.
+    Vec3 m_lastHead{0.0f};  ///< Where the point that it orbits was in the last late step.
     bool m_controllable = true;
     int m_currentPreset = -1;
 };

@@ -161,8 +161,8 @@ void DynamicCharacterSpawn::DespawnCharacters() {
         Character* character = m_characters[i];
         if (!character) {
             // An empty slot is a death only when nothing is left of the entry: one that the spawning routine has not
-            // reached yet keeps its health.
-            if (entry.health <= 0) {
+            // reached yet keeps its health, where wounds are kept.
+            if (entry.health <= 0 || !KeepsWounds()) {
                 entry.health = 0;
                 entry.normalizedHealth = 0.0f;
                 entry.isPositionSaved = false;
@@ -198,7 +198,7 @@ Character* DynamicCharacterSpawn::SpawnCharacter(int index) {
         Destroy(body);
         return nullptr;
     }
-    character->SetHealth(entry.health);
+    if (KeepsWounds()) character->SetHealth(entry.health);
     character->HealthDepleted.Add(this, &DynamicCharacterSpawn::HandleCharacterDead);
     m_characters[index] = character;
     BriefAgent(entry, body);

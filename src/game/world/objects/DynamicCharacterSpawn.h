@@ -67,6 +67,10 @@ public:
 protected:
     /// Right after a character of an entry has been made and placed.
     virtual void OnCharacterSpawned(Character& /*character*/) {}
+    /// Whether a character comes back with the health its entry kept, and an entry that the spawning had not reached
+    /// when the player left keeps its health. Otherwise a character comes with its template's health (the kept health
+    /// only decides whether it comes at all), and every entry without a character at the despawn counts as dead.
+    virtual bool KeepsWounds() const { return true; }
 
 private:
     void OnCreate() override;

@@ -14,6 +14,11 @@ void LockedDoorSaveData::Members(Archive& archive) {
     ComponentStorage::Members(archive);
 }
 
+void RememberedDeathSaveData::Members(Archive& archive) {
+    archive.Member("isDead", isDead);
+    ComponentStorage::Members(archive);
+}
+
 void CompanionSaveData::Members(Archive& archive) {
     archive.Member("isFollowing", isFollowing);
     ComponentStorage::Members(archive);

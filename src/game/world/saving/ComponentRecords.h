@@ -15,6 +15,12 @@ struct LockedDoorSaveData final : ComponentStorage {
     void Members(Archive& archive) override;
 };
 
+struct RememberedDeathSaveData final : ComponentStorage {
+    bool isDead = false;
+
+    void Members(Archive& archive) override;
+};
+
 /// Whether a companion was in the hero's party. Where it stood is its object's pose.
 struct CompanionSaveData final : ComponentStorage {
     bool isFollowing = false;

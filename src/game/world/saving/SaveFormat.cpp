@@ -56,6 +56,7 @@ void ListScenes(RecordCatalogue& list) {
     list.AddClass<ComponentStorage>(Saving("ComponentStorage"));
     list.AddClass<LockedDoorSaveData, ComponentStorage>(Saving("LockedDoorSaveData"));
     list.AddClass<DynamicCharacterSpawnSaveData, ComponentStorage>(Saving("DynamicCharacterSpawnSaveData"));
+    list.AddClass<RememberedDeathSaveData, ComponentStorage>(Saving("RememberedDeathSaveData"));
     list.AddClass<CompanionSaveData, ComponentStorage>(Saving("CompanionSaveData"));
     list.AddClass<ItemContainerSaveData, ComponentStorage>(Saving("ItemContainerSaveData"));
     list.AddClass<ItemShopSaveData, ComponentStorage>(Saving("ItemShopSaveData"));

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/Common.h"
+#include "game/core/persistence/ISavableComponent.h"
+
+namespace Velmorian {
+
+/// Keeps a character that belongs to the scene itself (a boss in its lair, not one a spawner makes) dead once it has
+/// been killed, so that a load or a reload of its tile neither raises it again nor pays its experience twice. It sits
+/// on an object that outlives the character, as the character's own body is removed once it has dissolved; its object
+/// needs a GameObjectSerializer.
+class RememberedDeath final : public Component, public ISavableComponent {
+public:
+    static void Describe(Type<RememberedDeath>& type);
+
+    /// The character is dead, or gone with its body.
+    bool IsDead() const;
+
+    std::shared_ptr<ComponentStorage> Save(SavePass savePass) override;
+    /// A record of a death removes the character at once.
+    void Load(const ComponentStorage& storage) override;
+
+private:
+    Ref<GameObject> m_character;  ///< carries a Character
+    bool m_isDead = false;
+};
+
+}
