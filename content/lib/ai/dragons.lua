@@ -60,7 +60,7 @@ return function(spec)
       particleEffectSockets = { ref "LeftFrontFoot", ref "RightFrontFoot", ref "LeftHindFoot", ref "RightHindFoot" },
       particleEffects = { ref "Dust FL", ref "Dust FR", ref "Dust BL", ref "Dust BR" },
     },
-    AttackHarness { attackSlots = ring(6, 4.8), flankingSlots = ring(10, 10) },
+    AttackHarness { attackSlots = ring(6, 2.6), flankingSlots = ring(10, 10) },
     loot.drops(spec.drops),
     fighter.parts { height = 4, hitbox = false, dissolve = "Disable" },
     fighter.hitbox { height = 3.4, radius = 1.5, length = 8 },

@@ -52,6 +52,22 @@ TEST_F(MeleeEnemyTest, EngagesOnSightAndStaysAlertAfterLosingItsTargetUntilTheSe
     EXPECT_TRUE(m_bandit.GetAnimator().GetBool("EnterExploration"));
 }
 
+TEST_F(MeleeEnemyTest, ItsReachIsMeasuredToTheEdgeOfAnOpponentBroaderThanItself) {
+    auto* mover = m_hero.body.GetComponent<CharacterMover>();
+    if (!mover) mover = &m_hero.body.AddComponent<CharacterMover>();
+    const float own = m_bandit.body.GetComponent<CharacterMover>()->Radius();
+    struct Case {
+        float radius, distance;
+    };
+    // Three metres apart: a beast as broad as the dragon is within a sword's reach; a slighter man is not nearer.
+    for (const Case& each : {Case{1.5f, 3.0f - (1.5f - own)}, Case{own, 3.0f}, Case{0.2f, 3.0f}}) {
+        mover->SetRadius(each.radius);
+        m_bandit.Sees({m_hero});
+        Tick();
+        EXPECT_FLOAT_EQ(m_bandit.Memory().GetFloat("distanceToOpponent"), each.distance) << each.radius;
+    }
+}
+
 TEST_F(MeleeEnemyTest, AnAlertStartsTheFightOnceAndOutlastsTheEnemiesUntilItIsCalledOff) {
     auto& combat = dynamic_cast<AICombatController&>(m_bandit.Combat());
     std::string events;

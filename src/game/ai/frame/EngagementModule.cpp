@@ -11,6 +11,13 @@
 
 namespace Velmorian {
 
+float EngagementModule::ExtraBulk(const GameObject& self, const GameObject& opponent) {
+    const CharacterMover* theirs = opponent.GetComponent<CharacterMover>();
+    if (!theirs) return 0.0f;
+    const CharacterMover* own = self.GetComponent<CharacterMover>();
+    return std::max(0.0f, theirs->Radius() - (own ? own->Radius() : 0.0f));
+}
+
 bool EngagementModule::IsDead() const {
     return !m_character || m_character->Health() <= 0;
 }
@@ -104,7 +111,8 @@ void EngagementModule::PublishOpponent() const {
         return;
     }
     const Vec3 position = Body().Position();
-    memory.Set(AIKey::DISTANCE_TO_OPPONENT, CalculateDistanceToTarget(position, m_opponent->Position()));
+    memory.Set(AIKey::DISTANCE_TO_OPPONENT,
+               CalculateDistanceToTarget(position, m_opponent->Position()) - ExtraBulk(Body(), *m_opponent));
     memory.Set(AIKey::DISTANCE_TO_FLANKING_SLOT,
                CalculateDistanceToTarget(position, memory.GetVector(AIKey::FLANKING_SLOT_POSITION)));
     memory.Set(AIKey::LAST_KNOWN_OPPONENT_POSITION, m_opponent->Position());

@@ -30,6 +30,9 @@ public:
     bool OnRegisterOpponent(Character* opponent);
     void OnUnregisterOpponent(Character* opponent);
 
+    /// How much thicker the opponent's body is than this fighter's own. "distanceToOpponent" leaves it out, so that a
+    /// reach that suits a man's body also reaches a beast as broad as the dragon.
+    static float ExtraBulk(const GameObject& self, const GameObject& opponent);
     /// Seen from above.
     static float CalculateDistanceToTarget(Vec3 self, Vec3 target) { return Length(Flat(target - self)); }
 
