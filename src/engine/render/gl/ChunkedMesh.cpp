@@ -70,11 +70,11 @@ void ChunkedMesh::Draw(Device& device, const View& view, float maxDistance, Vec3
 void ChunkedMesh::DrawFinestChunks(Device& device, int first, int count, Vec3 offset) const {
     if (count <= 0) return;
     device.SetPose(Pose{offset}.Matrix());
-    device.Draw(m_mesh, {m_starts[size_t(first * m_parts)], FinestVertexCount(first, first + count)});
+    device.Draw(m_mesh, {m_starts[size_t(first) * size_t(m_parts)], FinestVertexCount(first, first + count)});
 }
 
 int ChunkedMesh::FinestVertexCount(int first, int end) const {
-    return m_starts[size_t(end * m_parts)] - m_starts[size_t(first * m_parts)];
+    return m_starts[size_t(end) * size_t(m_parts)] - m_starts[size_t(first) * size_t(m_parts)];
 }
 
 }
