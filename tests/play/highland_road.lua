@@ -8,20 +8,7 @@ local village, world = require "support/village", require "support/world"
 
 local LETTER, GATE, ROAD, FORT = "The Reeve's Letter", "Beyond the High Pass", "The Road to Aldmere", "The Bandit Fort"
 
-local function offset() return world_offset() or { x = 0, z = 0 } end
 
---- Jumps across the highlands in strides that let the tiles on the way load, to a true place.
-local function stride_to(x, z)
-  for _ = 1, 12 do
-    local here = truly(hero())
-    local dx, dz = x - here.x, z - here.z
-    local left = math.sqrt(dx * dx + dz * dz)
-    if left < 1 then return end
-    local part = math.min(1, 300 / left)
-    teleport(here.x + dx * part + offset().x, here.z + dz * part + offset().z)
-    wait(1.5)
-  end
-end
 
 local function arrive(scene_name)
   wait_for_scene()
@@ -37,7 +24,7 @@ end
 --- Talks to a townsperson from the side of Aldmere's square, by the interact key.
 local function talk(name)
   local person = village.find(name)
-  local square = { x = 260 + offset().x, z = 1020 + offset().z }
+  local square = { x = 260 + world.offset().x, z = 1020 + world.offset().z }
   local dx, dz = square.x - person.x, square.z - person.z
   local length = math.sqrt(dx * dx + dz * dz)
   teleport(person.x + dx / length * 1.8, person.z + dz / length * 1.8)

@@ -19,19 +19,9 @@ local SCENES = {
 }
 local VIEWS = 8
 
-local function offset() return world_offset() or { x = 0, z = 0 } end
-
 --- Goes to a true place in strides that let the tiles on the way load, then waits for the rest.
 local function go(x, z)
-  for _ = 1, 12 do
-    local here = truly(hero())
-    local dx, dz = x - here.x, z - here.z
-    local left = math.sqrt(dx * dx + dz * dz)
-    if left < 1 then break end
-    local part = math.min(1, 300 / left)
-    teleport(here.x + dx * part + offset().x, here.z + dz * part + offset().z)
-    wait(1.5)
-  end
+  stride_to(x, z)
   wait(2)
 end
 

@@ -15,18 +15,8 @@ end
 --- Where the streamed world's origin has moved to; none outside one.
 function world.offset() return world_offset() or { x = 0, z = 0 } end
 
---- Jumps across the streamed world to a true place, in strides that let the tiles on the way load.
-function world.go(x, z)
-  for _ = 1, 12 do
-    local here = truly(hero())
-    local dx, dz = x - here.x, z - here.z
-    local left = math.sqrt(dx * dx + dz * dz)
-    if left < 1 then return end
-    local part = math.min(1, 300 / left)
-    teleport(here.x + dx * part + world.offset().x, here.z + dz * part + world.offset().z)
-    wait(1.5)
-  end
-end
+--- Jumps across the streamed world to a true place (the driver's `stride_to`).
+world.go = stride_to
 
 --- Removes the beasts with minds of their own that have come out since, as the hero passes their lairs.
 function world.clear_beasts()

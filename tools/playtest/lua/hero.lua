@@ -133,6 +133,20 @@ function truly(thing)
   return { x = thing.x - offset.x, y = thing.y, z = thing.z - offset.z }
 end
 
+-- Jumps across a streamed world to a true place, in strides of 300 m that let the tiles on the way load.
+function stride_to(x, z)
+  for _ = 1, 12 do
+    local here = truly(hero())
+    local dx, dz = x - here.x, z - here.z
+    local left = math.sqrt(dx * dx + dz * dz)
+    if left < 1 then return end
+    local part = math.min(1, 300 / left)
+    local offset = world_offset() or { x = 0, z = 0 }
+    teleport(here.x + dx * part + offset.x, here.z + dz * part + offset.z)
+    wait(1.5)
+  end
+end
+
 -- Calls the horse, which must be equipped, gets into the saddle from its right and sets off at a gallop.
 function ride_off()
   use "SummonHorse"

@@ -2,8 +2,7 @@
 
 #include "engine/ai/CreatureAI.h"
 #include "engine/animation/Animator.h"
-
-#include <algorithm>
+#include "game/ai/frame/SlowDown.h"
 
 namespace Velmorian {
 namespace {
@@ -52,7 +51,7 @@ void StatusEffectCreatureAI::OnStunEnd() {
 }
 
 bool StatusEffectCreatureAI::OnSlowDownBegin(Character* /*attacker*/, int percentage) {
-    const float share = static_cast<float>(std::clamp(100 - percentage, 0, 100)) / 100.0f;
+    const float share = SlowedPace(percentage);
     if (m_animator) m_animator->SetSpeed(share);
     if (m_creatureAI) m_creatureAI->SetRunSpeed(share * m_startSpeed);
     return true;

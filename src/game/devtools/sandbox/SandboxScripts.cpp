@@ -5,6 +5,7 @@
 #include "engine/object/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
+#include "game/ai/frame/SlowDown.h"
 #include "game/combat/hits/PlayerCombatController.h"
 #include "game/core/characters/Character.h"
 #include "game/core/characters/CharacterStats.h"
@@ -145,7 +146,7 @@ void TrainingDummy::OnStunEnd() {
 }
 
 bool TrainingDummy::OnSlowDownBegin(Character*, int percentage) {
-    if (m_animator) m_animator->SetSpeed(float(std::clamp(100 - percentage, 0, 100)) / 100.0f);
+    if (m_animator) m_animator->SetSpeed(SlowedPace(percentage));
     return true;
 }
 
