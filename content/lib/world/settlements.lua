@@ -79,6 +79,17 @@ local function hide(random)
   })
 end
 
+-- A ford's marker: a tall pole with a band of paint and a rope's end, seen above the water where the road goes in.
+local FORD_POLE = prop.new("Ford Pole", {
+  shapes = {
+    S.cylinder { position = { 0, -0.6, 0 }, radius = 0.13, top = 0.1, height = 4.4, sides = 5, color = P.bark },
+    S.cylinder { position = { 0, 2.6, 0 }, radius = 0.14, height = 0.5, sides = 5, color = P.red },
+    S.cylinder { position = { 0, 3.3, 0 }, radius = 0.14, height = 0.3, sides = 5, color = P.bone },
+    S.torus { position = { 0, 1.6, 0 }, radius = 0.16, thickness = 0.07, sides = 6, color = P.straw },
+  },
+  prop.post(0.14, 3.6),
+})
+
 local BUILD = {}
 
 --- A square with a well and stalls, houses facing it, and lamps between them.
@@ -134,6 +145,73 @@ function BUILD.Fort(land, spot, open, random)
   end
   things[#things + 1] = land.place("props/camp/weapon_rack", toward(spot, gate + 150, 11), gate + 330)
   things[#things + 1] = land.place("props/goods/crates", toward(spot, gate + 215, 14.5), gate + 35)
+  return things
+end
+
+--- Where a road from the place first wades into the river within 80 m of it, and where it climbs out, in the tile's own
+--- frame; nothing when no road does.
+local function crossing(spot, offset)
+  local from = { spot[1] + offset[1], spot[2] + offset[2] }
+  for _, road in ipairs(world.roads) do
+    for i, point in ipairs(road) do
+      if landscape.distance(point, from) < 1 then
+        local ahead, behind = {}, {}
+        for k = i, #road do ahead[#ahead + 1] = road[k] end
+        for k = i, 1, -1 do behind[#behind + 1] = road[k] end
+        for _, way in ipairs { ahead, behind } do
+          local wet
+          for _, at in ipairs(#way > 1 and landscape.curve(way, 1) or {}) do
+            if landscape.distance(at, from) > 80 and not wet then break end
+            local deep = world.from_river(at[1], at[2]) < 21
+            if deep and not wet then wet = at end
+            if wet and not deep then return { wet[1] - offset[1], wet[2] - offset[2] }, { at[1] - offset[1], at[2] - offset[2] } end
+          end
+        end
+      end
+    end
+  end
+end
+
+--- A thing that `land.place` gave, raised or lowered to stand at `y`.
+local function afloat(thing, y)
+  if thing then thing.position[2] = y end
+  return thing
+end
+
+--- Osric's cottage above the bank, his boat drawn up below it, reeds along the water, and where the road wades across,
+--- tall poles on either bank and a line of flat stones between them for those on foot.
+function BUILD.Ford(land, spot, open, random, seed, offset)
+  local things = {}
+  local turns = headings(random, open, 6, 30)
+  local home = toward(spot, turns[1] or 150, 24)
+  land.level(home, 5, 3)
+  things[#things + 1] = land.place(houses.new { seed = seed * 10, width = 6.5, depth = 5, roof = P.straw, paint = P.blue }, home, (turns[1] or 150) + 180, 6)
+  things[#things + 1] = land.place("props/goods/woodpile", toward(home, (turns[1] or 150) + 90, 5), (turns[1] or 150) + 90)
+  local wet, dry = crossing(spot, offset)
+  if wet then
+    local heading = landscape.heading(wet, dry)
+    for _, bank in ipairs { wet, dry } do
+      for _, side in ipairs { -1, 1 } do
+        things[#things + 1] = land.place(FORD_POLE, toward(bank, heading + side * 90, 3.6), random(0, 360), 1)
+      end
+    end
+    local length = landscape.distance(wet, dry)
+    for i = 1, math.floor(length / 1.7) do
+      local at = toward(toward(wet, heading, i * 1.7), heading + 90, 1.6 + random(-0.3, 0.3))
+      local stone = object "Stepping Stone" {
+        static = true,
+        MeshRenderer { mesh = S.mesh { S.cylinder { radius = random(0.5, 0.65), top = 0.4, height = 1.58, sides = 6, rough = 0.06, seed = i, color = P.mix(P.stone, P.moss, random(0, 0.3)) } } },
+      }
+      things[#things + 1] = afloat(land.place(stone, at, random(0, 360)), world.WATER_LEVEL - 1.4)
+    end
+    -- The boat lies afloat at the water's edge, its bow on the sand.
+    local shore = toward(toward(wet, heading + 90, 8), heading + 180, 2)
+    things[#things + 1] = afloat(land.place("props/lakeside/boat", shore, heading + 160), math.max(land.height(shore), world.WATER_LEVEL - 0.1))
+    for i = 1, 5 do
+      local bank = i % 2 == 0 and dry or wet
+      things[#things + 1] = land.place(nature.reeds(random), toward(bank, heading + (i % 2 * 2 - 1) * random(100, 150), random(8, 16)), random(0, 360))
+    end
+  end
   return things
 end
 
@@ -216,7 +294,7 @@ function settlements.build(name, land, spot, place, seed, half)
   local build = BUILD[name]
   if not build then return {} end
   local offset = { place[1] - spot[1], place[2] - spot[2] }
-  return build(on_tile(land, offset, half), spot, open_headings(place), rng(seed * 7919 + 17), seed)
+  return build(on_tile(land, offset, half), spot, open_headings(place), rng(seed * 7919 + 17), seed, offset)
 end
 
 return settlements

@@ -3,32 +3,25 @@
 --
 --   return require "lib/world/tile" (-2, 5)     -- content/scenes/highlands_x-2_z5.lua
 
-local P, S, prop = require "lib/palette", require "lib/shapes", require "lib/scenery/prop"
-local landscape, nature, masonry = require "lib/scenery/landscape", require "lib/scenery/nature", require "lib/scenery/masonry"
+local P = require "lib/palette"
+local landscape, nature = require "lib/scenery/landscape", require "lib/scenery/nature"
 local at, world = require "lib/world/places", require "lib/world/land"
 local settlements, signpost = require "lib/world/settlements", require "lib/scenery/signpost"
+local landmarks = require "lib/world/landmarks"
 
 local HALF, CELL = at.TILE / 2, 5
 local WATER_LEVEL = world.WATER_LEVEL
 
 --- What marks each place from afar, and what the signposts on the way there call it.
 local PLACES = {
-  { at = at.ford, name = "Ford", title = "The Ford", tower = 14 },
-  { at = at.forest, name = "Forest", title = "Greywood", tower = 18 },
-  { at = at.town, name = "Town", title = "Market of Aldmere", tower = 26 },
-  { at = at.fort, name = "Fort", title = "Bandit Fort", tower = 22 },
-  { at = at.hunting, name = "Hunting", title = "Hunting Grounds", tower = 16 },
-  { at = at.beast, name = "Beast", title = "Beast's Lair", tower = 18 },
-  { at = at.dragon, name = "Dragon", title = "Dragon's Lair", tower = 30 },
+  { at = at.ford, name = "Ford", title = "The Ford" },
+  { at = at.forest, name = "Forest", title = "Greywood" },
+  { at = at.town, name = "Town", title = "Market of Aldmere" },
+  { at = at.fort, name = "Fort", title = "Bandit Fort" },
+  { at = at.hunting, name = "Hunting", title = "Hunting Grounds" },
+  { at = at.beast, name = "Beast", title = "Beast's Lair" },
+  { at = at.dragon, name = "Dragon", title = "Dragon's Lair" },
 }
-
-local function tower(seed, height, color)
-  local random = rng(seed)
-  return prop.new("Landmark", {
-    shapes = { masonry.tower(random, 3.6, math.floor(height / 1.2), color), S.lathe { position = { 0, height - 1.2, 0 }, profile = { { 4.6, 0 }, { 0, 6 } }, sides = 12, colors = { P.tile, P.tile } } },
-    prop.post(3.6, height),
-  })
-end
 
 --- What the signposts call the place at this point of a road, if it is one: the road from the pass begins at its foot.
 local function named(point)
@@ -89,7 +82,7 @@ return function(tx, tz)
     if holds(place.at, tx, tz) then
       local spot = here(place.at)
       land.reserve(spot, 24)
-      things[#things + 1] = object(place.name) { position = land.position(spot), tower(i, place.tower, P.stone) }
+      things[#things + 1] = object(place.name) { position = land.position(spot), landmarks.build(place.name, i) }
       if place.name == "Beast" then things[#things + 1] = require "lib/world/beasts_lair" (land, spot) end
       if place.name == "Fort" then things[#things + 1] = require "lib/world/fort_band" (land, spot) end
       things[#things + 1] = require "lib/world/errands" (place.name, land, spot)
@@ -106,7 +99,13 @@ return function(tx, tz)
   things[#things + 1] = land.scatter { seed = (tx + 7) * 31 + tz, at = { 0, 0 }, radius = HALF * 1.4, tries = forest and 700 or 160, spacing = 9,
     choose = function(spot, random)
       local x, z = spot[1] + cx, spot[2] + cz
-      if world.from_river(x, z) < 40 or land.height(spot) > 60 or land.slope(spot) > 0.6 then return nil end
+      if world.from_river(x, z) < 40 then return nil end
+      -- Where it is too high or steep for trees, on the walls and the mountain, the rock breaks through.
+      local slope = land.slope(spot)
+      if land.height(spot) > 60 or slope > 0.6 then
+        if random() > 0.3 then return nil end
+        return (slope > 0.9 and random() < 0.3 and nature.boulder or nature.rock)(random)
+      end
       local near = forest and landscape.distance({ x, z }, at.forest) < 420
       if not near and random() > 0.5 then return nil end
       return (random() < 0.6 and nature.pine or random() < 0.7 and nature.oak or nature.birch)(random)
