@@ -68,7 +68,7 @@ end
 local function grey_tree(random, height, boughs)
   return nature.broadleaf(random, {
     name = "Landmark", bark = P.mix(P.bone, P.slate, 0.45), leaves = P.mix(P.leaf, P.slate, 0.35),
-    height = height, girth = height * 0.07, spread = height * 0.3, boughs = boughs,
+    height = height, girth = height * 0.07, spread = height * 0.3, boughs = boughs, roots = 6,
   })
 end
 

@@ -7,7 +7,7 @@
 
 local P, S, prop = require "lib/palette", require "lib/shapes", require "lib/scenery/prop"
 local landscape, houses, fences, nature = require "lib/scenery/landscape", require "lib/scenery/houses", require "lib/scenery/fences", require "lib/scenery/nature"
-local world = require "lib/world/land"
+local world, masonry = require "lib/world/land", require "lib/scenery/masonry"
 local toward = landscape.toward
 
 local settlements = {}
@@ -170,6 +170,40 @@ local function crossing(spot, offset)
       end
     end
   end
+end
+
+--- One of the two broken towers of the old gate at the foot of the pass, with its fallen blocks about it.
+local gate_tower = prop.variants(12, 2, function(random)
+  local standing = {}
+  for side = 1, 12 do standing[side] = math.floor(random(3, 9) + 3 * math.cos(side * 0.52)) end
+  return prop.new("Gate Tower", {
+    shapes = {
+      masonry.tower(random, 2.6, 10, P.mix(P.stone, P.moss, 0.15), function(side) return standing[side] end),
+      S.each(5, function(i)
+        local angle = random(0, 6.3)
+        return prop.slab({ 1.3, 0.7, 0.8 }, { math.sin(angle) * random(3.4, 5), -0.25, math.cos(angle) * random(3.4, 5) },
+          P.mix(P.stone, i % 2 == 0 and P.moss or P.rock, 0.25), { rotation = { random(-15, 15), random(0, 90), 0 }, bevel = 0.1, rough = 0.05, seed = i })
+      end),
+    },
+    prop.post(2.6, 9),
+  })
+end)
+
+--- Where the road leaves the pass, the two broken towers of an old gate stand either side of it, and boulders that have
+--- come down from the walls lie along their feet.
+function BUILD.Pass(land, spot, open, random)
+  local road = open[3]
+  local gate = toward(spot, road, 36)
+  local things = {}
+  for _, side in ipairs { -1, 1 } do
+    things[#things + 1] = land.place(gate_tower(random), toward(gate, road + side * 90, 8.5), random(0, 360), 4)
+  end
+  for i = 1, 9 do
+    local side = i % 2 * 2 - 1
+    local at = { spot[1] + side * random(46, 56), spot[2] + (i - 1.5) * 22 + random(-6, 6) }
+    if land.is_free(at) then things[#things + 1] = land.place(nature.boulder(random), at, random(0, 360), 5) end
+  end
+  return things
 end
 
 --- A thing that `land.place` gave, raised or lowered to stand at `y`.

@@ -93,9 +93,21 @@ return function(tx, tz)
   for i, place in ipairs(PLACES) do
     if inside(place.at, cx, cz, 50) then things[#things + 1] = settlements.build(place.name, land, here(place.at), place.at, i, HALF) end
   end
+  if inside(at.arrival, cx, cz, 50) then things[#things + 1] = settlements.build("Pass", land, here(at.arrival), at.arrival, #PLACES + 1, HALF) end
   things[#things + 1] = require "lib/world/hunting" (tx, tz, land)
 
   local forest = landscape.distance({ cx, cz }, at.forest) < 600
+  -- The Greywood's heart is close-set with pines and birches over bushes and fallen wood, before the trees further out.
+  if forest then
+    things[#things + 1] = land.scatter { seed = (tx + 11) * 37 + tz, at = here(at.forest), radius = 240, tries = 2200, spacing = 5.5,
+      choose = function(spot, random)
+        if world.from_river(spot[1] + cx, spot[2] + cz) < 40 or land.slope(spot) > 0.6 then return nil end
+        local pick = random()
+        if pick < 0.2 then return nature.bush(random) elseif pick < 0.28 then return nature.deadwood(random) end
+        return (pick < 0.62 and nature.pine or pick < 0.85 and nature.birch or nature.oak)(random)
+      end }
+  end
+
   things[#things + 1] = land.scatter { seed = (tx + 7) * 31 + tz, at = { 0, 0 }, radius = HALF * 1.4, tries = forest and 700 or 160, spacing = 9,
     choose = function(spot, random)
       local x, z = spot[1] + cx, spot[2] + cz
