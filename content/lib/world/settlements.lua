@@ -92,7 +92,7 @@ local FORD_POLE = prop.new("Ford Pole", {
 
 local BUILD = {}
 
---- A square with a well and stalls, houses facing it, and lamps between them.
+--- A square with a well and stalls, houses facing it, lamps and pennants between them, and more houses behind.
 function BUILD.Town(land, spot, open, random, seed)
   local RADIUS, PAINT, ROOF = 22, { P.red, P.blue, P.green, P.teal }, { P.tile, P.straw, P.slate }
   land.paint({ spot }, 17, P.path)
@@ -113,6 +113,29 @@ function BUILD.Town(land, spot, open, random, seed)
   end
   for _, heading in ipairs(headings(random, open, 3, 12)) do
     things[#things + 1] = land.place("props/village/lamp", toward(spot, heading, 15.5), heading + 180)
+  end
+  -- Strings of pennants across the square, between the houses.
+  local strings = 0
+  for _, heading in ipairs(headings(random, open, 8, 12)) do
+    if strings < 2 and clear_of(open, heading - 32, 12) and clear_of(open, heading + 32, 12) then
+      strings = strings + 1
+      things[#things + 1] = fences.bunting(land, toward(spot, heading - 32, 17.5), toward(spot, heading + 32, 17.5))
+    end
+  end
+  -- Behind the square, the town goes on in a looser ring of houses with their gardens at their backs.
+  for i, heading in ipairs(headings(random, open, 9, 17)) do
+    local width = random(6, 8.5)
+    local place = toward(spot, heading, RADIUS + 18 + random(0, 4))
+    land.level(place, width * 0.7, 4)
+    things[#things + 1] = land.place(houses.new {
+      seed = seed * 10 + 20 + i, width = width, depth = random(5, 6), storeys = random() < 0.25 and 2 or nil,
+      roof = ROOF[math.floor(random(1, #ROOF + 0.99))], paint = PAINT[math.floor(random(1, #PAINT + 0.99))],
+    }, place, heading + 180, width * 0.85)
+    if i % 2 == 0 then
+      local garden = toward(place, heading, 8)
+      things[#things + 1] = fences.crop_row(land, toward(garden, heading - 90, 3.5), toward(garden, heading + 90, 3.5),
+        i % 4 == 0 and "cabbage" or "pumpkin")
+    end
   end
   return things
 end
