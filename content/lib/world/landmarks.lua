@@ -40,8 +40,8 @@ end
 
 local BUILD, FAR = {}, {}
 
--- How tall each stands: the town's and the dragon's are seen furthest.
-local HEIGHT = { Ford = 14, Forest = 22, Town = 26, Fort = 22, Hunting = 16, Beast = 18, Dragon = 30 }
+-- How tall each stands, so that it shows over the hills and the trees from the place before it on the road.
+local HEIGHT = { Ford = 20, Forest = 28, Town = 30, Fort = 27, Hunting = 22, Beast = 26, Dragon = 34 }
 
 --- A round stone tower by the water, with a gallery of timber and a fire in an iron basket on top.
 function BUILD.Ford(random, height)
