@@ -12,12 +12,13 @@ local landmarks = require "lib/world/landmarks"
 local HALF, CELL = at.TILE / 2, 5
 local WATER_LEVEL = world.WATER_LEVEL
 
---- What marks each place from afar, and what the signposts on the way there call it.
+--- The places, and what the signposts on the way there call them. A signpost stands 12 m out on the road that leaves a
+--- place, or `sign` metres for one walled in, so that it stands outside the gate.
 local PLACES = {
   { at = at.ford, name = "Ford", title = "The Ford" },
   { at = at.forest, name = "Forest", title = "Greywood" },
   { at = at.town, name = "Town", title = "Market of Aldmere" },
-  { at = at.fort, name = "Fort", title = "Bandit Fort" },
+  { at = at.fort, name = "Fort", title = "Bandit Fort", sign = 31 },
   { at = at.hunting, name = "Hunting", title = "Hunting Grounds" },
   { at = at.beast, name = "Beast", title = "Beast's Lair" },
   { at = at.dragon, name = "Dragon", title = "Dragon's Lair" },
@@ -29,6 +30,14 @@ local function named(point)
   for _, place in ipairs(PLACES) do
     if place.at == point then return place.title end
   end
+end
+
+--- How far from the place at this point of a road its signposts stand.
+local function reach(point)
+  for _, place in ipairs(PLACES) do
+    if place.at == point then return place.sign or 12 end
+  end
+  return 12
 end
 
 local function reversed(road)
@@ -67,7 +76,7 @@ return function(tx, tz)
       for i = 1, #way - 1 do
         local heading = named(way[i]) and landscape.heading(way[i], way[i + 1])
         -- Beside the road on its right, held by the tile it stands on, which for a place by a seam may be the next one.
-        local post = heading and landscape.toward(way[i], heading + 20, 12)
+        local post = heading and landscape.toward(way[i], heading + 20, reach(way[i]))
         if post and holds(post, tx, tz) then
           local ahead = {}
           for j = i + 1, #way do ahead[#ahead + 1] = named(way[j]) end
