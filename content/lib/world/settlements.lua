@@ -287,7 +287,8 @@ function BUILD.Hunting(land, spot, open, random, seed)
 end
 
 --- Boulders in a ring at the mouth of the beast's cave, with the bones of its meals before it.
-function BUILD.Beast(land, spot, open, random)
+function BUILD.Beast(land, spot, open, random, seed)
+  local jambs = rng(seed * 31 + 5)
   land.paint({ spot }, 14, P.mix(P.soil, P.moss, 0.3))
   local things, mouth = {}, headings(random, open, 8, 40)[1] or 0
   -- The cave: a mound of rock with a dark mouth in its face, flanked by boulders.
@@ -297,6 +298,10 @@ function BUILD.Beast(land, spot, open, random)
       nature.stone(random, { 16, 10, 12 }, { 0, -1.5, 0 }, P.mix(P.rock, P.moss, 0.15)),
       nature.stone(random, { 9, 6, 8 }, { 5, -1, -3 }, P.rock),
       S.blob { position = { 0, 1.4, 5.6 }, size = { 5.2, 4.2, 1.6 }, detail = 1, color = P.ink },
+      -- Rough jambs and a lintel of rock frame the mouth, from a generator of their own that leaves the layout be.
+      nature.stone(jambs, { 2.6, 4.8, 2.6 }, { -3.3, -0.6, 5.4 }, P.rock),
+      nature.stone(jambs, { 2.4, 4.2, 2.6 }, { 3.3, -0.6, 5.3 }, P.mix(P.rock, P.moss, 0.2)),
+      nature.stone(jambs, { 7.4, 2, 3 }, { 0, 3.2, 5.2 }, P.mix(P.rock, P.moss, 0.3)),
     },
     prop.block({ 14, 8, 10 }, { 0, -1, -0.5 }),
   }), cave, mouth + 180, 9)
