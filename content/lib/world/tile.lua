@@ -117,7 +117,7 @@ return function(tx, tz)
       end }
   end
 
-  things[#things + 1] = land.scatter { seed = (tx + 7) * 31 + tz, at = { 0, 0 }, radius = HALF * 1.4, tries = forest and 700 or 160, spacing = 9,
+  things[#things + 1] = land.scatter { seed = (tx + 7) * 31 + tz, at = { 0, 0 }, radius = HALF * 1.4, tries = forest and 700 or 300, spacing = 9,
     choose = function(spot, random)
       local x, z = spot[1] + cx, spot[2] + cz
       if world.from_river(x, z) < 40 then return nil end
@@ -127,8 +127,12 @@ return function(tx, tz)
         if random() > 0.3 then return nil end
         return (slope > 0.9 and random() < 0.3 and nature.boulder or nature.rock)(random)
       end
+      -- Out on the open ground the trees stand apart, among bushes and stones.
       local near = forest and landscape.distance({ x, z }, at.forest) < 420
-      if not near and random() > 0.5 then return nil end
+      if not near then
+        local pick = random()
+        if pick < 0.3 then return nature.bush(random) elseif pick < 0.38 then return nature.rock(random) elseif pick < 0.7 then return nil end
+      end
       return (random() < 0.6 and nature.pine or random() < 0.7 and nature.oak or nature.birch)(random)
     end }
 
