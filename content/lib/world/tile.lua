@@ -62,12 +62,26 @@ return function(tx, tz)
   local function here(place) return { place[1] - cx, place[2] - cz } end
   local things = {}
 
+  -- High up, where the ground is rock, a road is worn into stony grit.
+  local GRIT, ROCKY = P.mix(P.path, P.rock, 0.55), world.look.rockAbove
   for _, road in ipairs(world.roads) do
-    local points = {}
-    for _, point in ipairs(landscape.curve(road, 4)) do
-      if inside(point, cx, cz, 12) then points[#points + 1] = here(point) end
+    local points, rocky = {}, false
+    local function paint()
+      if #points > 1 then land.paint(points, 5, rocky and GRIT or P.path) end
     end
-    if #points > 1 then land.paint(points, 5, P.path) end
+    for _, point in ipairs(landscape.curve(road, 4)) do
+      if inside(point, cx, cz, 12) then
+        local high = world.height(point[1], point[2]) > ROCKY
+        if high ~= rocky and #points > 0 then
+          local last = points[#points]
+          paint()
+          points = { last }
+        end
+        rocky = high
+        points[#points + 1] = here(point)
+      end
+    end
+    paint()
   end
 
   -- A signpost on every road where it leaves a place, naming the next place that way and the road's end beyond it.
