@@ -120,6 +120,8 @@ return function(tx, tz)
   things[#things + 1] = require "lib/world/hunting" (tx, tz, land)
 
   local forest = landscape.distance({ cx, cz }, at.forest) < 600
+  -- Nothing grows within the ring of old stones, which is loaded on its own.
+  if inside(at.shrine, cx, cz, 14) then land.reserve(here(at.shrine), 14) end
   -- The Greywood's heart is close-set with pines and birches over bushes and fallen wood, before the trees further out.
   if forest then
     things[#things + 1] = land.scatter { seed = (tx + 11) * 37 + tz, at = here(at.forest), radius = 240, tries = 2200, spacing = 5.5,
