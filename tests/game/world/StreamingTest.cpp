@@ -2,6 +2,7 @@
 #include "game/world/saving/RuntimeObjectManager.h"
 #include "game/world/scenes/ColliderStreamer.h"
 #include "game/world/scenes/SceneCollection.h"
+#include "game/world/scenes/SceneSplitManager.h"
 #include "game/world/scenes/Streamer.h"
 #include "game/world/scenes/TerrainNeighbours.h"
 #include "game/world/scenes/WorldMover.h"
@@ -91,6 +92,23 @@ TEST_F(StreamingTest, ATileThatCannotLoadIsCountedAndTheQueueGoesOn) {
     EXPECT_THAT(LoadedTiles(), testing::ElementsAre("Row_x0", "Row_x1"));
     EXPECT_GE(TheStreamer().LoadingProgress(), 1.0f);
     EXPECT_FALSE(TheStreamer().IsLoading());
+}
+
+TEST_F(StreamingTest, ATileThatArrivesAfterItWasLetGoIsNotKeptTwice) {
+    World(false);
+    // The player goes missing while the first tiles load: everything is let go, the tile on its way too.
+    RunFor(0.15f);
+    ASSERT_TRUE(TheStreamer().IsLoading());
+    TheStreamer().SetPlayer(nullptr);
+    RunFor(0.5f);
+    EXPECT_THAT(LoadedTiles(), testing::IsEmpty());
+    TheStreamer().SetPlayer(&Hero());
+    RunFor(1.0f);
+    EXPECT_THAT(LoadedTiles(), testing::ElementsAre("Row_x-1", "Row_x0", "Row_x1"));
+    std::map<std::string, int> copies;
+    for (const SceneSplitManager* tile : Scenes::FindAll<SceneSplitManager>()) ++copies[tile->Owner().GetName()];
+    EXPECT_THAT(copies, testing::Each(testing::Pair(testing::_, 1)));
+    EXPECT_EQ(copies.size(), 3u);
 }
 
 TEST_F(StreamingTest, ALoopingGridPutsEachRepeatedTileAWholePeriodAway) {
