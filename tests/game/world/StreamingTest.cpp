@@ -148,6 +148,22 @@ TEST_F(StreamingTest, TheOriginShiftsByWholeTilesAndKeepsThePlayerOnHisTile) {
     EXPECT_FLOAT_EQ(Hero().Position().x - tile->Position().x, 0.5f * TILE);
 }
 
+TEST_F(StreamingTest, AnObjectOfAnotherSceneThatJoinsAfterAShiftStandsWhereTheShiftPutsIt) {
+    Assets::AddSource("scenes/shed", R"(return scene "Shed" { object "Shed" { position = { 50, 0, 0 }, ObjectToMove {} } })");
+    World(false, 2.0f);
+    ExpectError("Row_x2");
+    RunFor(0.5f);
+    WorldMover& mover = *WorldMover::GetInstance();
+    mover.MoveWorld({3, 0, 0});
+    Scenes::LoadAsync("Shed", LoadMode::Additive);
+    RunFor(0.5f);
+    const GameObject* shed = Scenes::FindObject("Shed");
+    ASSERT_TRUE(shed);
+    EXPECT_FLOAT_EQ(shed->Position().x, 50.0f - 3.0f * TILE);
+    mover.MoveWorld({5, 0, 0});
+    EXPECT_FLOAT_EQ(shed->Position().x, 50.0f - 5.0f * TILE) << "and follows the next";
+}
+
 TEST_F(StreamingTest, ASpawnPointFarOutShiftsTheWorldBeforeThePlayerComes) {
     World(false);
     WorldMover& mover = *WorldMover::GetInstance();
