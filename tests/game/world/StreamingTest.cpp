@@ -149,7 +149,8 @@ TEST_F(StreamingTest, TheOriginShiftsByWholeTilesAndKeepsThePlayerOnHisTile) {
 }
 
 TEST_F(StreamingTest, AnObjectOfAnotherSceneThatJoinsAfterAShiftStandsWhereTheShiftPutsIt) {
-    Assets::AddSource("scenes/shed", R"(return scene "Shed" { object "Shed" { position = { 50, 0, 0 }, ObjectToMove {} } })");
+    Assets::AddSource("scenes/shed",
+                      R"(return scene "Shed" { object "Shed" { position = { 50, 0, 0 }, ObjectToMove {} } })");
     World(false, 2.0f);
     ExpectError("Row_x2");
     RunFor(0.5f);
