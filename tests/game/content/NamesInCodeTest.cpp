@@ -119,9 +119,44 @@ TEST_F(NamesInCodeTest, EveryPathThatTheCodeLoadsAndEverySceneThatItOpensExists)
     EXPECT_GE(scenes, 2);
 }
 
-TEST_F(NamesInCodeTest, EverySoundGroupThatTheCodePlaysByNameExists) {
+TEST_F(NamesInCodeTest, EverySoundGroupThatTheCodePlaysByNameOrFromAFieldExists) {
     const auto groups = FindInSources(R"re(Audio::(?:Play|PlayAt|PlayFollowing|StopGroup)\(\s*(?:Name\()?"([^"]+)")re");
     for (const auto& [name, where] : groups) EXPECT_TRUE(Audio::HasGroup(Name(name))) << where << " plays " << name;
+
+    // The fields whose value the code plays, whatever content calls them: "Class.field" of each member given to a call
+    // that plays or stops a sound group, or to a class's own Play of one.
+    std::set<std::string, std::less<>> played, fields;
+    const std::regex playing(R"re((?:Audio::(?:Play|PlayAt|PlayFollowing|StopGroup)|\bPlay)\(\s*(m_\w+))re");
+    const std::regex field(R"re(type\.Field\(\s*"(\w+)",\s*&(\w+)::(m_\w+)\))re");
+    for (const auto& [path, text] : Sources())
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), playing); match != std::sregex_iterator();
+             ++match)
+            played.insert((*match)[1].str());
+    for (const auto& [path, text] : Sources())
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), field); match != std::sregex_iterator();
+             ++match)
+            if (played.contains((*match)[3].str())) fields.insert((*match)[2].str() + "." + (*match)[1].str());
+    EXPECT_GT(fields.size(), 20u);
+
+    // A scene may bring groups of its own, which it adds while it is loaded.
+    Names ofScenes;
+    VisitAllContent([&](const Data& table) {
+        if (table.ClassName() == "SoundBank" && table["groups"].IsTable())
+            for (const auto& [name, group] : table["groups"].Named()) ofScenes.emplace(name);
+    });
+    int named = 0;
+    for (const std::string& path : Assets::List(""))
+        if (const std::optional<Reader> source = AssetLibrary::Get().Find(path))
+            VisitTables(source->Raw(), [&](const Data& table) {
+                for (const auto& [key, value] : table.Named()) {
+                    if (!value.IsText() || value.Text().empty()) continue;
+                    if (!fields.contains(std::string(table.ClassName()) + "." + key)) continue;
+                    ++named;
+                    EXPECT_TRUE(Audio::HasGroup(Name(value.Text())) || ofScenes.contains(value.Text()))
+                        << path << ": " << table.ClassName() << "." << key << " = " << value.Text();
+                }
+            });
+    EXPECT_GT(named, 50);
 }
 
 TEST_F(NamesInCodeTest, EveryAnimatorParameterThatTheCodeSetsOrReadsIsNamedByTheContent) {
