@@ -114,7 +114,7 @@ end
 
 -- To the right of the hero, who stands just left of the middle.
 local prompts = ui.column "Prompts" {
-  pivot = { 0, 0 }, x = 60, y = -40, width = 400, fit = "height", stretch = false, align = "BottomLeft",
+  pivot = { 0, 0 }, x = 60, y = 48, width = 400, fit = "height", stretch = false, align = "BottomLeft",
   prompt("Climb", "Climb"),
   prompt("Interact", "Use"),
 }
