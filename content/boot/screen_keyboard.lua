@@ -17,13 +17,13 @@ local function key(text, width)
   return ui.button { name = "Key " .. text, text = text, width = width or KEY, sound = false, onClick = own("Press", text) }
 end
 
+local function keys(texts) return map(texts, function(text) return key(text) end) end
+
 local function command(name, text, message, width)
   return ui.button { name = name, text = text, width = width, fontSize = theme.smallSize, sound = false, onClick = own(message) }
 end
 
-local function row(keys) return ui.row { height = theme.touch, spacing = GAP, align = "Center", keys } end
-
-local WIDE = (KEY * 3 - GAP) / 2
+local function row(children) return ui.row { height = theme.touch, spacing = GAP, align = "Center", children } end
 
 return object "Screen Keyboard" {
   ScreenKeyboard { panel = ref "Keys" },
@@ -32,17 +32,17 @@ return object "Screen Keyboard" {
     ui.column "Keys" {
       bottom = 0, width = 10 * KEY + 9 * GAP + 2 * 10, fit = "height", spacing = GAP, padding = 10, active = false,
       sprite = theme.sprites.window, blocks = true,
-      map(ROWS, function(keys) return row(map(keys, function(text) return key(text) end)) end),
+      map(ROWS, function(texts) return row(keys(texts)) end),
       row {
-        command("Shift", "Shift", "Shift", WIDE),
-        map({ "z", "x", "c", "v", "b", "n", "m" }, function(text) return key(text) end),
-        command("Backspace", "Delete", "Backspace", WIDE),
+        command("Shift", "Shift", "Shift", KEY),
+        keys { "z", "x", "c", "v", "b", "n", "m", "," },
+        command("Backspace", "Delete", "Backspace", KEY),
       },
       row {
-        key "@", key ".", key "-",
-        ui.button { name = "Space", text = "Space", width = 4 * KEY + 3 * GAP, fontSize = theme.smallSize, sound = false, onClick = own("Press", " ") },
+        keys { "@", ".", "-", "(", ")" },
+        ui.button { name = "Space", text = "Space", width = 3 * KEY + 2 * GAP, fontSize = theme.smallSize, sound = false, onClick = own("Press", " ") },
         command("Return", "Enter", "Return", KEY),
-        command("Done", "Done", "Done", KEY * 2 + GAP),
+        command("Done", "Done", "Done", KEY),
       },
     },
   },

@@ -33,6 +33,11 @@ local function open_console()
   end
   wait_frames(2)
   assert(shows "Console", "the console did not open")
+  -- A finger starts the typing with a tap on the line.
+  if TOUCH then
+    assert(not shows "Done", "the keys on the screen came up before the line was tapped")
+    click "Command Line"
+  end
 end
 
 new_game()
