@@ -34,7 +34,7 @@ local function commandLine()
 end
 
 local window = ui.image "Console Window" {
-  top = 12, width = 940, height = 640, sprite = sprites.window, active = false,
+  top = 12, width = 940, height = 600, sprite = sprites.window, active = false,
   CanvasGroup {},
   ui.row "Header" {
     left = 20, right = 16, top = 10, height = theme.touch, spacing = 8,

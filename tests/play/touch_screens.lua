@@ -49,7 +49,8 @@ inspect("main menu", "New Game")
 tap "Account"
 inspect("account", "Sign In at Start")
 tap "Sync Saves"
-inspect("sync", "In the Cloud")
+-- Nothing is saved yet, and each list says so.
+inspect("sync", "No saves here.")
 tap "Close"
 tap "Back"
 tap "Options"
@@ -129,6 +130,7 @@ inspect("save", "By Taps 1")
 tap "Close"
 tap "Load Game"
 inspect("load", "By Taps 1")
+assert(not shows "No saves yet.", "the list of saves says that it is empty")
 tap "Close"
 tap "Account"
 inspect("account in play", "Sync Saves")
