@@ -122,7 +122,10 @@ tap "New Save"
 tap "Save"
 tap "Save Name"
 inspect("save name", "Name this save")
-type_on_screen "By Taps 1"
+type_on_screen "By Taps 12"
+-- Under the field high on the screen, and the last key taken back.
+assert(locate("Done").y > locate("Save Name").y, "the keys on the screen cover the save's name")
+tap "Backspace"
 tap "Done"
 tap "Accept"
 wait_until(function() return shows "By Taps 1" end, 5, "the new save in the list")
@@ -141,6 +144,7 @@ tap "Resume"
 three_fingers()
 inspect("console", "Type a command, or help")
 tap "Command Line"
+assert(locate("Done").y < locate("Command Line").y, "the keys on the screen cover the console's line")
 type_on_screen "player.addGold(1)"
 local gold = hero().gold
 tap "Enter"
