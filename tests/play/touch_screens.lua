@@ -63,6 +63,12 @@ tap "Feedback Subject"
 inspect("feedback", "Done")
 type_on_screen "Taps only"
 assert(shows "Taps only", "the keys on the screen typed nothing")
+-- The text of the tall field starts at its top, which the keys leave in view.
+tap "Done"
+tap "Feedback"
+assert(locate("Done").y > 0.5, "the keys on the screen cover the start of the feedback")
+type_on_screen "Fine"
+inspect("feedback typed", "Fine")
 tap "Done"
 assert(not can_click "Done", "the keys on the screen stay up")
 tap "Back"

@@ -81,6 +81,10 @@ void InputField::Backspace() {
     Replace(PreviousCharacter(m_text, m_caretOffset), m_caretOffset, "");
 }
 
+Rect InputField::CaretRect() const {
+    return m_caret ? m_caret->ScreenRect() : GetRect().ScreenRect();
+}
+
 void InputField::Return() {
     if (m_multiLine) return Enter("\n");
     EndEdit();

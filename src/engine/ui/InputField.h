@@ -36,6 +36,8 @@ public:
     void Enter(std::string_view text) { Replace(m_caretOffset, m_caretOffset, text); }
     void Backspace();
     void Return();
+    /// Where typing goes on the screen: the caret's line, or the whole field without a caret.
+    Rect CaretRect() const;
 
 protected:
     /// Something else was pressed or focused.

@@ -92,8 +92,16 @@ void ScreenKeyboard::OnLateUpdate() {
         if (m_shifted) Shift();
         return;
     }
-    const bool atTop = field->GetRect().ScreenRect().Center().y < Screen::Height() * 0.5f;
-    if (panel.IsActiveSelf() && atTop == m_atTop) return;
+    // Where the caret can be seen: away from the half of the screen that it is in when the keys come up, and over to
+    // the other side when the typing reaches them.
+    const Rect caret = field->CaretRect();
+    bool atTop = m_atTop;
+    if (!panel.IsActiveSelf())
+        atTop = caret.Center().y < Screen::Height() * 0.5f;
+    else if (!m_panel->ScreenRect().Intersection(caret).IsEmpty())
+        atTop = !m_atTop;
+    else
+        return;
     m_atTop = atTop;
     const float edge = atTop ? 1.0f : 0.0f;
     m_panel->SetAnchors({m_panel->AnchorMin().x, edge}, {m_panel->AnchorMax().x, edge});
