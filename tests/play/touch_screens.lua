@@ -105,6 +105,10 @@ wait_until(function() return conversation().talking end, 2, "the conversation wi
 inspect("conversation", "Mira the Healer")
 village.answer("I'll bring", false)
 village.finish()
+-- The tracker and the side bar of the HUD keep clear of the on-screen controls.
+tap "More"
+inspect("hud with a quest", "Herbs for the Healer")
+tap "Less"
 tap "Quests"
 tap "Herbs for the Healer"
 inspect("quest log", "Abandon")
