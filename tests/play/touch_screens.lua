@@ -105,7 +105,12 @@ wait_until(function() return conversation().talking end, 2, "the conversation wi
 inspect("conversation", "Mira the Healer")
 village.answer("I'll bring", false)
 village.finish()
--- The tracker and the side bar of the HUD keep clear of the on-screen controls.
+-- The tracker, the call to level up and the side bar of the HUD keep clear of the on-screen controls and of each other.
+grant_experience(400)
+wait_until(function() return can_click "Level Up" end, 2, "the call to level up")
+local tracker, call_up = rect_of "Quest Tracker", rect_of "Level Up"
+assert(math.abs(tracker.x - call_up.x) * 2 >= tracker.width + call_up.width
+  or math.abs(tracker.y - call_up.y) * 2 >= tracker.height + call_up.height, "the call to level up covers the quest tracker")
 tap "More"
 inspect("hud with a quest", "Herbs for the Healer")
 tap "Less"

@@ -49,14 +49,23 @@ bool IsReachable(const UI::ShownGraphic& shown, const GameObject& control) {
 }
 
 /// Its middle and size in 0..1 from the top left.
+Data PlaceOf(const Rect& rect, const std::string& name) {
+    const Vec2 point = rect.Center() / Vec2(Screen::Size());
+    const Vec2 size = rect.Size() / Vec2(Screen::Size());
+    return Data::FromFields(
+        {{"height", size.y}, {"name", name}, {"width", size.x}, {"x", point.x}, {"y", 1.0f - point.y}});
+}
+
 Data PlaceOf(const UI::ShownGraphic& shown) {
-    const Vec2 point = shown.visibleRect.Center() / Vec2(Screen::Size());
-    const Vec2 size = shown.visibleRect.Size() / Vec2(Screen::Size());
-    return Data::FromFields({{"height", size.y},
-                             {"name", shown.graphic->Owner().GetName()},
-                             {"width", size.x},
-                             {"x", point.x},
-                             {"y", 1.0f - point.y}});
+    return PlaceOf(shown.visibleRect, shown.graphic->Owner().GetName());
+}
+
+/// The place of the active object of that name, as PlaceOf gives it, whether it draws anything or not.
+Data RectOf(const std::string& name) {
+    GameObject* object = Scenes::FindObject(name);
+    const RectTransform* rect = object ? object->GetComponent<RectTransform>() : nullptr;
+    if (!rect) throw std::runtime_error("there is no object on a screen called " + name);
+    return PlaceOf(rect->ScreenRect(), name);
 }
 
 /// The place of the topmost control with that text or name, or a text that says why there is none.
@@ -189,6 +198,7 @@ void BindScreenFunctions(Driver& driver) {
     driver.Bind("find_control", [](const Data& arguments) { return Locate(arguments[0].Text()); });
     driver.Bind("find_controls", [](const Data& arguments) { return LocateAll(arguments[0].Text()); });
     driver.Bind("controls", [](const Data&) { return Controls(); });
+    driver.Bind("rect_of", [](const Data& arguments) { return RectOf(arguments[0].Text()); });
     driver.Bind("texts", [](const Data&) { return Texts(); });
     driver.Bind("gui_buttons", [](const Data&) { return GuiButtons(); });
     driver.Bind("layout_faults", [](const Data&) { return LayoutFaults(); });

@@ -75,8 +75,9 @@ local function popIn()
   } } } }
 end
 
+-- Under the bars, where the experience fills, and clear of the quest tracker and the on-screen controls.
 local levelUp = presses("StatsWindow", {
-  name = "Level Up", anchor = { 1, 1 }, x = -MARGIN - 100, y = -130, width = 200, primary = true, active = false,
+  name = "Level Up", anchor = { 0, 1 }, x = MARGIN + 100, y = -182, width = 200, primary = true, active = false,
   popIn(),
   ui.row {
     align = "Center",
