@@ -31,6 +31,14 @@ constexpr SceneryDraw NEAR_SCENERY[] = {{{Scenery::FADING, Scenery::SUNLIT}, tru
 constexpr SceneryDraw UNSHADOWED_NEAR_SCENERY[] = {{{Scenery::FADING, Scenery::SUNLIT}, true, false},
                                                    {Scenery::STEADY, false, false}};
 
+/// Where faces may fade (see FADES_NEAR): around the lens, and around the line from it to the camera's focus.
+Bounds FadeReach(const View& view, std::optional<Vec3> focus) {
+    constexpr float WIDEST = 2.0f;
+    Bounds reach{view.position, view.position};
+    if (focus) reach.Encapsulate(*focus);
+    return {reach.min - WIDEST, reach.max + WIDEST};
+}
+
 /// Changes whenever a terrain under the water does, and only then.
 int RevisionOfGroundUnder(const OceanGrid& water) {
     const Vec3 center = water.Owner().Position();
@@ -70,7 +78,7 @@ void WorldPass::Draw(const Camera& camera, const GpuTarget& target) {
     m_device.SetView(atmosphere.block);
     m_actors.DrawSolid();
     FrameBudget forLand = budget.Share(FrameBudget::SHARE);
-    DrawLand(view, atmosphere.visibility, actorRegion, sunCasts, forLand);
+    DrawLand(view, atmosphere.visibility, actorRegion, FadeReach(view, camera.Focus()), sunCasts, forLand);
     if (atmosphere.skybox) DrawSky(*atmosphere.skybox, view, atmosphere.block.time);
     FrameBudget forWater = budget.Share(FrameBudget::SHARE);
     DrawWater(view, forWater);
@@ -78,8 +86,8 @@ void WorldPass::Draw(const Camera& camera, const GpuTarget& target) {
     m_atlasPass.DrawEffects(view);
 }
 
-void WorldPass::DrawLand(const View& view, float visibility, const Bounds& actorRegion, bool sunCasts,
-                         FrameBudget& budget) {
+void WorldPass::DrawLand(const View& view, float visibility, const Bounds& actorRegion, const Bounds& fadeReach,
+                         bool sunCasts, FrameBudget& budget) {
     // Making a terrain ready costs a frame as much as drawing many, so it is made over several pictures, meanwhile
     // showing as it was, or not at all: a streamed world's far form stands in for a new tile. Terrains that show
     // already come first, so that one restitched to a new neighbour is made again before that neighbour shows.
@@ -96,7 +104,8 @@ void WorldPass::DrawLand(const View& view, float visibility, const Bounds& actor
     }
 
     // Near the camera first, which also lets the depth test spare more hidden pixels. Ground cover grows only there.
-    // There, the sunlit faces look up the actors' shadows only where those may fall.
+    // There, the sunlit faces look up the actors' shadows only where those may fall, and the faces that may fade pay
+    // for it only where they can: a program that may discard a pixel has it shaded before its depth is tested.
     const ActorShade& shade = m_actors.Shade();
     const Name standIn = Shadows::SurfaceOptions(true, sunCasts ? Lookups::SceneryAndActors : Lookups::None);
     const auto useSurface = [&](Name options) {
@@ -108,12 +117,16 @@ void WorldPass::DrawLand(const View& view, float visibility, const Bounds& actor
     std::span<const SceneryDraw> draws = UNSHADOWED_NEAR_SCENERY;
     if (sunCasts) draws = NEAR_SCENERY;
     for (const SceneryDraw& draw : draws) {
-        for (const Lookups lookups : {Lookups::SceneryAndActors, Lookups::Scenery}) {
-            if (!draw.sunlit && lookups == Lookups::Scenery) continue;
-            useSurface(Shadows::SurfaceOptions(draw.fades, draw.sunlit ? lookups : Lookups::None));
-            m_scenery.Draw(m_device, view, visibility, draw.parts, [&](const Bounds& chunk) {
-                return actorRegion.Intersects(chunk) && (!draw.sunlit || shade.For(chunk) == lookups);
-            });
+        for (const bool fades : {true, false}) {
+            if (fades && !draw.fades) continue;
+            for (const Lookups lookups : {Lookups::SceneryAndActors, Lookups::Scenery}) {
+                if (!draw.sunlit && lookups == Lookups::Scenery) continue;
+                useSurface(Shadows::SurfaceOptions(fades, draw.sunlit ? lookups : Lookups::None));
+                m_scenery.Draw(m_device, view, visibility, draw.parts, [&](const Bounds& chunk) {
+                    return actorRegion.Intersects(chunk) && (!draw.fades || fadeReach.Intersects(chunk) == fades) &&
+                           (!draw.sunlit || shade.For(chunk) == lookups);
+                });
+            }
         }
     }
     for (const auto& [terrain, copy] : ready)
