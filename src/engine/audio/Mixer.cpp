@@ -103,6 +103,8 @@ void Mixer::Update() {
         if (!listeners.empty()) m_device->SetListener(listeners.back()->Owner().WorldPose());
         for (const auto& voice : m_voices) Sound(*voice);
     }
+    const bool trackEnded = m_track && !m_track->playing;
+    if (trackEnded) m_track.reset();
     std::erase_if(m_voices, [this](std::shared_ptr<MixerVoice>& voice) {
         if (voice->playing) return false;
         if (voice.use_count() == 1) {
@@ -111,6 +113,8 @@ void Mixer::Update() {
         }
         return true;
     });
+    // The next track takes up the voice of the one that ended, which is spare by now.
+    if (trackEnded) PlayNextTrack();
 }
 
 void Mixer::Advance(MixerVoice& voice, float seconds) {
@@ -180,7 +184,6 @@ void Mixer::FadeMusicTo(float volume, float seconds) {
 void Mixer::UpdateMusic(float seconds) {
     float& volume = GetBus(MUSIC_BUS).volume;
     volume = MoveTowards(volume, m_musicTarget, m_musicFadeRate * seconds);
-    if (m_track && !m_track->playing) PlayNextTrack();
 }
 
 }

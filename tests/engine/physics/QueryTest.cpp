@@ -224,6 +224,19 @@ TEST_F(QueryTest, TheIndexTellsWhetherAnySolidInAnAreaChangedSinceThen) {
     }
 }
 
+TEST_F(QueryTest, TheNearestHitPassesOverWhatDoesNotCount) {
+    Place("position = { 0, 0, 3 }, BoxCollider {}", "Hedge");
+    Place("position = { 0, 0, 6 }, BoxCollider {}", "Wall");
+    Place("position = { 0, 0, 1.5 }, SphereCollider { radius = 0.3, trigger = true }", "Trigger");
+    const auto notHedge = [](const Collider& collider) { return collider.Owner().GetName() != "Hedge"; };
+    for (const float radius : {0.0f, 0.2f}) {
+        const auto hit = Physics::NearestHit({{0, 0, 0}, {0, 0, 1}}, radius, 20.0f, Physics::ALL_LAYERS, notHedge);
+        ASSERT_TRUE(hit) << radius;
+        EXPECT_EQ(hit->collider->Owner().GetName(), "Wall") << radius;
+        EXPECT_NEAR(hit->distance, 5.5f - radius, 0.01f) << radius;
+    }
+}
+
 TEST_F(QueryTest, ASphereThatStartsInAColliderHitsItOnlyWhenHeadingIntoIt) {
     Place("position = { 0, 0, 0.6 }, SphereCollider {}");
     const auto inward = Physics::SphereCast({{}, FORWARD}, 0.3f);
