@@ -93,7 +93,10 @@ constexpr float CHANGE_CELL = 2.0f;
 constexpr int MOST_CHANGE_CELLS = 8;
 
 struct CellSpan {
-    int x0, z0, x1, z1;
+    int x0 = 0;
+    int z0 = 0;
+    int x1 = 0;
+    int z1 = 0;
 
     static std::optional<CellSpan> Of(const Bounds& area) {
         const Vec3 low = area.min / CHANGE_CELL, high = area.max / CHANGE_CELL;
