@@ -50,6 +50,8 @@ std::shared_ptr<MixerVoice> Mixer::PlayClip(AudioClip& clip, Name bus) {
     std::shared_ptr<MixerVoice> voice;
     if (m_spareVoices.empty()) {
         voice = std::make_shared<MixerVoice>();
+        // Room for every voice there is to come back, so that no voice that ends later costs an allocation.
+        m_spareVoices.reserve(m_voices.size() + 1);
     } else {
         voice = std::move(m_spareVoices.back());
         m_spareVoices.pop_back();
