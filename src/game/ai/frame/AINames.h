@@ -19,6 +19,8 @@ struct AIKey {
     static constexpr Name START_ROTATION = "startRotation";
     static constexpr Name IS_AT_START_POSITION = "isAtStartPosition";
     static constexpr Name WANDER_ANCHOR = "wanderAnchor";
+    /// Where the trees send a character next: a wanderer's next spot, a dragon's place to strike from.
+    static constexpr Name GOAL = "goal";
     static constexpr Name MAX_FOLLOW_DISTANCE = "maxFollowDistance";
     static constexpr Name SQUAD_LEADER = "squadLeader";
     static constexpr Name IS_SQUAD_LEADER = "iSquadLeader";
