@@ -7,12 +7,13 @@ namespace Engine {
 
 namespace {
 
-/// Entries of the tables below, each table counted once, as a realized table is made once.
-std::size_t SizeOf(const Data& data, std::set<const Data::Table*>& seen) {
-    if (!data.IsTable() || !seen.insert(data.GetTable()).second) return 1;
+/// Entries of the tables below, down to a depth that counts a mesh's vertices but not their coordinates, each table
+/// once, as a realized table is made once.
+std::size_t SizeOf(const Data& data, std::set<const Data::Table*>& seen, int depth = 3) {
+    if (!data.IsTable() || depth == 0 || !seen.insert(data.GetTable()).second) return 1;
     std::size_t size = 1;
-    for (const Data& item : data.Items()) size += SizeOf(item, seen);
-    for (const auto& [name, field] : data.Named()) size += SizeOf(field, seen);
+    for (const Data& item : data.Items()) size += SizeOf(item, seen, depth - 1);
+    for (const auto& [name, field] : data.Named()) size += SizeOf(field, seen, depth - 1);
     return size;
 }
 
