@@ -134,6 +134,8 @@ void SceneSet::EmptyLoadedScenes() {
 }
 
 void SceneSet::DestroyEverything() {
+    // A scene half made has objects of its own, which go before the lifecycle frees the rest.
+    m_requests.clear();
     EmptyLoadedScenes();
     Empty(m_kept);
     Empty(Active());

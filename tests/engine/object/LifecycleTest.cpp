@@ -261,6 +261,14 @@ TEST_F(LifecycleTest, AnAdditiveSceneLoadsAtTimeScaleZeroAndUnloadsAlone) {
     EXPECT_TRUE(stays);
 }
 
+TEST_F(LifecycleTest, AGameThatEndsWhileAnAdditiveSceneIsHalfMadeFreesItOnce) {
+    Assets::AddSource("scenes/tile", R"(return scene "Tile" { object "t" { Witness {} } })");
+    Scenes::LoadAsync("Tile", LoadMode::Additive);
+    Tick(13);
+    EXPECT_FALSE(Scenes::Find<Witness>());
+    // The fixture ends the game here, with the tile's objects made and not yet handed over.
+}
+
 TEST_F(LifecycleTest, SceneSearchMatchesNamesExactlyAndPathsStepToDirectChildren) {
     GameObject& root = Spawn(R"(return object "Root" {
         object "Arm" { tag = "Limb", object "Hand" { tag = "Limb" } },
