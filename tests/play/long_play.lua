@@ -1,6 +1,6 @@
 -- A long play, twice over: scene changes, a ride and strides across the highlands with their tiles coming and going
 -- and their origin shifting, a save far out that is loaded again, and a fight with the dragon to its death. The
--- second time round leaves no more objects behind than the first. Under the sanitizers it is the long run that shows
+-- second time round leaves no more components behind than the first. Under the sanitizers it is the long run that shows
 -- no fault and no leak.
 local world = require "support/world"
 
@@ -78,13 +78,13 @@ local function round()
   stride_to(-30, 80)
   watch()
   arrive "Level_Rerod_Map"
-  return live_objects(), frame_stats().rss_mb
+  return live_components(), frame_stats().rss_mb
 end
 
 new_game()
 keep_alive(true)
 local first, first_mb = round()
 local second, second_mb = round()
-print(("%d and %d objects, %.1f and %.1f MB after the rounds; %d shifts"):format(first, second, first_mb, second_mb, shifts))
+print(("%d and %d components, %.1f and %.1f MB after the rounds; %d shifts"):format(first, second, first_mb, second_mb, shifts))
 assert(shifts >= 4, "the origin shifted " .. shifts .. " times")
-assert(second == first, ("the second round left %d objects more"):format(second - first))
+assert(second == first, ("the second round left %d components more"):format(second - first))

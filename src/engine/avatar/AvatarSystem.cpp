@@ -49,8 +49,7 @@ void AvatarSystem::BeginTriangles(PendingBuild& build) {
     build.fingerprint = FingerprintOf(recipe);
     if (const auto known = m_meshes.find(build.fingerprint); known != m_meshes.end() && !known->second.expired())
         return;
-    build.triangles = std::async(std::launch::async,
-                                 [source = SourceOf(recipe)]() mutable { return BuildFigureMesh(std::move(source)); });
+    build.triangles = std::async(std::launch::async, [source = SourceOf(recipe)] { return BuildFigureMesh(source); });
 }
 
 std::shared_ptr<const Ref<Mesh>> AvatarSystem::MeshOf(const FigureRecipe& recipe, PendingBuild& build) {

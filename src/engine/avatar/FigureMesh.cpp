@@ -56,7 +56,7 @@ FigureSource SourceOf(const FigureRecipe& recipe) {
     return SourceCollector(recipe).Take();
 }
 
-MeshData BuildFigureMesh(FigureSource source) {
+MeshData BuildFigureMesh(const FigureSource& source) {
     MeshData mesh;
     for (const FigureSource::Part& part : source.parts) {
         const std::size_t first = mesh.vertices.size();

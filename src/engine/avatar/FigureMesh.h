@@ -23,7 +23,7 @@ FigureSource SourceOf(const FigureRecipe& recipe);
 
 /// The skinned triangles of a figure, at rest and at neutral height. The source's build touches nothing else, so it may
 /// run on any thread.
-MeshData BuildFigureMesh(FigureSource source);
+MeshData BuildFigureMesh(const FigureSource& source);
 MeshData BuildFigureMesh(const FigureRecipe& recipe);
 
 /// For each of the race's bones, the matrix from the figure's space to the bone's at rest.
