@@ -62,6 +62,7 @@ return scene "Level_Highlands" {
     streamed = require "lib/world/streaming" {
       prefix = "Highlands", tiles = { at.WEST, at.EAST, at.SOUTH, at.NORTH }, size = at.TILE,
       ring = { prefix = "Far", tiles = { at.WEST, at.EAST, at.SOUTH, at.NORTH }, size = at.TILE },
+      templates = { "characters/dragon" },
     },
   },
   -- The highlands are seen far, so the haze begins further out than in the valley.

@@ -22,12 +22,17 @@ double ResidentMegabytes() {
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-/// Assets and the components of all scenes, active or not, as far as their roots are active.
-int LiveObjectCount() {
-    std::size_t count = Assets::All().size();
+/// The components of all scenes, active or not, as far as their roots are active.
+int LiveComponentCount() {
+    std::size_t count = 0;
     for (const GameObject* root : Scenes::ActiveRoots())
         count += root->GetComponentsInChildren<Component>(Inactive::Include).size();
     return static_cast<int>(count);
+}
+
+/// Assets and the components of all scenes.
+int LiveObjectCount() {
+    return static_cast<int>(Assets::All().size()) + LiveComponentCount();
 }
 
 std::string LinkTarget(const char* link) {
@@ -88,6 +93,8 @@ void BindSessionFunctions(Driver& driver) {
         return Data::FromFields(std::move(stats));
     });
     driver.Bind("live_objects", [](const Data&) { return LiveObjectCount(); });
+    // Without the assets, which are made on first use and kept, as a sound the first time that it plays.
+    driver.Bind("live_components", [](const Data&) { return LiveComponentCount(); });
     driver.Bind("getenv", [](const Data& arguments) {
         const char* value = std::getenv(arguments[0].Text().c_str());
         return value ? Data(value) : Data();

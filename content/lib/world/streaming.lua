@@ -5,6 +5,7 @@
 --   streamed = require "lib/world/streaming" {
 --     prefix = "Highlands", tiles = { -3, 2, 0, 5 }, size = 500,      -- the near tiles: Highlands_x-3_z0 and so on
 --     ring = { prefix = "Far", tiles = { -3, 2, 0, 5 }, size = 500 },  -- their far forms, shown beyond the near ones
+--     templates = { "characters/dragon" },  -- what the tiles spawn that takes long to make: made with the world
 --   }
 
 local P, ui, args = require "lib/palette", require "lib/ui", require "lib/args"
@@ -18,7 +19,7 @@ local function names(prefix, tiles)
 end
 
 local function grid(name, spec, tiles)
-  args.check(spec, "a grid of lib/world/streaming", "prefix tiles size ring")
+  args.check(spec, "a grid of lib/world/streaming", "prefix tiles size ring templates")
   return object(name) { SceneCollection {
     prefixScene = spec.prefix, names = names(spec.prefix, tiles), split = { true, false, true }, size = { spec.size, 0, spec.size },
     lowest = { tiles[1], 0, tiles[3] }, highest = { tiles[2], 0, tiles[4] },
@@ -52,6 +53,7 @@ return function(spec)
       object "Seams" { TerrainNeighbours { worldMover = ref "../Mover" } },
       object "Mover" { WorldMover { streamerMajor = ref "../Major Streamer", streamerMinors = spec.ring and { ref "../Minor Streamer" } or {}, tileRange = { 1, 0, 1 } } },
       object "Interiors" { tag = "ColliderStreamerManager", ColliderStreamerManager {} },
+      spec.templates and object "Templates" { StreamingTemplates { templates = spec.templates } } or nil,
       with(loading, { StreamingLoadingScreen {
         loadingBarImage = ref "Progress/Fill", turnOffDelay = 0.5,
         streamers = { ref "../Major Streamer", spec.ring and ref "../Minor Streamer" or nil },

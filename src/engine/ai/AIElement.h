@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Math.h"
 #include "engine/object/Object.h"
 
 namespace Engine {
@@ -19,6 +20,8 @@ public:
 protected:
     /// Once, at the rig's creation, with the initial memory in place. A spawner has not placed the body yet.
     virtual void OnInitialize() {}
+    /// Moves the world positions that it keeps with the world's origin.
+    virtual void FollowShift(Vec3 /*offset*/) {}
 
 private:
     friend class AIRig;

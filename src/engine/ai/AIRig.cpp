@@ -65,6 +65,9 @@ void AIRig::OnCreate() {
     Scenes::OriginShifted().Add(this, [this](Vec3 offset) {
         m_workingMemory.FollowShift(offset);
         m_navigator->FollowShift(offset);
+        if (m_motor) m_motor->FollowShift(offset);
+        if (m_animator) m_animator->FollowShift(offset);
+        for (const auto& module : m_modules) module->FollowShift(offset);
     });
     LoadInitialMemory();
     Initialize(m_navigator.get());

@@ -27,7 +27,7 @@ public:
     /// Whether the body is within the target's own distance, seen from above.
     bool IsAt(const MoveTarget& target) const;
     /// Moves the path and the places it was heading for along with an origin shift.
-    void FollowShift(Vec3 offset);
+    void FollowShift(Vec3 offset) override;
 
 private:
     void OnInitialize() override;

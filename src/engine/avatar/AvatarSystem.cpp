@@ -4,6 +4,8 @@
 #include "engine/object/Scenes.h"
 #include "engine/render/Mesh.h"
 
+#include <future>
+
 namespace Engine {
 
 namespace {
@@ -28,19 +30,38 @@ void AvatarSystem::Request(Avatar& avatar) {
 
 void AvatarSystem::FinishDueBuilds() {
     if (!m_kept.empty() && Scenes::ActiveName() != m_keptScene) m_kept.clear();
-    for (std::size_t i = 0; i < m_pending.size() && m_pending[i].frame <= Time::FrameCount(); ++i)
-        if (Avatar* avatar = std::exchange(m_pending[i].avatar, nullptr))
-            Guarded(avatar, [&] { avatar->FinishBuild(MeshOf(avatar->Recipe())); });
+    // A build that is finished may ask for another, which joins the list.
+    for (std::size_t i = 0; i < m_pending.size(); ++i) {
+        if (m_pending[i].frame > Time::FrameCount()) {
+            if (m_pending[i].frame == Time::FrameCount() + 1 && m_pending[i].avatar) BeginTriangles(m_pending[i]);
+            continue;
+        }
+        PendingBuild build = std::exchange(m_pending[i], {});
+        if (Avatar* avatar = build.avatar)
+            Guarded(avatar, [&] { avatar->FinishBuild(MeshOf(avatar->Recipe(), build)); });
+    }
     std::erase_if(m_pending, [](const PendingBuild& build) { return !build.avatar; });
 }
 
-std::shared_ptr<const Ref<Mesh>> AvatarSystem::MeshOf(const FigureRecipe& recipe) {
+void AvatarSystem::BeginTriangles(PendingBuild& build) {
+    const FigureRecipe& recipe = build.avatar->Recipe();
+    if (build.triangles.valid() || !recipe.race) return;
+    build.fingerprint = FingerprintOf(recipe);
+    if (const auto known = m_meshes.find(build.fingerprint); known != m_meshes.end() && !known->second.expired())
+        return;
+    build.triangles = std::async(std::launch::async, [source = SourceOf(recipe)] { return BuildFigureMesh(source); });
+}
+
+std::shared_ptr<const Ref<Mesh>> AvatarSystem::MeshOf(const FigureRecipe& recipe, PendingBuild& build) {
     std::erase_if(m_meshes, [](const auto& entry) { return entry.second.expired(); });
-    auto& known = m_meshes[FingerprintOf(recipe)];
+    const std::string fingerprint = FingerprintOf(recipe);
+    auto& known = m_meshes[fingerprint];
     std::shared_ptr<const Ref<Mesh>> mesh = known.lock();
     if (!mesh) {
         const auto owned = std::make_shared<OwnedMesh>();
-        owned->mesh->SetGeometry(BuildFigureMesh(recipe));
+        // The recipe may have changed since its triangles were begun.
+        const bool isMade = build.triangles.valid() && build.fingerprint == fingerprint;
+        owned->mesh->SetGeometry(isMade ? build.triangles.get() : BuildFigureMesh(recipe));
         owned->mesh->SetBindPoses(BindPosesOf(*recipe.race));
         mesh = std::shared_ptr<const Ref<Mesh>>(owned, &owned->mesh);
         known = mesh;

@@ -6,22 +6,20 @@ namespace Engine {
 
 namespace {
 
-class FigureAssembly {
+/// The slots' shapes in their order, each overlay's shapes and morphs once however many slots share its list.
+class SourceCollector {
 public:
-    explicit FigureAssembly(const FigureRecipe& recipe) : m_recipe(recipe), m_morphs(recipe.race->morphs) {}
-
-    MeshData Build() && {
-        for (const SlotData& slot : m_recipe.slots)
+    explicit SourceCollector(const FigureRecipe& recipe) {
+        const AvatarRace& race = *recipe.race;
+        m_source.morphs = race.morphs;
+        m_source.shape = recipe.shape ? *recipe.shape : BodyShape();
+        m_source.boneCount = race.bones.size();
+        m_source.blends = race.blends;
+        for (const SlotData& slot : recipe.slots)
             if (slot.asset) AddSlot(slot);
-
-        const BodyShape shape = m_recipe.shape ? *m_recipe.shape : BodyShape();
-        for (MeshVertex& vertex : m_mesh.vertices) {
-            const Vec3 rest = vertex.position;
-            for (const Morph& morph : m_morphs) vertex.position += morph.Displacement(rest, shape);
-            ResolveBlend(vertex.skin);
-        }
-        return std::move(m_mesh);
     }
+
+    FigureSource Take() && { return std::move(m_source); }
 
 private:
     void AddSlot(const SlotData& slot) {
@@ -33,38 +31,48 @@ private:
                 if (!overlay) continue;
                 if (overlay->paint) paint = *overlay->paint * tint;
                 if (!isFirstUse) continue;
-                AddShapes(overlay->shapes, tint);
-                m_morphs.insert(m_morphs.end(), overlay->morphs.begin(), overlay->morphs.end());
+                m_source.parts.push_back({overlay->shapes, tint});
+                m_source.morphs.insert(m_source.morphs.end(), overlay->morphs.begin(), overlay->morphs.end());
             }
         }
-        AddShapes(slot.asset->shapes, Color());
-        AddShapes(slot.asset->painted, paint);
+        m_source.parts.push_back({slot.asset->shapes, Color()});
+        m_source.parts.push_back({slot.asset->painted, paint});
     }
 
-    void AddShapes(const std::vector<Shape>& shapes, Color tint) {
-        const std::size_t first = m_mesh.vertices.size();
-        for (const Shape& shape : shapes) Tessellate(shape, m_mesh);
-        for (MeshVertex& vertex : std::span(m_mesh.vertices).subspan(first)) vertex.color = vertex.color * tint;
-    }
-
-    void ResolveBlend(SkinWeights& skin) const {
-        const AvatarRace& race = *m_recipe.race;
-        if (skin.bones[0] < race.bones.size()) return;
-        const AvatarRace::Blend& blend = race.blends.at(skin.bones[0] - race.bones.size());
-        skin = {{static_cast<std::uint8_t>(blend.from), static_cast<std::uint8_t>(blend.to)},
-                {1.0f - blend.share, blend.share}};
-    }
-
-    const FigureRecipe& m_recipe;
-    std::vector<Morph> m_morphs;
+    FigureSource m_source;
     std::vector<const OverlayList*> m_usedLists;
-    MeshData m_mesh;
 };
+
+void ResolveBlend(const FigureSource& source, SkinWeights& skin) {
+    if (skin.bones[0] < source.boneCount) return;
+    const AvatarRace::Blend& blend = source.blends.at(skin.bones[0] - source.boneCount);
+    skin = {{static_cast<std::uint8_t>(blend.from), static_cast<std::uint8_t>(blend.to)},
+            {1.0f - blend.share, blend.share}};
+}
 
 }
 
+FigureSource SourceOf(const FigureRecipe& recipe) {
+    return SourceCollector(recipe).Take();
+}
+
+MeshData BuildFigureMesh(const FigureSource& source) {
+    MeshData mesh;
+    for (const FigureSource::Part& part : source.parts) {
+        const std::size_t first = mesh.vertices.size();
+        for (const Shape& shape : part.shapes) Tessellate(shape, mesh);
+        for (MeshVertex& vertex : std::span(mesh.vertices).subspan(first)) vertex.color = vertex.color * part.tint;
+    }
+    for (MeshVertex& vertex : mesh.vertices) {
+        const Vec3 rest = vertex.position;
+        for (const Morph& morph : source.morphs) vertex.position += morph.Displacement(rest, source.shape);
+        ResolveBlend(source, vertex.skin);
+    }
+    return mesh;
+}
+
 MeshData BuildFigureMesh(const FigureRecipe& recipe) {
-    return FigureAssembly(recipe).Build();
+    return BuildFigureMesh(SourceOf(recipe));
 }
 
 std::vector<Mat4> BindPosesOf(const AvatarRace& race) {

@@ -5,18 +5,60 @@
 
 namespace Engine {
 
+namespace {
+
+/// Entries of the tables below, down to a depth that counts a mesh's vertices but not their coordinates, each table
+/// once, as a realized table is made once.
+std::size_t SizeOf(const Data& data, std::set<const Data::Table*>& seen, int depth = 3) {
+    if (!data.IsTable() || depth == 0 || !seen.insert(data.GetTable()).second) return 1;
+    std::size_t size = 1;
+    for (const Data& item : data.Items()) size += SizeOf(item, seen, depth - 1);
+    for (const auto& [name, field] : data.Named()) size += SizeOf(field, seen, depth - 1);
+    return size;
+}
+
+}
+
 std::vector<GameObject*> ObjectBuilder::BuildScene(const Reader& source) {
+    return StagedSceneBuild(source).Finish();
+}
+
+StagedSceneBuild::StagedSceneBuild(const Reader& source) {
     source.AllowOnly({"name"});
     for (int i = 0; i < source.Size(); ++i) source[i].Expect(source.Raw()[i].ClassName() == "object", "an object");
 
     // While the fields are read, one object stands above the roots, so that they can find each other by name.
-    ObjectBuilder builder;
-    GameObject& top = builder.BuildShape(source);
-    builder.ReadComponents();
+    m_top = &m_builder.BuildShape(source);
+    std::set<const Data::Table*> seen;
+    m_weights.reserve(m_builder.m_unread.size());
+    for (const auto& [component, reader] : m_builder.m_unread) {
+        m_weights.push_back(SizeOf(reader.Raw(), seen));
+        m_weightLeft += m_weights.back();
+    }
+}
 
-    std::vector<GameObject*> roots = std::exchange(top.m_children, {});
+StagedSceneBuild::~StagedSceneBuild() {
+    if (m_top) Lifecycle::Get().BuryTree(*m_top);
+}
+
+void StagedSceneBuild::Advance(int stepsLeft) {
+    const std::size_t share = stepsLeft <= 1 ? m_weightLeft : m_weightLeft / std::size_t(stepsLeft);
+    std::size_t read = 0;
+    auto& unread = m_builder.m_unread;
+    while (m_next < unread.size() && (read < share || stepsLeft <= 1)) {
+        const auto& [component, reader] = unread[m_next];
+        read += m_weights[m_next++];
+        Detail::ReadFields(reader, component->GetType(), static_cast<Object*>(component));
+    }
+    m_weightLeft -= std::min(read, m_weightLeft);
+}
+
+std::vector<GameObject*> StagedSceneBuild::Finish() {
+    Advance(1);
+    m_builder.m_unread.clear();
+    std::vector<GameObject*> roots = std::exchange(m_top->m_children, {});
     for (GameObject* root : roots) root->m_parent = nullptr;
-    Lifecycle::Get().BuryTree(top);
+    Lifecycle::Get().BuryTree(*std::exchange(m_top, nullptr));
     return roots;
 }
 

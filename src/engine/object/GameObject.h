@@ -204,6 +204,7 @@ private:
     friend class Component;
     friend class Lifecycle;
     friend class ObjectBuilder;
+    friend class StagedSceneBuild;
 
     explicit GameObject(std::string name) : m_name(std::move(name)) {}
 

@@ -13,9 +13,11 @@ namespace Engine {
 namespace {
 
 constexpr int ASYNC_LOAD_FRAMES = 3;
-/// Long enough for the reader's thread to run a tile of a streamed world, so that the swap need not wait for it.
-/// The swap comes at this frame however long the reading took, so that a run repeats exactly.
-constexpr int ASYNC_ADDITIVE_LOAD_FRAMES = 12;
+/// Long enough for the reader's thread to run a tile of a streamed world, so that the swap need not wait for it, and
+/// then for the objects to be made over the last few (BUILD_FRAMES) of them. Each step comes at its frame however long
+/// the reading took, so that a run repeats exactly.
+constexpr int ASYNC_ADDITIVE_LOAD_FRAMES = 16;
+constexpr int BUILD_FRAMES = 5;
 
 std::string PathOfScene(std::string_view name) {
     return fmt::format("scenes/{}", name);
@@ -67,12 +69,14 @@ void SceneSet::RunSwaps() {
         if (framesLeft > 1) {
             --m_requests[i].framesLeft;
             load->progress += (1.0f - load->progress) / static_cast<float>(framesLeft);
+            if (framesLeft <= BUILD_FRAMES && load->mode == LoadMode::Additive && !Build(m_requests[i]))
+                load->failed = load->isDone = true;
             continue;
         }
         load->progress = 1.0f;
 
         // The fault in the file has been logged; whoever waits hears that nothing came.
-        load->failed = !Guarded(nullptr, [&] { Swap(*load); });
+        load->failed = !Guarded(nullptr, [&] { Swap(*load, m_requests[i].build.get()); });
         load->isDone = true;
     }
     std::erase_if(m_requests, [](const Request& request) { return request.load->isDone; });
@@ -88,11 +92,24 @@ void SceneSet::RunUnloads() {
     }
 }
 
-void SceneSet::Swap(SceneLoad& load) {
+bool SceneSet::Build(Request& request) {
+    return Guarded(nullptr, [&] {
+        // Each frame before the swap reads a share of what is left.
+        if (request.build) {
+            request.build->Advance(request.framesLeft);
+            return;
+        }
+        const Reader source = *AssetLibrary::Get().Find(PathOfScene(request.load->name));
+        source.Expect(source.Raw().ClassName() == "scene", "a scene");
+        request.build = std::make_shared<StagedSceneBuild>(source);
+    });
+}
+
+void SceneSet::Swap(SceneLoad& load, StagedSceneBuild* build) {
     // Built first, so that a faulty file leaves the old scene as it is.
     const Reader source = *AssetLibrary::Get().Find(PathOfScene(load.name));
     source.Expect(source.Raw().ClassName() == "scene", "a scene");
-    const std::vector<GameObject*> roots = ObjectBuilder::BuildScene(source);
+    const std::vector<GameObject*> roots = build ? build->Finish() : ObjectBuilder::BuildScene(source);
     const std::string file = std::exchange(load.name, source.Get<std::string>("name"));
 
     if (load.mode == LoadMode::Single) {
@@ -117,6 +134,8 @@ void SceneSet::EmptyLoadedScenes() {
 }
 
 void SceneSet::DestroyEverything() {
+    // A scene half made has objects of its own, which go before the lifecycle frees the rest.
+    m_requests.clear();
     EmptyLoadedScenes();
     Empty(m_kept);
     Empty(Active());

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class StagedSceneBuild;
+
 /// The state behind Scenes: what is loaded, and the swaps that wait for the end of a frame.
 class SceneSet : public Service<SceneSet> {
 public:
@@ -32,9 +34,13 @@ private:
     struct Request {
         std::shared_ptr<SceneLoad> load;
         int framesLeft = 0;
+        /// An additive scene's objects, made over its last frames.
+        std::shared_ptr<StagedSceneBuild> build;
     };
 
-    void Swap(SceneLoad& load);
+    /// Begins or goes on with an additive scene's build; false when its file has failed.
+    bool Build(Request& request);
+    void Swap(SceneLoad& load, StagedSceneBuild* build);
     void RunUnloads();
     void EmptyLoadedScenes();
 

@@ -50,8 +50,12 @@ namespace Velmorian {
 void RegisterAI() {
     WorkingMemory::DeclareKeys(AI_KEYS);
     // The places that the trees and modules keep, which must follow the floating origin of a streamed world.
-    WorkingMemory::PositionKeys() = {AIKey::START_POSITION, AIKey::WANDER_ANCHOR, AIKey::OPPONENT_FRONT,
-                                     AIKey::FLANKING_SLOT_POSITION, AIKey::LAST_KNOWN_OPPONENT_POSITION};
+    WorkingMemory::PositionKeys() = {AIKey::START_POSITION,
+                                     AIKey::WANDER_ANCHOR,
+                                     AIKey::OPPONENT_FRONT,
+                                     AIKey::FLANKING_SLOT_POSITION,
+                                     AIKey::LAST_KNOWN_OPPONENT_POSITION,
+                                     AIKey::GOAL};
     RegisterClasses<AIAvatarBridge, AttackHarness, CharacterFormation, RuntimeAvatarAnimator, RuntimeAvatarMotor,
                     SquadController, SquadMember>();
     RegisterClasses<AIAudioController, AICombatController, AIControllerMelee, AIEnemyMeleeCombatModule,

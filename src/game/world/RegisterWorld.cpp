@@ -33,6 +33,7 @@
 #include "game/world/scenes/SpawnCollection.h"
 #include "game/world/scenes/StreamingLoadingScreen.h"
 #include "game/world/scenes/StreamingPlayerSpawner.h"
+#include "game/world/scenes/StreamingTemplates.h"
 #include "game/world/scenes/TerrainNeighbours.h"
 #include "game/world/scenes/WorldMover.h"
 
@@ -48,6 +49,7 @@ void RegisterWorld() {
     RegisterClasses<DynamicCharacterSpawn, DynamicCharacterSpawnCustomScript, PersistentPosition, PersistentCollider,
                     PersistentContainer>();
     RegisterClasses<RememberedDeath>();
+    RegisterClasses<StreamingTemplates>();
     RegisterClasses<ChangeFogVisibility, Skyboxchangefog, MoveInRelativeDirection, FOceanController,
                     TerrainSectorMaterialEnforcer, CameraPan, ExtendedAIDetection>();
     RegisterClasses<SceneCollection, Streamer, SceneSplitManager, StreamingEventHandler, ColliderStreamerManager,

@@ -49,6 +49,17 @@ TEST_F(AvatarTest, BuildsFinishLaterEvenWhileInactiveOrPausedAndKeepWhatHangsOnT
     EXPECT_EQ(sword->Parent(), avatar.GetRenderer()->Bones()[1]);
 }
 
+TEST_F(AvatarTest, AFigureIsBuiltAsItsRecipeIsWhenDueThoughItsTrianglesWereBegunBefore) {
+    Avatar &plain = MakeAvatar(), &stout = MakeAvatar();
+    plain.Build();
+    stout.Build();
+    Tick();
+    (*stout.Recipe().shape)[BodyShape::Trait::Waist] = 1.0f;
+    Tick();
+    ASSERT_FALSE(plain.IsDirty() || stout.IsDirty());
+    EXPECT_NEAR(MeshOf(stout).LocalBounds().Size().x, 2.0f * MeshOf(plain).LocalBounds().Size().x, 0.01f);
+}
+
 TEST_F(AvatarTest, OverlaysAndShapeAreReadAtTheBuildAndEqualFiguresShareAMesh) {
     Avatar &plain = MakeAvatar(), &twin = MakeAvatar(), &stout = MakeAvatar();
     for (Avatar* avatar : {&plain, &twin, &stout}) avatar->Build();

@@ -244,7 +244,11 @@ TEST_F(LifecycleTest, AnAdditiveSceneLoadsAtTimeScaleZeroAndUnloadsAlone) {
     Scenes::Loaded().Add(nullptr, [&](const std::string& name, LoadMode mode) { notices.emplace_back(name, mode); });
     Time::SetScale(0.0f);
     const auto load = Scenes::LoadAsync("Tile", LoadMode::Additive);
-    Tick(12);
+    // Its objects are made over the last frames, and none of them joins the world before the swap.
+    Tick(15);
+    EXPECT_FALSE(load->isDone);
+    EXPECT_FALSE(Scenes::Find<Witness>());
+    Tick();
     ASSERT_TRUE(load->isDone);
     EXPECT_EQ(load->progress, 1.0f);
     EXPECT_EQ(Scenes::ActiveName(), "");
@@ -255,6 +259,14 @@ TEST_F(LifecycleTest, AnAdditiveSceneLoadsAtTimeScaleZeroAndUnloadsAlone) {
     Tick();
     EXPECT_FALSE(Scenes::Find<Witness>());
     EXPECT_TRUE(stays);
+}
+
+TEST_F(LifecycleTest, AGameThatEndsWhileAnAdditiveSceneIsHalfMadeFreesItOnce) {
+    Assets::AddSource("scenes/tile", R"(return scene "Tile" { object "t" { Witness {} } })");
+    Scenes::LoadAsync("Tile", LoadMode::Additive);
+    Tick(13);
+    EXPECT_FALSE(Scenes::Find<Witness>());
+    // The fixture ends the game here, with the tile's objects made and not yet handed over.
 }
 
 TEST_F(LifecycleTest, SceneSearchMatchesNamesExactlyAndPathsStepToDirectChildren) {

@@ -30,6 +30,15 @@ TEST_F(MotorTest, WalksRoundAWallAndStopsAtTheGoalEvenInLongFrames) {
     EXPECT_LT(Distance(walker.body.Position(), {3, 0, 8}), 0.11f);
 }
 
+TEST_F(MotorTest, AnOriginShiftOnTheWayMovesItsGoalWithTheWorld) {
+    const Fighter walker = PlaceWalker("useRootMotion = false, speed = 4", {0, 0, 8});
+    RunFor(0.5f);
+    Scenes::ShiftOrigin({-500, 0, 0}, Scenes::ActiveRoots());
+    RunFor(3.0f);
+    EXPECT_TRUE(walker.Memory().GetBool("arrived"));
+    EXPECT_LT(Distance(walker.body.Position(), {-500, 0, 8}), 0.11f);
+}
+
 TEST_F(MotorTest, FindsItsWayPastTwoWhoStandInIt) {
     Place("bandit 'Left'", {-0.5f, 0, 2});
     Place("bandit 'Right'", {0.5f, 0, 2});

@@ -153,7 +153,7 @@ TEST_F(StreamingTest, AnObjectOfAnotherSceneThatJoinsAfterAShiftStandsWhereTheSh
                       R"(return scene "Shed" { object "Shed" { position = { 50, 0, 0 }, ObjectToMove {} } })");
     World(false, 2.0f);
     ExpectError("Row_x2");
-    RunFor(0.5f);
+    RunFor(1.0f);
     WorldMover& mover = *WorldMover::GetInstance();
     mover.MoveWorld({3, 0, 0});
     Scenes::LoadAsync("Shed", LoadMode::Additive);

@@ -154,8 +154,7 @@ void DragonChoosePositionForBiteAttack::Describe(Type<DragonChoosePositionForBit
 }
 
 void DragonChoosePositionForBiteAttack::OnStart(AIRig& agent) {
-    const GameObject* anchor = WanderAnchor.Evaluate(agent).AsObject();
-    m_wanderAnchor = anchor ? std::optional(anchor->Position()) : std::nullopt;
+    m_wanderAnchor = WanderAnchor.Evaluate(agent).AsObject();
     m_wanderRange = WanderRange.Evaluate(agent).AsFloat();
     m_minHitRange = MinHitRange.Evaluate(agent).AsFloat();
     m_maxHitRange = MaxHitRange.Evaluate(agent).AsFloat();
@@ -173,10 +172,12 @@ NodeResult DragonChoosePositionForBiteAttack::OnExecute(AIRig& agent) {
     const Vec3 away = body.Position() - opponent->Position();
     const Vec3 direction = LengthSquared(away) > 0.0f ? away / Length(away) : -body.Forward();
     Vec3 position = opponent->Position() + direction * ((m_minHitRange + m_maxHitRange) / 2.0f);
+    // Where the anchor stands now, which an origin shift may have moved since the start.
     if (m_wanderAnchor) {
-        const Vec3 fromAnchor = position - *m_wanderAnchor;
+        const Vec3 anchor = m_wanderAnchor->Position();
+        const Vec3 fromAnchor = position - anchor;
         const float reach = Length(fromAnchor);
-        if (reach > m_wanderRange && reach > 0.0f) position = *m_wanderAnchor + fromAnchor * (m_wanderRange / reach);
+        if (reach > m_wanderRange && reach > 0.0f) position = anchor + fromAnchor * (m_wanderRange / reach);
     }
     agent.Memory().Set(Destination.VariableKey(), position);
     return NodeResult::Success;

@@ -174,7 +174,7 @@ private:
     void OnStart(AIRig& agent) override;
     NodeResult OnExecute(AIRig& agent) override;
 
-    std::optional<Vec3> m_wanderAnchor;
+    Ref<const GameObject> m_wanderAnchor;
     float m_minHitRange = 0.0f;
     float m_maxHitRange = 0.0f;
     float m_wanderRange = 0.0f;

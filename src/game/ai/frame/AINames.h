@@ -21,6 +21,8 @@ struct AIKey {
     static inline const MemoryKey START_ROTATION{Name("startRotation")};
     static inline const MemoryKey IS_AT_START_POSITION{Name("isAtStartPosition")};
     static inline const MemoryKey WANDER_ANCHOR{Name("wanderAnchor")};
+    /// Where the trees send a character next: a wanderer's next spot, a dragon's place to strike from.
+    static inline const MemoryKey GOAL{Name("goal")};
     static inline const MemoryKey MAX_FOLLOW_DISTANCE{Name("maxFollowDistance")};
     static inline const MemoryKey SQUAD_LEADER{Name("squadLeader")};
     static inline const MemoryKey IS_SQUAD_LEADER{Name("iSquadLeader")};

@@ -53,6 +53,12 @@ void RuntimeAvatarAnimator::OnInitialize() {
     Body().GetOrAddComponent<AIIKRelay>().SetReceiver(*this);
 }
 
+void RuntimeAvatarAnimator::FollowShift(Vec3 offset) {
+    for (IKTarget& limb : m_limbs) limb.positionVector += offset;
+    m_lookAt.positionVector += offset;
+    m_usedLookPoint += offset;
+}
+
 void RuntimeAvatarAnimator::SetAnimator(Animator* animator) {
     m_bodyAnimator = animator;
 }

@@ -87,6 +87,7 @@ public:
 
 private:
     void OnInitialize() override;
+    void FollowShift(Vec3 offset) override;
 
     static std::optional<SupportedIKType> IKTypeOf(Name state);
     void SwitchIK(SupportedIKType type, bool active);

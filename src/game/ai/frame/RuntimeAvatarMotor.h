@@ -71,6 +71,7 @@ public:
 
 private:
     void OnInitialize() override;
+    void FollowShift(Vec3 offset) override { m_goodTarget += offset; }
 
     SteeringLimits Limits() const;
     bool IsPathUsedUp() const;

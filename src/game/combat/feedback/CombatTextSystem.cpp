@@ -1,5 +1,6 @@
 #include "game/combat/feedback/CombatTextSystem.h"
 
+#include "engine/object/Scenes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "game/core/time/TimeManager.h"
@@ -30,6 +31,13 @@ void CombatTextSystem::Describe(Type<CombatTextSystem>& type) {
     type.Field("playerDamageColor", &CombatTextSystem::m_playerDamageColor);
     type.Field("height", &CombatTextSystem::m_height);
     type.Field("lifetime", &CombatTextSystem::m_lifetime);
+}
+
+void CombatTextSystem::OnCreate() {
+    ClaimInstance();
+    Scenes::OriginShifted().Add(this, [this](Vec3 offset) {
+        for (Number& number : m_numbers) number.start += offset;
+    });
 }
 
 void CombatTextSystem::CreateCombatText(const Text& text) {

@@ -35,7 +35,7 @@ private:
         float age = 0.0f;
     };
 
-    void OnCreate() override { ClaimInstance(); }
+    void OnCreate() override;
     void OnLateUpdate() override;
     void Show(const Text& text);
     /// Pushes up the numbers that would cover a new one.

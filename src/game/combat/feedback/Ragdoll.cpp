@@ -1,6 +1,7 @@
 #include "game/combat/feedback/Ragdoll.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/object/Scenes.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -29,6 +30,7 @@ void Ragdoll::OnHitByAttack(const AttackHitInfo& hitInfo) {
 
 void Ragdoll::OnCreate() {
     m_impactPosition = Owner().Position();
+    Scenes::OriginShifted().Add(this, [this](Vec3 offset) { m_impactPosition += offset; });
     if (auto* character = GetComponent<Character>()) character->HealthDepleted.Add(this, &Ragdoll::OnDead);
     if (auto* generator = GetComponent<RuntimeAvatarGenerator>())
         generator->CharacterCreated.Add(this, &Ragdoll::HandleRuntimeCharacterCreated);

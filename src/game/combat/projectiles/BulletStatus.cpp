@@ -1,5 +1,6 @@
 #include "game/combat/projectiles/BulletStatus.h"
 
+#include "engine/object/Scenes.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/combat/feedback/CombatVisualEffect.h"
@@ -50,6 +51,8 @@ void BulletStatus::OnFire() {
 
 void BulletStatus::OnCreate() {
     AttackStatus::OnCreate();
+    // The point aimed at is in the world, which an origin shift may move before the shot goes off.
+    Scenes::OriginShifted().Add(this, [this](Vec3 offset) { m_destination += offset; });
     m_spawnHitEffect = CombatUtils::InstantiateVisualEffect(m_spawnHitEffectPrefab);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/math/Trigonometry.h"
+#include "engine/object/Scenes.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -141,6 +142,7 @@ void SimpleRpgCamera::Describe(Type<SimpleRpgCamera>& type) {
 }
 
 void SimpleRpgCamera::OnCreate() {
+    Scenes::OriginShifted().Add(this, [this](Vec3 offset) { m_lastHead += offset; });
     invertY = SaveSystem::Setting(SaveKeys::INVERT_Y, invertY);
     sensitivity = SaveSystem::Setting(SaveKeys::LOOK_SENSITIVITY, sensitivity);
     m_wantedDistance = distance;

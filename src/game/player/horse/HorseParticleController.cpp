@@ -1,5 +1,6 @@
 #include "game/player/horse/HorseParticleController.h"
 
+#include "engine/object/Scenes.h"
 #include "game/combat/feedback/CombatVisualEffect.h"
 #include "game/combat/projectiles/CombatUtils.h"
 #include "game/core/time/TimeManager.h"
@@ -20,6 +21,8 @@ void HorseParticleController::Describe(Type<HorseParticleController>& type) {
 
 void HorseParticleController::OnCreate() {
     m_horseController = GetComponent<HorseController>();
+    // So that a shift of the world's origin is no gallop.
+    Scenes::OriginShifted().Add(this, [this](Vec3 offset) { m_lastPosition += offset; });
 }
 
 void HorseParticleController::OnStart() {

@@ -1,6 +1,7 @@
 #include "game/combat/feedback/shot_camera/AS_ActionCamera.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/object/Scenes.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -82,6 +83,11 @@ void AS_ActionCamera::SetLookAtPosition(Vec3 position) {
 
 void AS_ActionCamera::OnCreate() {
     s_instance = this;
+    // A shot that runs while the world's origin shifts keeps to its places.
+    Scenes::OriginShifted().Add(this, [this](Vec3 offset) {
+        m_cameraPosition += offset;
+        m_lookAtPosition += offset;
+    });
     for (AS_ActionPreset* preset : m_actionPresets) preset->Initialize(*this);
 }
 
