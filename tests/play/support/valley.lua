@@ -1,0 +1,83 @@
+-- The first chapter's moves in the valley that need more than walking and fighting: the sunken chest off the pier, the
+-- ride north on the horse, and a save by the key or, with fingers, through the menu.
+local adventurer = require "support/adventurer"
+local valley = {}
+
+function valley.await(state, seconds)
+  wait_until(function() return hero().state == state end, seconds, "the state " .. state)
+end
+local await = valley.await
+
+function valley.raise_the_sunken_chest()
+  local chest, gold = adventurer.find("Chest", "Lake Chest"), hero().gold
+  adventurer.go({ x = 26, z = -44 }, 0.6)
+  face(60, -44)
+  move(0, 1)
+  wait_until(function() return hero().x > 30.7 end, 3, "the end of the pier")
+  use "JumpDodgeKick"
+  await("Diving", 0.3)
+  await("Swimming", 3)
+  face(chest.x, chest.z)
+  wait_until(function() return distance_between(hero(), chest) < 1.4 end, 10, "the water above the chest")
+  move()
+  button_down "Dive"
+  wait_until(function() return hero().y < chest.y + 1 end, 8, "the lake's bed")
+  button_up "Dive"
+  use "Interact"
+  adventurer.take_all()
+  assert(hero().gold > gold, "the sunken chest holds gold")
+
+  button_down "SwimUp"
+  wait_until(function() return not hero().underwater end, 8, "the surface")
+  wait(1)
+  button_up "SwimUp"
+  walk_to(36, -44)
+  face(0, -44)
+  move(0, 1)
+  wait_until(function() return shows "Climb" end, 5, "the pier's edge")
+  move()
+  use "Climb"
+  await("Exploration", 4)
+end
+
+--- Through the pause menu with fingers, as a new save called `title`; by the quicksave key otherwise.
+function valley.save(title)
+  if not TOUCH then return use "Quicksave" end
+  click "Pause"
+  click "Save Game"
+  click "New Save"
+  click "Save"
+  type_text(title)
+  click "Accept"
+  wait_until(function() return shows(title .. " - ") end, 2, "the new save in the list")
+  click "Close"
+  click "Resume"
+end
+
+--- Calls the horse, mounts it from its side by walking round to it, and gallops north until `z`.
+function valley.ride_north(z)
+  await("Exploration", 20)
+  use "SummonHorse"
+  wait_until(function() return horse() and horse().state == "Idle" end, 15, "the horse")
+  wait(1)
+  local yaw = horse().yaw
+  local side = angle_between(yaw, heading(horse(), hero())) > 0 and 90 or -90
+  for _, metres in ipairs { 4, 1.3 } do
+    walk_to(horse().x + metres * math.sin(math.rad(yaw + side)), horse().z + metres * math.cos(math.rad(yaw + side)), 0.35)
+  end
+  assert(shows "Mount", "beside the horse, the hero is offered to mount")
+  use "Interact"
+  wait_until(function() return horse().state == "Exploration" end, 4, "the saddle")
+  use "HorseSpeedToggle"
+  wait_until(function()
+    local turn = angle_between(horse().yaw, heading(horse(), { x = -16, z = z + 8 }))
+    move(turn > 8 and 1 or turn < -8 and -1 or 0, math.abs(turn) < 40 and 1 or 0)
+    return horse().z > z
+  end, 30, "the end of the ride")
+  move()
+  wait(1.5)
+  use "DismountHorse"
+  await("Exploration", 3)
+end
+
+return valley
