@@ -173,13 +173,17 @@ return DialogueDatabase(highlands.join {
     {
       title = "Corwen", actor = "Corwen",
       entries = {
-        line(0, "", { 1 }),
-        line(1, "I cut gems for those who travel far. I've new stones in from the mountains.", { 2, 3 }, { sequence = "Speak(voice_low)" }),
+        line(0, "", { 1, 5 }),
+        line(1, "I cut gems for those who travel far. I've new stones in from the mountains.", { 2, 3 }, {
+          condition = 'Variable["GemTiersOpened"] == 0', sequence = "Speak(voice_low)",
+        }),
         answer(2, "Show me the new stones.", { 4 }, {
           sequence = "IncreaseGemShopTier()", script = 'Variable["GemTiersOpened"] = Variable["GemTiersOpened"] + 1',
         }),
         answer(3, "Another time.", {}),
         line(4, "There. The finer pieces are in your gem shop now.", {}, { sequence = "Speak(voice_low)" }),
+        -- The last stones come only with the dragon's end (lib/dialogue/highlands).
+        line(5, "The rest of my stones are still on the mountain, and so is the dragon.", {}, { sequence = "Speak(voice_low)" }),
       },
     },
     {

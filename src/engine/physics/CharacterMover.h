@@ -29,7 +29,8 @@ public:
     /// Moves at once, with no gravity and no snapping; does nothing while disabled. The level part is walked first and
     /// keeps its length on walkable slopes, so pressing the mover down costs no travel.
     void Move(Vec3 displacement);
-    /// Walks by the level part of the displacement, follows the ground down slopes and steps, and falls without it.
+    /// Walks by the level part of the displacement, follows the ground down slopes and steps, and falls without it;
+    /// over nothing at all it stays where it is.
     void MoveWithGravity(Vec3 displacement, float deltaTime);
     /// The same by a velocity, for the length of this frame.
     void SimpleMove(Vec3 velocity);
@@ -72,6 +73,7 @@ private:
     };
 
     CollisionShape MakeShape() const override;
+    bool HasGroundBelow() const;
 
     float m_radius = 0.35f;
     float m_height = 1.8f;
