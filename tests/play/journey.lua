@@ -3,7 +3,7 @@
 -- fighting every kind of enemy with all three classes and a companion. A save in Aldmere is loaded by a second run of
 -- the game, which goes on to the dragon. Neither run may log a warning.
 -- run:
-local journey = require "support/journey"
+local journey, beyond = require "support/journey", require "support/journey_beyond"
 
 local function verdict()
   assert(#warnings() == 0, "the game warned: " .. table.concat(warnings(), "; "))
@@ -12,6 +12,7 @@ end
 if STAGE == "aldmere" then
   continue_game()
   journey.resumed()
+  beyond.play "aldmere"
   verdict()
   return
 end

@@ -1,6 +1,6 @@
 -- The journey's first half, as a newcomer plays it with the keys and the mouse alone: the reeve's errand and a sergeant
 -- at his side in the village, the first chapter's fights with all three classes, the chief's letter, the reeve's key,
--- the gate of the High Pass, and the ride down the highlands' road past the Ford to the warden of Aldmere. Nothing is
+-- the gate of the High Pass, and the ride down the highlands' road past the Ford to the market of Aldmere. Nothing is
 -- moved or made but by the hero's own input; the script only reads the world to decide where to go next.
 local adventurer, valley = require "support/adventurer", require "support/valley"
 local village, party, world = require "support/village", require "support/party", require "support/world"
@@ -13,7 +13,7 @@ local function at(x, z) return { x = x, z = z } end
 -- The valley's square, which its talkers face, and Aldmere's, in the whole world of the highlands.
 local SQUARE, TOWN = at(-20, -62), at(260, 1020)
 
-local LETTER, GATE, ROAD, FORT = "The Reeve's Letter", "Beyond the High Pass", "The Road to Aldmere", "The Bandit Fort"
+local LETTER, GATE, ROAD = "The Reeve's Letter", "Beyond the High Pass", "The Road to Aldmere"
 
 --- Seconds played in the runs of the game before this one, so that the milestones count from the launch.
 local before = tonumber(recall "played" or "") or 0
@@ -262,7 +262,7 @@ function journey.over_the_pass()
   journey.note "the High Pass is crossed"
 end
 
---- Down the road from the pass, over the Ford, to Aldmere's warden, who names the first of her errands.
+--- Down the road from the pass, over the Ford, to the market of Aldmere, and a trade at Jory's stall.
 function journey.to_aldmere()
   journey.follow(ROAD, "Aldmere")
   journey.mount()
@@ -270,18 +270,9 @@ function journey.to_aldmere()
   journey.note "the Ford is reached"
   journey.ride({ at(210, 780), at(248, 1000) }, 4)
   journey.dismount()
-  journey.note "Aldmere is reached"
-  local gold = hero().gold
-  journey.talk("Edda", TOWN)
-  village.answer("Reeve Oswin", not TOUCH)
-  click "Continue"
-  wait_until(function() return #conversation().answers > 0 end, 3, "the warden's first errand")
-  village.answer("I'll see to it", not TOUCH)
-  village.finish()
-  assert(quest(ROAD).state == "success" and hero().gold > gold, "the warden's reward")
-  journey.follow(FORT, "Fort Ledger")
+  journey.follow(ROAD, "Warden Edda")
   journey.trade("Jory", TOWN, "Greater Health Potion", "Bandit's Sabre")
-  journey.note "the warden sends the hero to the fort"
+  journey.note "Aldmere is reached"
 end
 
 --- Saves in the square, and remembers what the next run of the game must find.
@@ -293,12 +284,12 @@ function journey.save_and_quit()
   journey.hand_on()
 end
 
---- The saved game, continued by the next run of the game, is where it was: in Aldmere, on the way to the fort.
+--- The saved game, continued by the next run of the game, is where it was: in Aldmere, with the warden to see.
 function journey.resumed()
   local here = truly(hero())
   assert(scene() == "Level_Highlands" and distance_between(here, TOWN) < 25, ("the hero is back at %.0f, %.0f"):format(here.x, here.z))
   assert(tostring(hero().experience) == recall "experience", "the game goes on where it was saved")
-  journey.follow(FORT, "Fort Ledger")
+  journey.follow(ROAD, "Warden Edda")
   journey.note "the saved game goes on"
 end
 
