@@ -113,20 +113,9 @@ function journey.travel(point, scene_after)
   world.travel_to(point, scene_after)
 end
 
---- The horse is called, and mounted from its side by walking round to it, and set off at a gallop.
+--- The horse is called and mounted, and set off at a gallop.
 function journey.mount()
-  valley.await("Exploration", 20)
-  use "SummonHorse"
-  wait_until(function() return horse() and horse().state == "Idle" end, 15, "the horse")
-  wait(1)
-  local yaw = horse().yaw
-  local side = angle_between(yaw, heading(horse(), hero())) > 0 and 90 or -90
-  for _, metres in ipairs { 4, 1.3 } do
-    walk_to(horse().x + metres * math.sin(math.rad(yaw + side)), horse().z + metres * math.cos(math.rad(yaw + side)), 0.35)
-  end
-  wait_until(function() return shows "Mount" end, 2, "the offer to mount")
-  use "Interact"
-  wait_until(function() return hero().state == "HorseRiding" and horse().state == "Exploration" end, 8, "the saddle")
+  valley.mount()
   move(0, 1)
   use "HorseSpeedToggle"
   use "HorseSpeedToggle"

@@ -54,8 +54,8 @@ function valley.save(title)
   click "Resume"
 end
 
---- Calls the horse, mounts it from its side by walking round to it, and gallops north until `z`.
-function valley.ride_north(z)
+--- Calls the horse, and mounts it from its side by walking round to it.
+function valley.mount()
   await("Exploration", 20)
   use "SummonHorse"
   wait_until(function() return horse() and horse().state == "Idle" end, 15, "the horse")
@@ -68,6 +68,11 @@ function valley.ride_north(z)
   assert(shows "Mount", "beside the horse, the hero is offered to mount")
   use "Interact"
   wait_until(function() return horse().state == "Exploration" end, 4, "the saddle")
+end
+
+--- Rides north at a canter until `z`, and gets down.
+function valley.ride_north(z)
+  valley.mount()
   use "HorseSpeedToggle"
   wait_until(function()
     local turn = angle_between(horse().yaw, heading(horse(), { x = -16, z = z + 8 }))
