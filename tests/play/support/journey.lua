@@ -51,14 +51,9 @@ function journey.walk(route, reach)
   for _, point in ipairs(route) do go(point, reach or 2) end
 end
 
---- A conversation that starts as the hero comes near (the watchman's at the gate): listened to the end.
-local function hear_out()
-  if not conversation().talking then return end
-  village.finish()
-end
-
---- Walks up to the talker from the side of `centre` (a square that every talker faces, in the whole world), steps on until it offers to
---- talk, and starts talking by the interact key or with a finger on the prompt, unless it has spoken up first.
+--- Walks up to the talker from the side of `centre` (a square that every talker faces, in the whole world), steps on
+--- until it offers to talk, and starts talking by the interact key or with a finger on the prompt, unless it has spoken
+--- up first.
 function journey.talk(name, centre)
   local talker = truly(village.find(name))
   local dx, dz = centre.x - talker.x, centre.z - talker.z
@@ -140,7 +135,8 @@ function journey.ride(route, reach)
       if left < best - 1 then best, improved = left, now() end
       if now() - improved > 3 then
         tries = tries + 1
-        assert(tries <= 6, ("the horse is stuck at %.0f, %.0f on the way to %.0f, %.0f"):format(truly(horse()).x, truly(horse()).z, goal.x, goal.z))
+        local here = truly(horse())
+        assert(tries <= 6, ("the horse is stuck at %.0f, %.0f on the way to %.0f, %.0f"):format(here.x, here.z, goal.x, goal.z))
         back_off(tries % 2 == 1 and 1 or -1)
         improved = now()
       end
@@ -235,15 +231,14 @@ end
 --- On by the map to the barrow's waystone, and up the road to the gate of the High Pass, which the key opens.
 function journey.over_the_pass()
   journey.travel("Barrow Waystone", "Level_Rerod_Map")
+  -- Wide of the watchman, who hails whoever comes near him.
   journey.walk { at(10, 112), at(-30, 118), at(-46, 128) }
-  hear_out()
   go(at(-46, 130.5), 0.5)
   face(-46, 140)
   wait_until(function() return shows "Unlock" end, 3, "the offer to unlock the gate")
   use "Interact"
   wait_until(function() return not find_path(-46, 140).incomplete end, 5, "the gate to open")
   journey.walk({ at(-46, 140) }, 2)
-  hear_out()
   adventurer.interact("Portal", "High Pass Portal", 1.6)
   wait_for_scene()
   wait_until(function() return scene() == "Level_Highlands" and hero() and hero().controllable end, 30, "the highlands")
