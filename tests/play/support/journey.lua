@@ -4,7 +4,7 @@
 -- moved or made but by the hero's own input; the script only reads the world to decide where to go next.
 local adventurer, valley = require "support/adventurer", require "support/valley"
 local village, party, world = require "support/village", require "support/party", require "support/world"
-local go, loot = adventurer.go, adventurer.loot
+local go = adventurer.go
 
 local journey = {}
 
@@ -155,8 +155,8 @@ function journey.dismount()
   valley.await("Exploration", 4)
 end
 
---- From the launch to the barrow's door: the reeve's errand, a sergeant who comes along, the lake's chest, the ambush,
---- the patrol, the camp and the barrow's waystone.
+--- From the launch to the barrow's door: the reeve's errand, a sergeant who comes along, the first chapter's fights,
+--- and the barrow's waystone.
 function journey.valley()
   new_game()
   journey.talk("Oswin", SQUARE)
@@ -169,24 +169,7 @@ function journey.valley()
   assert(party.follows "Edric", "Edric did not join")
   journey.note "the reeve's errand is taken, and Edric comes along"
 
-  valley.raise_the_sunken_chest()
-  go(at(-17, -14))
-  adventurer.clear(at(-12, -8), 10)
-  journey.note "the first bandit is down"
-  go(at(-17, 0))
-  adventurer.rest()
-  valley.ride_north(18)
-
-  adventurer.become "Ranger"
-  adventurer.clear(at(20, 48), 22)
-  journey.note "the patrol is down"
-  adventurer.rest()
-
-  adventurer.become "Warrior"
-  go(at(28, 66))
-  adventurer.clear(at(36, 82), 18)
-  journey.note "the camp is cleared"
-  loot "Camp Chest"
+  valley.to_the_camp(journey.note)
   journey.walk { at(45.5, 104) }
   adventurer.interact("Portal", "Barrow Portal", 1.6)
   wait_for_scene()
@@ -195,22 +178,9 @@ end
 
 --- The barrow to its chief, whose chest holds the letter.
 function journey.barrow()
-  adventurer.become "Mage"
-  adventurer.clear(at(36, -54), 6)
-  journey.note "the guard room is cleared"
-  adventurer.rest()
-
-  adventurer.become "Warrior"
-  adventurer.clear(at(26, -34), 11)
-  loot "Store Chest"
-  adventurer.interact("PickupLoot", "Iron Key", 1.1)
-  adventurer.interact("DungeonDoor", "Chief's Door", 1.8)
-  wait(1.5)
-  adventurer.clear(at(28, -10), 11)
-  assert(not adventurer.is_alive "Chief")
-  loot "Chief's Chest"
+  valley.barrow(journey.note)
   assert(carried "sealed_letter" == 1, "the chief's chest did not hold the letter")
-  journey.note "the chief is down, and his letter found"
+  journey.note "the letter is found"
 end
 
 --- Back to the reeve by the map for his key, and a trade at Tilda's stall.

@@ -1,7 +1,11 @@
--- The first chapter's moves in the valley that need more than walking and fighting: the sunken chest off the pier, the
--- ride north on the horse, and a save by the key or, with fingers, through the menu.
+-- The first chapter's moves: the sunken chest off the pier, the ride north on the horse, the fights on the way to the
+-- bandits' camp and in the barrow down to its chief, and a save by the key or, with fingers, through the menu. Each
+-- milestone is told to `note`.
 local adventurer = require "support/adventurer"
+local go, interact, loot = adventurer.go, adventurer.interact, adventurer.loot
 local valley = {}
+
+local function at(x, z) return { x = x, z = z } end
 
 function valley.await(state, seconds)
   wait_until(function() return hero().state == state end, seconds, "the state " .. state)
@@ -10,7 +14,7 @@ local await = valley.await
 
 function valley.raise_the_sunken_chest()
   local chest, gold = adventurer.find("Chest", "Lake Chest"), hero().gold
-  adventurer.go({ x = 26, z = -44 }, 0.6)
+  go(at(26, -44), 0.6)
   face(60, -44)
   move(0, 1)
   wait_until(function() return hero().x > 30.7 end, 3, "the end of the pier")
@@ -83,6 +87,58 @@ function valley.ride_north(z)
   wait(1.5)
   use "DismountHorse"
   await("Exploration", 3)
+end
+
+--- From the pier to the camp's chest: the lake, the first bandit, the patrol by the Ranger's bow, the camp.
+function valley.to_the_camp(note)
+  valley.raise_the_sunken_chest()
+
+  go(at(-17, -14))
+  adventurer.clear(at(-12, -8), 10)
+  note "the first bandit is down"
+  assert(adventurer.potions == 0 and hero().class == "Warrior", "the first fight needs no potion")
+
+  go(at(-17, 0))
+  adventurer.rest()
+  valley.ride_north(18)
+
+  adventurer.become "Ranger"
+  adventurer.clear(at(20, 48), 22)
+  note "the patrol is down"
+  adventurer.rest()
+
+  adventurer.become "Warrior"
+  go(at(28, 66))
+  adventurer.clear(at(36, 82), 18)
+  note "the camp is cleared"
+  loot "Camp Chest"
+end
+
+--- From the barrow's entrance to the chief's chest: the guard room by the Mage's spells, the store, the locked door and
+--- its key, and the chief.
+function valley.barrow(note)
+  adventurer.become "Mage"
+  adventurer.clear(at(36, -54), 6)
+  note "the guard room is cleared"
+  adventurer.rest()
+
+  adventurer.become "Warrior"
+  adventurer.clear(at(26, -34), 11)
+  loot "Store Chest"
+
+  interact("DungeonDoor", "Chief's Door", 1.8)
+  wait(1.5)
+  assert(find_path(28, -12).incomplete, "the chief's door is locked")
+  interact("PickupLoot", "Iron Key", 1.1)
+  note "the key is found"
+  interact("DungeonDoor", "Chief's Door", 1.8)
+  wait(1.5)
+
+  adventurer.clear(at(28, -10), 11)
+  note "the chief is down"
+  assert(not adventurer.is_alive "Chief")
+  loot "Chief's Chest"
+  assert(hero().level == 4, "the chapter ends at level 4, not " .. hero().level)
 end
 
 return valley
