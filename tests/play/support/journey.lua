@@ -116,6 +116,14 @@ function journey.mount()
   use "HorseSpeedToggle"
 end
 
+--- Reins in, and gets down once the horse stands.
+function journey.dismount()
+  move()
+  wait(1.5)
+  use "DismountHorse"
+  valley.await("Exploration", 4)
+end
+
 --- A horse that has made no headway for a while backs off, turns away and goes on.
 local function back_off(turn)
   move(0, -1)
@@ -124,13 +132,22 @@ local function back_off(turn)
   wait(1.5)
 end
 
---- Gallops along the waypoints, given in the whole world, across the tiles that stream in on the way, until within
---- `reach` of the last one. Where the horse sticks, it backs off and tries round the other side.
+--- Rides along the waypoints, given in the whole world, at a gallop across the tiles that stream in on the way, and gets
+--- down within `reach` of the last one. Where the horse sticks, it backs off and tries round the other side; where
+--- something attacks, the hero gets down, fights it and rides on.
 function journey.ride(route, reach)
+  journey.mount()
   for index, goal in ipairs(route) do
     local near = index == #route and (reach or 6) or 12
     local best, improved, tries = math.huge, now(), 0
     while distance_between(truly(horse()), goal) > near do
+      if hero().in_combat then
+        journey.dismount()
+        adventurer.fight()
+        adventurer.rest()
+        journey.mount()
+        best, improved = math.huge, now()
+      end
       local left = distance_between(truly(horse()), goal)
       if left < best - 1 then best, improved = left, now() end
       if now() - improved > 3 then
@@ -145,14 +162,7 @@ function journey.ride(route, reach)
       wait_frames(3)
     end
   end
-end
-
---- Reins in, and gets down once the horse stands.
-function journey.dismount()
-  move()
-  wait(1.5)
-  use "DismountHorse"
-  valley.await("Exploration", 4)
+  journey.dismount()
 end
 
 --- From the launch to the barrow's door: the reeve's errand, a sergeant who comes along, the first chapter's fights,
@@ -219,11 +229,9 @@ end
 --- Down the road from the pass, over the Ford, to the market of Aldmere, and a trade at Jory's stall.
 function journey.to_aldmere()
   journey.follow(ROAD, "Aldmere")
-  journey.mount()
   journey.ride { at(40, 300), at(108, 524) }
   journey.note "the Ford is reached"
   journey.ride({ at(210, 780), at(248, 1000) }, 4)
-  journey.dismount()
   journey.follow(ROAD, "Warden Edda")
   journey.trade("Jory", TOWN, "Greater Health Potion", "Bandit's Sabre")
   journey.note "Aldmere is reached"
