@@ -60,10 +60,11 @@ function journey.talk(name, centre)
   local length = math.max(math.sqrt(dx * dx + dz * dz), 0.01)
   go(journey.fixed(at(talker.x + dx / length * 2.4, talker.z + dz / length * 2.4)), 1)
   wait_until(function()
+    if conversation().talking then return true end
     local there = village.find(name)
     face(there.x, there.z)
     move(0, distance_between(hero(), there) > 1.4 and 1 or 0)
-    return shows "Talk" or conversation().talking
+    return shows "Talk"
   end, 10, "the prompt to talk to " .. name)
   move()
   -- Some speak up as soon as the hero comes near.
