@@ -16,7 +16,7 @@ local ROADS = {
   fort = { { 210, 1050 }, { -10, 1100 }, { -280, 1110 }, { -470, 1330 }, { -575, 1440 } },
   hunting = { { 300, 1080 }, { 390, 1250 }, { 450, 1440 } },
   beast = { { 300, 1700 }, { 200, 1815 } },
-  dragon = { { 560, 1740 }, { 600, 1930 } },
+  dragon = { { 560, 1740 }, { 602, 1915 } },
 }
 
 local function offset() return world_offset() or { x = 0, z = 0 } end
@@ -38,12 +38,14 @@ local function await(state, seconds)
 end
 
 --- Walks up to the talker from the middle of the square and starts talking by the interact key.
-local function talk(name)
+local function talk(name, metres)
   local person = truly(village.find(name))
   local dx, dz = TOWN[1] - person.x, TOWN[2] - person.z
   local length = math.sqrt(dx * dx + dz * dz)
-  adventurer.go(shifted { person.x + dx / length * 1.8, person.z + dz / length * 1.8 }, 0.5)
+  metres = metres or 1.8
+  adventurer.go(shifted { person.x + dx / length * metres, person.z + dz / length * metres }, 0.6)
   local there = village.find(name)
+  if getenv "DEBUG" then print("talk", name, distance_between(hero(), there), table.concat(texts(), "/"):sub(1, 120)) screenshot "/tmp/talk.png" end
   face(there.x, there.z)
   wait_until(function() return shows "Talk" end, 3, "the prompt to talk to " .. name)
   use "Interact"
@@ -107,6 +109,32 @@ local function dismount()
   await("Exploration", 4)
 end
 
+--- On foot straight along the bends, as up the mountain, where the road is too steep for a horse; through whatever
+--- attacks on the way, side-stepping what blocks it.
+local function hike(bends)
+  for _, bend in ipairs(bends) do
+    local goal = shifted(bend)
+    local best, since, tries = math.huge, now(), 0
+    while distance_between(hero(), goal) > 4 do
+      if hero().in_combat then adventurer.fight() end
+      local left = distance_between(hero(), goal)
+      if left < best - 0.5 then best, since = left, now() end
+      if now() - since > 4 then
+        tries = tries + 1
+        local here = truly(hero())
+        assert(tries < 6, ("the hero is stuck at %.0f, %.0f on the way to %.0f, %.0f"):format(here.x, here.z, bend[1], bend[2]))
+        move(tries % 2 == 0 and 1 or -1, 0)
+        wait(1)
+        best, since = math.huge, now()
+      end
+      face(goal.x, goal.z)
+      move(0, 1)
+      wait(0.1)
+    end
+  end
+  move()
+end
+
 --- Rides along the bends at a gallop; where the horse makes no headway it backs off and turns, and where something
 --- attacks, the hero gets down and fights it, and rides on.
 local function ride(bends)
@@ -117,7 +145,7 @@ local function ride(bends)
   adventurer.go(shifted { here.x + away * math.sin(towards), here.z + away * math.cos(towards) }, 2)
   mount()
   use "HorseSpeedToggle"
-  for _, bend in ipairs(bends) do
+  for index, bend in ipairs(bends) do
     local goal = { x = bend[1], z = bend[2] }
     local best, since, tries = math.huge, now(), 0
     while distance_between(truly(horse()), goal) > 10 do
@@ -134,7 +162,13 @@ local function ride(bends)
       if left < best - 1 then best, since = left, now() end
       if now() - since > 4 then
         tries = tries + 1
-        assert(tries < 8, ("the horse is stuck at %.0f, %.0f on the way to %.0f, %.0f"):format(from.x, from.z, goal.x, goal.z))
+        if getenv "SHOT" then screenshot(("/tmp/stuck_%d.png"):format(tries)) end
+        if tries > 4 then
+          -- Too steep for a horse: the rest of the way on foot.
+          dismount()
+          hike { table.unpack(bends, index) }
+          return
+        end
         move(0, -1)
         wait(1)
         move(tries % 2 == 0 and 1 or -1, 1)
@@ -165,6 +199,132 @@ end
 --- The waystone of a place opens as the hero walks past it.
 local function touch_waystone(place)
   adventurer.go(shifted { place[1] - 12, place[2] - 16 }, 3)
+end
+
+local REACH = { Warrior = 2.4, Ranger = 14, Mage = 11 }
+
+--- The nearest living beast of those with minds of their own (the bears) within `radius` of the place.
+local function beast_near(place, radius)
+  local best
+  for _, beast in ipairs(creatures()) do
+    if (beast.health or 0) > 0 and beast.state ~= "Dead" and distance_between(beast, place) < radius
+      and (not best or distance_between(hero(), beast) < distance_between(hero(), best)) then
+      best = beast
+    end
+  end
+  return best
+end
+
+--- Fights the bears as a player does: up to the class's reach, a skill now and then, a potion when low.
+local function fight_beasts(place, radius)
+  local deadline, round = now() + 240, 0
+  for beast in function() return beast_near(place, radius) end do
+    assert(not hero().dead, "the hero fell to " .. beast.name)
+    assert(now() < deadline, "the fight with " .. beast.name .. " does not end")
+    local me = hero()
+    adventurer.lowest_health = math.min(adventurer.lowest_health, me.health / me.max_health)
+    if me.health < me.max_health * 0.4 then
+      use "QuickItem_0"
+      adventurer.potions = adventurer.potions + 1
+    end
+    face(beast.x, beast.z)
+    if distance_between(me, beast) > REACH[me.class] then
+      move(0, 1)
+      wait(0.1)
+    else
+      move()
+      round = round + 1
+      if round % 6 == 1 then use("Skill_" .. math.floor(round / 6) % 3) end
+      button_down "Attack"
+      wait(me.class == "Ranger" and 0.7 or 0.15)
+      button_up "Attack"
+      wait(0.2)
+    end
+  end
+  move()
+end
+
+--- The nearest living foe within `radius` of the place: anyone with a mind and health but the hero's companion.
+local function foe_near(place, radius)
+  local best
+  for _, agent in ipairs(agents("health", "opponent")) do
+    if (agent.health or 0) > 0 and agent.name ~= "Sigrun" and distance_between(agent, place) < radius
+      and (not best or distance_between(hero(), agent) < distance_between(hero(), best)) then
+      best = agent
+    end
+  end
+  return best
+end
+
+--- Seeks out the foes of the place that still stand, and fights them.
+local function clear(place, radius)
+  local deadline = now() + 300
+  for foe in function() return foe_near(place, radius) end do
+    assert(not hero().dead, "the hero fell to " .. foe.name)
+    if getenv "DEBUG" and now() > deadline - 20 then local t = truly(foe) print("foe", foe.name, t.x, t.y, t.z, foe.health, foe.opponent, distance_between(hero(), foe), truly(hero()).x, truly(hero()).z) end
+    assert(now() < deadline, foe.name .. " cannot be beaten")
+    adventurer.fight()
+    local left = foe_near(place, radius)
+    if left then
+      if distance_between(hero(), left) > REACH[hero().class] then
+        -- Round whatever stands between, by the way a walker would find.
+        local corner = left
+        for _, point in ipairs(find_path(left.x, left.z) or {}) do
+          if distance_between(hero(), point) > 0.6 then
+            corner = point
+            break
+          end
+        end
+        face(corner.x, corner.z)
+        move(0, 1)
+        wait(0.15)
+      else
+        face(left.x, left.z)
+        move()
+        button_down "Attack"
+        wait(hero().class == "Ranger" and 0.7 or 0.15)
+        button_up "Attack"
+        wait(0.2)
+      end
+    end
+  end
+  move()
+end
+
+--- Walks into the place, which wakes whoever keeps it, and fights until nobody there stands or presses the hero.
+local function storm(place, radius, way)
+  local middle = shifted(place)
+  for _, point in ipairs(way or {}) do adventurer.go(shifted(point), 2) end
+  adventurer.go(middle, 6)
+  for _ = 1, 8 do
+    wait(2)
+    adventurer.fight()
+    fight_beasts(middle, radius)
+    clear(middle, radius)
+    if not hero().in_combat then return end
+  end
+  error("the fight at " .. place[1] .. ", " .. place[2] .. " does not end")
+end
+
+--- The named thing of that class, found afresh at each look, as the world's origin shifts under the hero.
+local function live(class, name)
+  return setmetatable({}, { __index = function(_, key) return adventurer.find(class, name)[key] end })
+end
+
+--- Walks up to the named thing in peace, answers its prompt and takes all that it holds.
+local function take(class, name, prompt)
+  local thing = live(class, name)
+  adventurer.go(thing, 1.3)
+  adventurer.rest()
+  wait_until(function()
+    if prompt and shows(prompt) or not prompt and distance_between(hero(), thing) < 0.9 then return true end
+    face(thing.x, thing.z)
+    move(0, distance_between(hero(), thing) > 0.9 and 1 or 0)
+    wait(0.1)
+  end, 10, "the prompt at " .. name)
+  move()
+  use "Interact"
+  if class == "Chest" then adventurer.take_all() else wait(1) end
 end
 
 local function recruit(name, line)
@@ -199,19 +359,14 @@ function beyond.fort()
   ride(ROADS.fort)
   beyond.note "at the fort's road"
   adventurer.become "Warrior"
-  adventurer.go(shifted { -600, 1480 }, 2)
-  wait(3)
-  print("band", #agents(), hero().x, hero().z, offset().x, offset().z)
-  adventurer.clear(shifted(FORT_AT), 32)
-  print("band", #agents(), hero().x, hero().z, offset().x, offset().z)
+  -- In at the gate, which faces the road.
+  storm(FORT_AT, 34, { { -617, 1494 }, { -628, 1507 } })
   beyond.note "the fort is taken"
   adventurer.rest()
-  adventurer.loot "Captain's Chest"
+  take("Chest", "Captain's Chest", "Search")
   assert(carried "fort_ledger" == 1, "the captain's chest did not hold the ledger")
   touch_waystone(FORT_AT)
   travel "Aldmere"
-  local o, e = offset(), village.find(EDDA)
-  print("after travel", o.x, o.z, hero().x, hero().z, e.x, e.z, scene())
   report(FORT, HUNT)
   beyond.note "the ledger is handed in"
 end
@@ -246,11 +401,12 @@ end
 --- The Ranger stalks to within a long bowshot, draws, and looses; the deer bolt, and she follows.
 local HERDS = { { 100, 85 }, { 262, 95 } }
 local function hunt(hides)
-  local deadline, herd = now() + 400, 0
+  local deadline, herd, missed = now() + 600, 0, 0
   while carried "deer_hide" < hides do
     assert(now() < deadline, "the hunt brings no hides")
     if hero().in_combat and not game_nearby() then adventurer.fight() end
     local deer = game_nearby()
+    if getenv "SHOT" and now() > (beyond.shot or 0) then beyond.shot = now() + 40 screenshot(("/tmp/hunt_%03d.png"):format(math.floor(now() / 10))) end
     if getenv "DEBUG" then local n = {} for _, a in ipairs(agents "health") do n[#n+1] = a.name .. ":" .. math.floor(distance_between(hero(), a)) end print(table.concat(n, " ")) print(truly(hero()).x, truly(hero()).z) end
     if getenv "DEBUG" then print(now(), deer and deer.name, deer and distance_between(hero(), deer), deer and deer.health, carried "deer_hide", hero().in_combat, #objects "LootBag") end
     if not deer then
@@ -259,23 +415,93 @@ local function hunt(hides)
       local bearing = math.rad(HERDS[herd][1])
       adventurer.go(shifted { HUNTING[1] + HERDS[herd][2] * math.sin(bearing), HUNTING[2] + HERDS[herd][2] * math.cos(bearing) }, 25)
       wait(3)
-    elseif distance_between(hero(), deer) > 20 then
-      adventurer.go(deer, 19)
+    elseif distance_between(hero(), deer) > (missed < 3 and 20 or 9) then
+      adventurer.go(deer, missed < 3 and 19 or 8)
+      missed = 0
     else
+      local health = deer.health
       move()
       face(deer.x, deer.z)
+      -- The bow comes off the back first, and stays in hand.
+      if hero().state ~= "Combat" then
+        use "SheatheWeapon"
+        wait(1)
+      end
       button_down "Attack"
-      wait(0.8)
+      wait(0.5)
+      -- Drawn, the bow looses along the view, from the camera over the shoulder: onto the middle of the deer's body.
+      for _ = 1, 3 do
+        local camera, target = view(), game_nearby() or deer
+        local across = distance_between(camera, target)
+        local wanted = math.deg(math.atan((camera.y - target.y - 0.8) / across))
+        look(angle_between(camera.yaw, heading(camera, target)), wanted - camera.pitch)
+        wait_frames(2)
+      end
+      wait(0.2)
+      if getenv "SHOT" and (beyond.shots or 0) < 4 then beyond.shots = (beyond.shots or 0) + 1 screenshot("/tmp/aim_" .. beyond.shots .. ".png") print("aim", view().x, view().y, view().z, view().yaw, view().pitch, deer.x, deer.y, deer.z) end
       button_up "Attack"
-      wait(0.3)
+      wait(0.5)
+      local struck = game_nearby()
+      missed = struck and struck.id == deer.id and struck.health == health and missed + 1 or 0
+      if getenv "DEBUG" then print("shot", now(), deer.name, math.floor(distance_between(hero(), deer)), health, struck and struck.id == deer.id and struck.health, carried "deer_hide") end
       if hero().in_combat then adventurer.fight() end
       gather(30)
     end
   end
 end
 
+--- In an open trade or inventory window: picks the first listed slot whose details name it.
+local function pick(name)
+  for slot = 1, 20 do
+    if not can_click("Slot " .. slot) then break end
+    click("Slot " .. slot)
+    -- The details fade in.
+    wait(0.4)
+    if shows(name) then return "Slot " .. slot end
+  end
+  error("nothing listed is called " .. name, 2)
+end
+
+--- Buys the piece at Jory's stall.
+local function buy(name)
+  -- Across his counter.
+  talk("Jory", 2.8)
+  answer "Show me"
+  continue()
+  wait_until(function() return shows "Trade" and can_click "Buy" end, 3, "the stall's window")
+  click "Buy"
+  wait_frames(2)
+  local gold = hero().gold
+  pick(name)
+  click "Buy"
+  wait_frames(2)
+  assert(hero().gold < gold, name .. " was not bought")
+  click "Close"
+  wait_until(function() return hero().controllable end, 2, "the stall to close")
+end
+
+--- Puts the piece on from the inventory's gear page, by dragging it onto its slot.
+local function equip(name, slot)
+  press "Inventory"
+  wait(0.3)
+  click "Gear"
+  wait_frames(2)
+  local from = pick(name)
+  if getenv "DEBUG" then screenshot "/tmp/equip1.png" print("from", from) end
+  drag(from, slot)
+  if getenv "DEBUG" then wait_frames(3) screenshot "/tmp/equip2.png" end
+  wait_frames(3)
+  click "Close"
+  wait_frames(2)
+end
+
 -- The hunting grounds: the road north-east, the Ranger among the herds, and the wolves that hunt them too.
 function beyond.hunting()
+  -- The ledger paid for a better bow, for game that runs.
+  buy "Yew Recurve"
+  adventurer.become "Ranger"
+  equip("Yew Recurve", "weapon")
+  assert(worn "Weapon" == "yew_recurve", "the Ranger does not hold the recurve")
   ride(ROADS.hunting)
   touch_waystone(HUNTING)
   beyond.note "at the hunters' lodge"
@@ -289,10 +515,13 @@ function beyond.lair()
   ride(ROADS.beast)
   beyond.note "before the beast's lair"
   adventurer.become "Mage"
-  adventurer.clear(shifted(BEAST), 34)
+  storm(BEAST, 34)
   beyond.note "the lair is cleared"
+  for _, beast in ipairs(creatures()) do
+    assert(beast.name ~= "Emberback" or (beast.health or 0) <= 0, "Emberback lives")
+  end
   adventurer.rest()
-  adventurer.loot "Hunter's Pack"
+  take("Chest", "Hunter's Pack", "Search")
   touch_waystone(BEAST)
   travel "Aldmere"
   report(HUNT, LAIR)
@@ -312,11 +541,10 @@ function beyond.dragon()
   ride(road)
   beyond.note "below the dragon's ring"
   adventurer.become "Warrior"
-  adventurer.clear(shifted(DRAGON_AT), 45)
+  storm(DRAGON_AT, 45)
   beyond.note "the dragon is dead"
   adventurer.rest()
-  adventurer.interact("PickupLoot", "Dragon's Scale")
-  wait(1)
+  take("PickupLoot", "Dragon's Scale")
   assert(carried "dragon_scale" == 1, "the scale was not picked up")
   touch_waystone(DRAGON_AT)
   travel "Aldmere"
