@@ -25,6 +25,7 @@ if STAGE == "aldmere" then
   continue_game()
   journey.resumed()
   beyond.play "aldmere"
+  journey.note "the journey is over"
   verdict()
   return
 end
