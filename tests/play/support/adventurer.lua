@@ -12,7 +12,14 @@ local function nearest(list, wanted)
   return best
 end
 
-local function enemies() return agents("health", "opponent") end
+--- Whoever fights, but for the companions who follow the hero.
+local function enemies()
+  local list = {}
+  for _, agent in ipairs(agents("health", "opponent", "player")) do
+    if agent.player == nil then list[#list + 1] = agent end
+  end
+  return list
+end
 
 local function attacker()
   return nearest(enemies(), function(enemy)
