@@ -137,7 +137,9 @@ return DialogueDatabase(highlands.join {
         line(1, "A stranger! Welcome to Rerod. A letter meant for me went missing on the road. Keep an eye out for it?", { 2 }, {
           condition = "Actor.Oswin.FirstTimeTalking", sequence = "Speak(voice_low)",
           script = string.format([[Actor.Oswin.FirstTimeTalking = false
-            Quest[%q].State = "active"; Quest[%q].Entry[1].State = "active"; StartFetchQuestTracking(%q, 1)]], LETTER_QUEST, LETTER_QUEST, LETTER_QUEST),
+            Quest[%q].State = "active"; Quest[%q].Entry[1].State = "active"; Quest[%q].Entry[2].State = "active"
+            Quest[%q].Track = true; StartFetchQuestTracking(%q, 1); UpdateQuestTracker()]],
+            LETTER_QUEST, LETTER_QUEST, LETTER_QUEST, LETTER_QUEST, LETTER_QUEST),
         }),
         answer(2, "I will.", {}),
         line(10, "Any sign of my letter?", { 11, 12 }, { condition = quest(LETTER_QUEST, "active"), sequence = "Speak(voice_low)" }),
