@@ -555,7 +555,9 @@ function beyond.dragon()
   assert(carried "dragon_scale" == 1, "the scale was not picked up")
   touch_waystone(DRAGON_AT)
   travel "Aldmere"
+  local tier = conversation().gem_tier
   report(DRAGON)
+  assert(conversation().gem_tier == tier + 1, "the dragon's end opens no new tier of the gem shop")
   beyond.note "the scale is handed in"
 end
 
