@@ -137,7 +137,9 @@ return DialogueDatabase(highlands.join {
         line(1, "A stranger! Welcome to Rerod. A letter meant for me went missing on the road. Keep an eye out for it?", { 2 }, {
           condition = "Actor.Oswin.FirstTimeTalking", sequence = "Speak(voice_low)",
           script = string.format([[Actor.Oswin.FirstTimeTalking = false
-            Quest[%q].State = "active"; Quest[%q].Entry[1].State = "active"; StartFetchQuestTracking(%q, 1)]], LETTER_QUEST, LETTER_QUEST, LETTER_QUEST),
+            Quest[%q].State = "active"; Quest[%q].Entry[1].State = "active"; Quest[%q].Entry[2].State = "active"
+            Quest[%q].Track = true; StartFetchQuestTracking(%q, 1); UpdateQuestTracker()]],
+            LETTER_QUEST, LETTER_QUEST, LETTER_QUEST, LETTER_QUEST, LETTER_QUEST),
         }),
         answer(2, "I will.", {}),
         line(10, "Any sign of my letter?", { 11, 12 }, { condition = quest(LETTER_QUEST, "active"), sequence = "Speak(voice_low)" }),
@@ -171,13 +173,20 @@ return DialogueDatabase(highlands.join {
     {
       title = "Corwen", actor = "Corwen",
       entries = {
-        line(0, "", { 1 }),
-        line(1, "I cut gems for those who travel far. I've new stones in from the mountains.", { 2, 3 }, { sequence = "Speak(voice_low)" }),
+        line(0, "", { 1, 6, 5 }),
+        line(1, "I cut gems for those who travel far. I've new stones in from the mountains.", { 2, 3 }, {
+          condition = 'Variable["GemTiersOpened"] == 0', sequence = "Speak(voice_low)",
+        }),
         answer(2, "Show me the new stones.", { 4 }, {
           sequence = "IncreaseGemShopTier()", script = 'Variable["GemTiersOpened"] = Variable["GemTiersOpened"] + 1',
         }),
         answer(3, "Another time.", {}),
         line(4, "There. The finer pieces are in your gem shop now.", {}, { sequence = "Speak(voice_low)" }),
+        -- The last stones come only with the dragon's end (lib/dialogue/highlands).
+        line(5, "The rest of my stones are still on the mountain, and so is the dragon.", {}, { sequence = "Speak(voice_low)" }),
+        line(6, "The mountain's stones came down at last, now that its dragon is gone. They are in your gem shop.", {}, {
+          condition = quest(highlands.errands[#highlands.errands], "success"), sequence = "Speak(voice_low)",
+        }),
       },
     },
     {

@@ -71,6 +71,7 @@ return scene "Level_Highlands" {
     name = "Pass Portal", position = ground({ at.arrival[1], at.arrival[2] - 40 }), yaw = 180, scene = "Level_Rerod_Map", spawn = "Pass",
   }, { ObjectToMove {} }),
   anchors(),
+  object "Companions" { require "lib/world/companions" },
   maps.trigger { name = "Pass Travel", position = ground(at.arrival), radius = 8, id = TRAVEL.pass },
   -- Coming up the pass ends the way through the gate and sets the hero on the road to Aldmere.
   zone("Pass Arrival", at.arrival, { 40, 20, 40 },

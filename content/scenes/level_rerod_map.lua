@@ -19,7 +19,7 @@ local WAYSTONES = {
 local function waystone(stone)
   return {
     travel.checkpoint { name = stone.name, position = land.position(stone.place), radius = stone.radius or 6 },
-    maps.trigger { name = stone.name .. " Travel", position = land.position(stone.place), id = stone.id },
+    maps.trigger { name = stone.name .. " Travel", position = land.position(stone.place), radius = stone.radius, id = stone.id },
   }
 end
 

@@ -29,8 +29,9 @@ return {
   actors = {
     { name = "Edric", displayName = "Sergeant Edric" },
     { name = "Brenna", displayName = "Brenna of the Mill" },
+    { name = "Sigrun", displayName = "Sigrun the Sellsword" },
   },
-  variables = { EdricFollows = false, BrennaFollows = false },
+  variables = { EdricFollows = false, BrennaFollows = false, SigrunFollows = false },
   conversations = {
     talk("Edric", "voice_edric", {
       offer = "Twenty years I kept the valley watch, and the bandits never dared the road. They dare it now. Want an old sword at your side?",
@@ -51,6 +52,16 @@ return {
       dismiss = "Go back to the mill.",
       dismissed = "Back to the sacks, then. Come and fetch me again.",
       stays = "Right behind you.",
+    }),
+    talk("Sigrun", "voice_brenna", {
+      offer = "Aldmere pays me to sit by its inn and look fierce. I would sooner earn it on the road. Need a blade?",
+      join = "Ride with me, Sigrun.",
+      joined = "Good. Point me at whatever needs hitting.",
+      declined = "I'll be here, looking fierce.",
+      orders = "Well?",
+      dismiss = "Wait for me in Aldmere.",
+      dismissed = "Suit yourself. You know where the inn is.",
+      stays = "Always.",
     }),
   },
 }

@@ -45,7 +45,7 @@ local ARRIVAL = {
 -- the item she pays with.
 local ERRANDS = {
   {
-    name = "The Bandit Fort", item = "fort_ledger", reward = 21, gold = 200, exp = 600,
+    name = "The Bandit Fort", item = "fort_ledger", reward = 21, gold = 300, exp = 3000,
     description = "The outlaws of the fort west of the Greywood rob Aldmere's carts. Their ledger names who pays them.",
     entries = { "Take the [em]Fort Ledger[/em] from the Bandit Fort, west through the Greywood", "Bring it to Warden Edda in Aldmere" },
     offer = "The bandits in the fort past the Greywood take a toll of every cart. Their captain keeps a ledger of who pays. Bring it to me.",
@@ -53,7 +53,7 @@ local ERRANDS = {
     thanks = "So that is who has been paying them. Take this blade, you have earned it.",
   },
   {
-    name = "The Hunting Grounds", item = "deer_hide", count = 3, reward = 22, gold = 250, exp = 800,
+    name = "The Hunting Grounds", item = "deer_hide", count = 3, reward = 22, gold = 350, exp = 4500,
     description = "Aldmere's tanners are short of hides. The hunting grounds north-east of the town are full of deer.",
     entries = { "Hunt three [em]Deer Hides[/em] at the Hunting Grounds, north-east of Aldmere", "Bring them to Warden Edda" },
     offer = "Our tanners sit idle. The herds graze round the hunters' lodge north-east of here. Bring me three deer hides.",
@@ -61,12 +61,12 @@ local ERRANDS = {
     thanks = "Good hides. The tanners will be busy again. This rifle was a hunter's; it is yours now.",
   },
   {
-    name = "The Beast's Lair", item = "hunters_locket", reward = 23, gold = 300, exp = 1100,
+    name = "The Beast's Lair", item = "hunters_locket", reward = 23, gold = 450, exp = 6000,
     description = "A hunter went north of the hunting grounds after something larger than a wolf, and did not come back.",
     entries = { "Find the [em]Hunter's Locket[/em] at the Beast's Lair, north of the Hunting Grounds", "Bring it to Warden Edda" },
     offer = "One hunter went north after the thing that takes our cattle, and never came back. Find what is left of him.",
     waiting = "North of the hunting grounds, where the rocks are. Bring back his locket, at least.",
-    thanks = "His locket. His wife will want it. Here, and more than that, my thanks.",
+    thanks = "His locket. His wife will want it. She asks you to wear his ring; he would have wanted that.",
   },
   {
     name = "The Dragon of the Mountain", item = "dragon_scale", reward = 24, gold = 1000, exp = 2500,
@@ -74,7 +74,8 @@ local ERRANDS = {
     entries = { "Climb to the [em]Dragon's Lair[/em], up the mountain road past the Hunting Grounds", "Bring a scale to Warden Edda" },
     offer = "Last of all, the dragon. It sleeps on the mountain east of the hunting grounds. End it, and bring me a scale.",
     waiting = "The dragon's lair is up the mountain road from the hunting grounds. Go well.",
-    thanks = "A dragon's scale, in Aldmere! The songs will be about you now.",
+    thanks = "A dragon's scale, in Aldmere! The songs will be about you now, and Corwen's stones can come down the mountain.",
+    opens_gems = true,
   },
 }
 
@@ -88,13 +89,13 @@ local quests = {
     name = ROAD, description = "The letter's call for help came from Aldmere, the market town down the road from the High Pass.",
     trackable = true, abandonable = false,
     entries = { { text = "Follow the road past the Ford to the market of [em]Aldmere[/em]" }, { text = "Speak to Warden Edda in the square" } },
-    fields = { GoldReward = 150, EXPReward = 400, ItemReward = 20 },
+    fields = { GoldReward = 150, EXPReward = 1000, ItemReward = 20 },
   },
   {
     name = SIDE.PARCEL, description = "Hanne the baker has bread for Osric, who keeps the Ford south of Aldmere.",
     trackable = true, abandonable = true,
     entries = { { text = "Carry the [em]Baker's Parcel[/em] to Osric at the Ford" }, { text = "Give it to Osric" } },
-    fields = { GoldReward = 60, EXPReward = 250, ItemReward = 25 },
+    fields = { GoldReward = 60, EXPReward = 700, ItemReward = 25 },
   },
   {
     name = SIDE.GOBLET, description = "Bertil the innkeeper lost his best goblet to the bandits. Any of them might carry it.",
@@ -102,7 +103,7 @@ local quests = {
     entries = { { text = "Take a [em]Stolen Goblet[/em] from the bandits" }, { text = "Bring it to Bertil in Aldmere" } },
     fields = {
       ["FetchItemType 1"] = "Usable", ["FetchItemID 1"] = items.id.stolen_goblet, ["FetchItemQuantity 1"] = 1,
-      GoldReward = 120, EXPReward = 300,
+      GoldReward = 120, EXPReward = 900,
     },
   },
 }
@@ -124,7 +125,7 @@ local records = {
   reward(20, "Edda's staff", "Equipable", "ember_staff"),
   reward(21, "Edda's claymore", "Equipable", "wardens_claymore"),
   reward(22, "The hunters' rifle", "Equipable", "marksmans_rifle"),
-  reward(23, "The hunter's blades", "Equipable", "briar_and_thorn"),
+  reward(23, "The hunter's signet", "Equipable", "duelists_signet"),
   reward(24, "The warden's almanac", "Equipable", "winter_almanac"),
   reward(25, "Osric's bow", "Equipable", "yew_recurve"),
 }
@@ -152,7 +153,10 @@ local function edda()
     add(line(base + 3, errand.waiting, { base + 4, base + 5 }, { condition = state(errand.name, "active"), sequence = "Speak(voice_high)" }), true)
     add(answer(base + 4, "It is done.", { base + 6 }, { condition = fetch, script = finish(errand.name, true) }))
     add(answer(base + 5, "I'm on my way.", {}))
-    add(line(base + 6, errand.thanks, ERRANDS[i + 1] and { base + 10 } or {}, { sequence = "Speak(voice_high)" }))
+    add(line(base + 6, errand.thanks, ERRANDS[i + 1] and { base + 10 } or {}, {
+      sequence = "Speak(voice_high)" .. (errand.opens_gems and "; IncreaseGemShopTier()" or ""),
+      script = errand.opens_gems and 'Variable["GemTiersOpened"] = Variable["GemTiersOpened"] + 1' or nil,
+    }))
   end
   add(line(90, "Aldmere owes you more than it can pay.", {}, {
     condition = state(ERRANDS[#ERRANDS].name, "success"), sequence = "Speak(voice_high)",

@@ -96,7 +96,7 @@ ring(400, "copper_ring", "Copper Ring", 1, "Common", "Turns the finger green and
   P.tile, P.teal, { criticalChance = 3 })
 ring(401, "garnet_ring", "Garnet Ring", 3, "Rare", "It beats, faintly, in time with your heart.",
   P.steel, P.red, { healthBonus = 35, healthRegeneration = 2 })
-ring(402, "duelists_signet", "Duelist's Signet", 15, "Unique", "It has changed hands eleven times, never by sale.",
+ring(402, "duelists_signet", "Duelist's Signet", 12, "Unique", "It has changed hands eleven times, never by sale.",
   P.gold, P.purple, { criticalChance = 8, criticalDamage = 25 })
 ring(403, "band_of_three", "Band of Three", 27, "Legendary", "Forged for one hero with three minds about everything.",
   P.gold, P.flame, { attackPower = 10, spellPower = 10, attackSpeed = 10, lifeOnHit = 6 })

@@ -77,15 +77,22 @@ local function horizon()
   return peaks
 end
 
---- Unseen walls a little way up the mountains, for whoever manages to scramble there.
+local function bound(x, z, yaw, width)
+  return object "Bound" { static = true, position = { x, 60, z }, rotation = { 0, yaw, 0 }, BoxCollider { size = { width, 130, 2 } } }
+end
+
+--- Unseen walls a little way up the mountains, for whoever manages to scramble there. The northern one leaves the way
+--- up the pass open from the gate to its portal, and another closes the pass behind the portal.
 local function bounds()
   local walls = {}
-  for i = 1, 8 do
+  for i = 1, 7 do
     local place = landscape.toward(MIDDLE, i * 45, i % 2 == 0 and 152 or 172)
-    walls[i] = object "Bound" {
-      static = true, position = { place[1], 60, place[2] }, rotation = { 0, i * 45, 0 }, BoxCollider { size = { 200, 130, 2 } },
-    }
+    walls[i] = bound(place[1], place[2], i * 45, 200)
   end
+  local west, east = -68, -34
+  walls[8] = bound((west - 100) / 2, 152, 0, west + 100)
+  walls[9] = bound((east + 100) / 2, 152, 0, 100 - east)
+  walls[10] = bound(-62, 178, 0, 76)
   return walls
 end
 

@@ -25,7 +25,7 @@ local STALL = {
 -- Heading from the middle, metres out, and the rest of the townsfolk spec. Those with a conversation face the middle.
 local PEOPLE = {
   { 128, 7, name = "Edda", title = "Warden Edda", conversation = "Edda", looks = { gender = "female", suit = "steel", hair = "tail", tone = 2, hair_color = 5 } },
-  { 244, 9.5, name = "Jory", title = "Jory the Merchant", conversation = "Jory", extra = STALL, looks = { suit = "hunter", beard = "full", tone = 4, body = "strong" } },
+  { 244, 9.5, name = "Jory", title = "Jory the Merchant", conversation = "Jory", extra = STALL, reach = 3.4, looks = { suit = "hunter", beard = "full", tone = 4, body = "strong" } },
   { 96, 10, name = "Hanne", title = "Hanne the Baker", conversation = "Hanne", looks = { gender = "female", suit = "linen", hair = "long", tone = 1, hair_color = 3 } },
   { 330, 9, name = "Bertil", title = "Bertil the Innkeeper", conversation = "Bertil", looks = { suit = "leather", beard = "goatee", tone = 3, body = "strong", hair_color = 2 } },
   -- The crowd of the square, by the stall and clear of the way through from the north road to the south one: few, as
@@ -42,7 +42,7 @@ return function(land, spot)
     end
     return townsfolk(spec)
   end)
-  -- The stall's counter stands between Jory and the square.
+  -- The stall's counter stands between Jory and the square; he hears whoever stands at its far side.
   local counter = toward(spot, 244, 8.2)
   return object "Aldmere Folk" {
     people,

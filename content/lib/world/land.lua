@@ -11,17 +11,22 @@ local function distance(place, x, z)
   return sqrt((x - place[1]) ^ 2 + (z - place[2]) ^ 2)
 end
 
---- How far a point lies from the river's middle line.
-local function from_river(x, z)
+--- How far a point lies from the middle line of a path of places.
+local function from_line(line, x, z)
   local nearest = math.huge
-  for i = 1, #at.river - 1 do
-    local a, b = at.river[i], at.river[i + 1]
+  for i = 1, #line - 1 do
+    local a, b = line[i], line[i + 1]
     local dx, dz = b[1] - a[1], b[2] - a[2]
     local t = math.max(0, min(1, ((x - a[1]) * dx + (z - a[2]) * dz) / (dx * dx + dz * dz)))
     nearest = min(nearest, sqrt((x - a[1] - t * dx) ^ 2 + (z - a[2] - t * dz) ^ 2))
   end
   return nearest
 end
+
+local function from_river(x, z) return from_line(at.river, x, z) end
+
+-- The road up the mountain, whose crags are worn smooth where it climbs, so that a horse can take it.
+local MOUNTAIN_ROAD = { at.hunting, { 560, 1740 }, at.dragon }
 
 local west, east = at.WEST * at.TILE, (at.EAST + 1) * at.TILE
 local south, north = at.SOUTH * at.TILE, (at.NORTH + 1) * at.TILE
@@ -31,7 +36,8 @@ local function height(x, z)
   -- The dragon's mountain is ridged, and its top a shelf for the lair.
   local ridge = 1 - abs(crags(x, z))
   local from_top = distance(at.dragon, x, z)
-  ground = ground + 140 * ramp(430, 30, from_top) * (0.7 + 0.45 * ridge * ridge * ramp(25, 90, from_top))
+  local rough = ramp(25, 90, from_top) * ramp(8, 34, from_line(MOUNTAIN_ROAD, x, z))
+  ground = ground + 140 * ramp(430, 30, from_top) * (0.7 + 0.45 * ridge * ridge * rough)
   ground = ground + 20 * ramp(260, 90, distance(at.fort, x, z))
   local river = from_river(x, z)
   ground = ground + (2 - ground) * ramp(70, 14, river)
@@ -48,7 +54,7 @@ local ROADS = {
   { at.town, { -10, 1100 }, at.forest, { -470, 1330 }, at.fort },
   { at.town, { 390, 1250 }, at.hunting },
   { at.hunting, { 300, 1700 }, at.beast },
-  { at.hunting, { 560, 1740 }, at.dragon },
+  MOUNTAIN_ROAD,
 }
 
 local WATER_LEVEL = 3.2

@@ -136,10 +136,20 @@ bool CharacterMover::StaysAtRest(const Bounds& reach, const ColliderFilter& filt
 void CharacterMover::MoveWithGravity(Vec3 displacement, float deltaTime) {
     if (!IsActiveAndEnabled() || deltaTime <= 0.0f) return;
 
-    m_fallSpeed = m_isGrounded ? 0.0f : std::min(m_fallSpeed + Physics::GRAVITY * deltaTime, TERMINAL_SPEED);
     const Vec3 walk = Flat(displacement);
+    // Over nothing at all, as where the ground of a streamed world has not come yet, it holds and waits for it.
+    if (!m_isGrounded && !HasGroundBelow()) {
+        m_fallSpeed = 0.0f;
+        return;
+    }
+    m_fallSpeed = m_isGrounded ? 0.0f : std::min(m_fallSpeed + Physics::GRAVITY * deltaTime, TERMINAL_SPEED);
     const float drop = m_isGrounded ? std::max(m_stepOffset, Length(walk)) : m_fallSpeed * deltaTime;
     Move(walk + DOWN * drop);
+}
+
+bool CharacterMover::HasGroundBelow() const {
+    const Vec3 from = Owner().WorldPose().TransformPoint(Center());
+    return Physics::Raycast({from, DOWN}, INFINITE, PhysicsWorld::Get().LayersMetBy(Owner().Layer())).has_value();
 }
 
 void CharacterMover::SimpleMove(Vec3 velocity) {

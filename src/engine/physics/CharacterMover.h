@@ -30,7 +30,8 @@ public:
     /// Moves at once, with no gravity and no snapping; does nothing while disabled. The level part is walked first and
     /// keeps its length on walkable slopes, so pressing the mover down costs no travel.
     void Move(Vec3 displacement);
-    /// Walks by the level part of the displacement, follows the ground down slopes and steps, and falls without it.
+    /// Walks by the level part of the displacement, follows the ground down slopes and steps, and falls without it;
+    /// over nothing at all it stays where it is.
     void MoveWithGravity(Vec3 displacement, float deltaTime);
     /// The same by a velocity, for the length of this frame.
     void SimpleMove(Vec3 velocity);
@@ -75,6 +76,7 @@ private:
     };
 
     CollisionShape MakeShape() const override;
+    bool HasGroundBelow() const;
     /// Whether the move at rest would still go nowhere: nothing around has changed, or nothing that it would meet.
     bool StaysAtRest(const Bounds& reach, const ColliderFilter& filter, const UprightCapsule* pressed);
 

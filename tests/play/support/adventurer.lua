@@ -12,12 +12,26 @@ local function nearest(list, wanted)
   return best
 end
 
-local function enemies() return agents("health", "opponent") end
+--- Whoever fights, but for the companions who follow the hero.
+local function enemies()
+  local list = {}
+  for _, agent in ipairs(agents("health", "opponent", "player")) do
+    if agent.player == nil then list[#list + 1] = agent end
+  end
+  return list
+end
 
 local function attacker()
   return nearest(enemies(), function(enemy)
     return (enemy.health or 0) > 0 and enemy.opponent and distance_between(hero(), enemy) < ALARMED_WITHIN
   end)
+end
+
+--- Prints a milestone with the time, the hero's class and level, and how far his health fell since the last one.
+function adventurer.note(what)
+  print(("%3.0f s: %s; %s of level %d, health down to %.0f%%, %d potions so far"):format(
+    now(), what, hero().class, hero().level, adventurer.lowest_health * 100, adventurer.potions))
+  adventurer.lowest_health = 1
 end
 
 function adventurer.find(class, name)
@@ -83,15 +97,35 @@ function adventurer.fight()
   move()
 end
 
---- Walks to within `reach` of the place, through whatever fights there are on the way.
+--- Backs off, steps to one side and jumps: what a player does who has walked into something.
+local function unstick(side)
+  move(0, -1)
+  wait(0.5)
+  move(side, 0)
+  wait(0.6)
+  move(0, 1)
+  use "JumpDodgeKick"
+  wait(0.5)
+  move()
+end
+
+--- Walks to within `reach` of the place, through whatever fights there are on the way; where the hero makes no
+--- headway for a while, he tries round it.
 function adventurer.go(place, reach)
-  local walked = 0
+  local walked, best, since, tries = 0, math.huge, 0, 0
   while distance_between(hero(), place) > (reach or 1.5) do
     if attacker() then adventurer.fight() end
     local start = now()
     step_towards(place)
     walked = walked + now() - start
     assert(walked < 90, ("stuck at %.0f, %.0f on the way to %.0f, %.0f"):format(hero().x, hero().z, place.x, place.z))
+    local left = distance_between(hero(), place)
+    if left < best - 0.3 then best, since = left, walked end
+    if walked - since > 3 then
+      tries = tries + 1
+      unstick(tries % 2 == 1 and 1 or -1)
+      since = walked
+    end
   end
   move()
   adventurer.fight()

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/world/saving/SaveSystem.h"
+#include "game/world/saving/SaveSystemUtils.h"
 
 namespace Velmorian {
 
@@ -13,8 +14,9 @@ void Checkpoint::Describe(Type<Checkpoint>& type) {
 
 void Checkpoint::OnTriggerEnter(Collider& other) {
     if (!other.Owner().HasTag("Player")) return;
-    // One that could not save, in a fight for one, stays ready for the next time the player passes.
-    if (!SaveSystem::SaveCheckpoint() || !m_hasCooldown) return;
+    // One passed while the game cannot be saved, in a fight for one, stays ready for the next time the player passes:
+    // it asks for no save that would be refused.
+    if (!SaveSystemUtils::CanGameBeSaved() || !SaveSystem::SaveCheckpoint() || !m_hasCooldown) return;
     Owner().SetActive(false);
     Invoke("Rearm", m_cooldown);
 }
