@@ -181,6 +181,7 @@ function journey.valley()
   journey.note "the reeve's errand is taken, and Edric comes along"
 
   valley.to_the_camp(journey.note)
+  assert(party.get("Edric").distanceToPlayer < 10, "Edric was left behind")
   journey.walk { at(45.5, 104) }
   adventurer.interact("Portal", "Barrow Portal", 1.6)
   wait_for_scene()
