@@ -9,10 +9,10 @@ local LEVELS = { { "Debug", "Messages", P.parchment }, { "Warning", "Warnings", 
 local function filter(each, index)
   local level, label, color = table.unpack(each)
   return ui.button(label) {
-    width = 150, sprite = sprites.tab, text = false,
+    width = 140, sprite = sprites.tab, text = false,
     MessageFilter { button = ref ".", logLevel = level, messageCountText = ref "Count", maxMessageCount = 999, onColor = P.mix(color, P.white, 0.5) },
-    ui.text "Label" { left = 14, right = 54, color = color, text = label, fontSize = theme.smallSize, wrap = false },
-    ui.text "Count" { right = 10, width = 46, text = "0", fontSize = theme.smallSize, align = "Right", bold = true, wrap = false },
+    ui.text "Label" { left = 12, right = 46, color = color, text = label, fontSize = theme.smallSize, wrap = false },
+    ui.text "Count" { right = 8, width = 38, text = "0", fontSize = theme.smallSize, align = "Right", bold = true, wrap = false },
   }
 end
 
@@ -34,21 +34,21 @@ local function commandLine()
 end
 
 local window = ui.image "Console Window" {
-  top = 12, width = 940, height = 560, sprite = sprites.window, active = false,
+  top = 12, width = 940, height = 600, sprite = sprites.window, active = false,
   CanvasGroup {},
   ui.row "Header" {
     left = 20, right = 16, top = 10, height = theme.touch, spacing = 8,
     DebugConsoleDragHandle { window = ref "Developer Console", mode = "Move" },
     Image { color = P.alpha(P.white, 0), raycastTarget = true },
-    ui.heading "Title" { width = 130, text = "Console", fontSize = theme.headingSize },
+    ui.heading "Title" { width = 120, text = "Console", fontSize = theme.headingSize },
     map(LEVELS, filter),
     ui.spacer(),
     -- Lets the game show through behind the list.
     ui.button "See Through" {
-      width = 130, text = "See Through", fontSize = theme.smallSize,
+      width = 150, text = "See Through", fontSize = theme.smallSize,
       ToggleImageAction { targetImage = ref "Message List" }, onClick = call("See Through", "ToggleImageAction.ToggleImage"),
     },
-    ui.button "Clear" { width = 100, text = "Clear", fontSize = theme.smallSize, onClick = call("Developer Console", "DebugConsoleUI.ClearMessageLog") },
+    ui.button "Clear" { width = 96, text = "Clear", fontSize = theme.smallSize, onClick = call("Developer Console", "DebugConsoleUI.ClearMessageLog") },
     ui.button "Close Console" { icon = ui.icons.close },
   },
   ui.column "Body" {
@@ -56,7 +56,8 @@ local window = ui.image "Console Window" {
     ui.list "Message List" {
       flex = 1, spacing = 2,
       ui.column "Row" {
-        fit = "height", padding = { left = 10, right = 10, top = 6, bottom = 6 }, active = false, sprite = sprites.row, blocks = true,
+        -- As high as a finger needs, for a tap selects the row.
+        fit = "height", padding = { left = 10, right = 10, top = 20, bottom = 20 }, active = false, sprite = sprites.row, blocks = true,
         LogMessageEntry {
           messageText = ref "Text", background = ref ".", debugMessageColor = theme.text, warningMessageColor = P.flame,
           errorMessageColor = theme.bad, normalBackgroundColor = P.alpha(P.white, 0.55), altBackgroundColor = P.alpha(P.white, 0.9),
@@ -65,10 +66,11 @@ local window = ui.image "Console Window" {
         ui.text "Text" { fontSize = theme.smallSize, align = "TopLeft", rich = true },
       },
     },
+    -- A thin line to look at, and room round it for a finger to drag.
     ui.image "Grip" {
-      height = 14, sprite = sprites.inset, blocks = true,
+      height = theme.touch, color = P.alpha(P.white, 0), blocks = true,
       DebugConsoleDragHandle { window = ref "Developer Console", mode = "Resize" },
-      ui.image { width = 60, height = 4, sprite = sprites.fill, color = P.alpha(theme.accent, 0.7) },
+      ui.image { height = 14, sprite = sprites.inset, ui.image { width = 60, height = 4, sprite = sprites.fill, color = P.alpha(theme.accent, 0.7) } },
     },
     ui.well "Stack Trace" {
       height = 110,

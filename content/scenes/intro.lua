@@ -35,6 +35,7 @@ local TEXT_HEIGHT, TEXT_FADE = 150, 36
 return scene "Intro" {
   instance "boot/services" {},
   instance "boot/console" {},
+  instance "boot/screen_keyboard" {},
   front.stage,
   map(SLIDES, function(each) return slide(table.unpack(each)) end),
   ui.menus {

@@ -3,6 +3,8 @@
 local P, at, world = require "lib/palette", require "lib/world/places", require "lib/world/land"
 local landscape, maps = require "lib/scenery/landscape", require "lib/maps"
 local ARRIVAL = require("lib/dialogue/highlands").arrival
+local A = require "lib/animator"
+local PAN_TIME = 6
 
 local function ground(place, lift)
   return { place[1], world.height(place[1], place[2]) + (lift or 0.1), place[2] }
@@ -96,8 +98,16 @@ return scene "Level_Highlands" {
 
   object "Dragon's Lair Pan" {
     position = ground(pan_from, 14), rotation = { -8, landscape.heading(pan_from, at.dragon), 0 },
+    -- The view glides towards the lair for six seconds; the clip's last moment hands the hero his camera back, and a
+    -- pan cut short some other way still gives it back within eight.
+    Animator { controller = AnimatorController { layers = { A.layer "Base" {
+      A.state "Still" { clip = AnimationClip { length = 1, tracks = {} } },
+      A.state "Panning" { clip = AnimationClip { length = PAN_TIME, tracks = {}, events = { { PAN_TIME - 0.1, "OnCameraPanFinished" } } } },
+      A.go("Still", "Panning", "Pan", { blend = 0 }),
+      A.go("Panning", "Still", nil, { exit = 1, blend = 0 }),
+    } } } },
     CameraPan {
-      maxDuration = 6,
+      panTrigger = "Pan", maxDuration = PAN_TIME + 2,
       cameraPrfab = object "Pan Camera" { Camera { fieldOfView = 50 }, MoveInRelativeDirection { direction = { 0, 0.1, 1 }, speed = 9 } },
     },
     object "Pan Trigger" {

@@ -33,6 +33,11 @@ local function open_console()
   end
   wait_frames(2)
   assert(shows "Console", "the console did not open")
+  -- A finger starts the typing with a tap on the line.
+  if TOUCH then
+    assert(not shows "Done", "the keys on the screen came up before the line was tapped")
+    click "Command Line"
+  end
 end
 
 new_game()
@@ -117,8 +122,19 @@ click "Cancel"
 wait_frames(2)
 assert(shows "Type a command, or help", "the console did not come back")
 
--- Closing gives the hero back, and time runs.
-if TOUCH then click "Close Console" else tap_key "`" end
+-- Closing gives the hero back, and time runs. With keys, Escape leaves the line first and then closes the console,
+-- and opens no pause menu on the way.
+if TOUCH then
+  click "Close Console"
+else
+  click "Command Line"
+  for _ = 1, 2 do
+    assert(shows "Type a command, or help", "Escape closed the console while the line was being typed on")
+    tap_key "Escape"
+    wait_frames(2)
+  end
+  assert(not shows "Paused", "Escape opened the pause menu under the console")
+end
 wait_frames(2)
 assert(not shows "Type a command, or help")
 wait_until(function() return hero().controllable end, 2, "the hero to take input again")

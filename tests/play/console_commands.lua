@@ -1,4 +1,5 @@
 -- The console's commands that act on the hero: health, gems, a target, and travel with its refusal in a fight.
+local world = require "support/world"
 local function command(text)
   type_text(text)
   tap_key "Return"
@@ -44,13 +45,17 @@ wait_until(function() return bandit().health == 0 end, 3, "the bandit to die")
 -- Out of the fight: a spawn point of another map, that map's own arrival, and a point of the map it is on.
 console(false)
 wait_until(function() return not hero().in_combat end, 20, "the fight to end")
+-- The hall's waystone stands within sight of its guards, who would hold the hero in a fight: they go before the next
+-- journey, rather than the script outrunning them.
 local function travel(text)
   console(true)
   command(text)
   wait_for_scene()
   wait_until(function() return hero() ~= nil end, 30, "the hero after " .. text)
   assert(scene() == "Level_Barrow", text .. " went to " .. scene())
-  return hero()
+  local arrived = hero()
+  world.clear_enemies()
+  return arrived
 end
 local function apart(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
 

@@ -2,6 +2,7 @@
 
 #include "Driver.h"
 #include "Functions.h"
+#include "engine/object/Scenes.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/PointerHandlers.h"
@@ -48,14 +49,23 @@ bool IsReachable(const UI::ShownGraphic& shown, const GameObject& control) {
 }
 
 /// Its middle and size in 0..1 from the top left.
+Data PlaceOf(const Rect& rect, const std::string& name) {
+    const Vec2 point = rect.Center() / Vec2(Screen::Size());
+    const Vec2 size = rect.Size() / Vec2(Screen::Size());
+    return Data::FromFields(
+        {{"height", size.y}, {"name", name}, {"width", size.x}, {"x", point.x}, {"y", 1.0f - point.y}});
+}
+
 Data PlaceOf(const UI::ShownGraphic& shown) {
-    const Vec2 point = shown.visibleRect.Center() / Vec2(Screen::Size());
-    const Vec2 size = shown.visibleRect.Size() / Vec2(Screen::Size());
-    return Data::FromFields({{"height", size.y},
-                             {"name", shown.graphic->Owner().GetName()},
-                             {"width", size.x},
-                             {"x", point.x},
-                             {"y", 1.0f - point.y}});
+    return PlaceOf(shown.visibleRect, shown.graphic->Owner().GetName());
+}
+
+/// The place of the active object of that name, as PlaceOf gives it, whether it draws anything or not.
+Data RectOf(const std::string& name) {
+    GameObject* object = Scenes::FindObject(name);
+    const RectTransform* rect = object ? object->GetComponent<RectTransform>() : nullptr;
+    if (!rect) throw std::runtime_error("there is no object on a screen called " + name);
+    return PlaceOf(rect->ScreenRect(), name);
 }
 
 /// The place of the topmost control with that text or name, or a text that says why there is none.
@@ -150,15 +160,49 @@ Data LayoutFaults() {
     return Data::FromList(std::move(faults));
 }
 
+/// What the on-screen controls of the HUD stand on: every other graphic on show that shares room with one of them, and
+/// every control whose middle a finger cannot reach for them. The look area under the whole screen does not count.
+Data TouchControlFaults() {
+    Data::List faults;
+    GameObject* hud = Scenes::FindObject("UIInterface");
+    const GameObject* touch = hud ? hud->FindDescendant("Touch") : nullptr;
+    if (!touch || !touch->IsActive()) return Data::FromList(std::move(faults));
+
+    const Rect screen{{}, Screen::Size()};
+    std::vector<const UI::ShownGraphic*> sticks;
+    std::vector<const UI::ShownGraphic*> others;
+    const std::vector<UI::ShownGraphic> graphics = UI::ShownGraphics();
+    for (const UI::ShownGraphic& shown : graphics) {
+        if (shown.alpha < LEAST_VISIBLE_ALPHA) continue;
+        const bool onTouch = shown.graphic->Owner().IsDescendantOf(*touch);
+        if (!onTouch)
+            others.push_back(&shown);
+        else if (IsControl(shown) && shown.visibleRect.Intersection(screen) != screen)
+            sticks.push_back(&shown);
+    }
+    for (const UI::ShownGraphic* other : others) {
+        const GameObject& object = other->graphic->Owner();
+        for (const UI::ShownGraphic* stick : sticks)
+            if (!other->visibleRect.Intersection(stick->visibleRect).IsEmpty())
+                faults.emplace_back(object.ToString() + " lies under or over " + stick->graphic->Owner().ToString());
+        const GameObject* hit = IsControl(*other) ? UI::HitTest(other->visibleRect.Center()) : nullptr;
+        if (hit && hit->IsDescendantOf(*touch))
+            faults.emplace_back(object.ToString() + " is covered by " + hit->ToString());
+    }
+    return Data::FromList(std::move(faults));
+}
+
 }
 
 void BindScreenFunctions(Driver& driver) {
     driver.Bind("find_control", [](const Data& arguments) { return Locate(arguments[0].Text()); });
     driver.Bind("find_controls", [](const Data& arguments) { return LocateAll(arguments[0].Text()); });
     driver.Bind("controls", [](const Data&) { return Controls(); });
+    driver.Bind("rect_of", [](const Data& arguments) { return RectOf(arguments[0].Text()); });
     driver.Bind("texts", [](const Data&) { return Texts(); });
     driver.Bind("gui_buttons", [](const Data&) { return GuiButtons(); });
     driver.Bind("layout_faults", [](const Data&) { return LayoutFaults(); });
+    driver.Bind("touch_control_faults", [](const Data&) { return TouchControlFaults(); });
     driver.Bind("pointer_device", [](const Data&) -> Data {
         return Runtime::Options().touch ? "finger" : Screen::IsCursorLocked() ? "captured mouse" : "mouse";
     });

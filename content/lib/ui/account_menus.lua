@@ -41,7 +41,9 @@ local function side(name, title)
   return ui.column(name) {
     flex = 1, spacing = 8,
     ui.heading { text = title, height = 36, fontSize = 24 },
-    ui.list(name .. " Saves") { flex = 1 },
+    ui.list(name .. " Saves") {
+      flex = 1, ui.text(name .. " Empty") { height = theme.touch, text = "No saves here.", color = theme.dim, align = "Center", active = false },
+    },
   }
 end
 
@@ -55,6 +57,7 @@ local sync = ui.screen(SYNC) {
     uploadButton = ref "Upload", uploadAllButton = ref "Upload All", downloadButton = ref "Download",
     downloadAllButton = ref "Download All", deleteButton = ref "Delete", saveEntryTemplate = entry,
     localSaveEntryRoot = ref "Device Saves/Viewport/Content", cloudSaveEntryRoot = ref "Cloud Saves/Viewport/Content",
+    localEmptyHint = ref "Device Empty", cloudEmptyHint = ref "Cloud Empty",
   },
   ui.window {
     title = "Sync Saves", onClose = call(SYNC, "GoBack"), closeKey = "Escape",

@@ -75,8 +75,9 @@ local function popIn()
   } } } }
 end
 
+-- Under the bars, where the experience fills, and clear of the quest tracker and the on-screen controls.
 local levelUp = presses("StatsWindow", {
-  name = "Level Up", anchor = { 1, 1 }, x = -MARGIN - 100, y = -130, width = 200, primary = true, active = false,
+  name = "Level Up", anchor = { 0, 1 }, x = MARGIN + 100, y = -182, width = 200, primary = true, active = false,
   popIn(),
   ui.row {
     align = "Center",
@@ -114,7 +115,7 @@ end
 
 -- To the right of the hero, who stands just left of the middle.
 local prompts = ui.column "Prompts" {
-  pivot = { 0, 0 }, x = 60, y = -40, width = 400, fit = "height", stretch = false, align = "BottomLeft",
+  pivot = { 0, 0 }, x = 60, y = 48, width = 400, fit = "height", stretch = false, align = "BottomLeft",
   prompt("Climb", "Climb"),
   prompt("Interact", "Use"),
 }

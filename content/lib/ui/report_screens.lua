@@ -68,7 +68,7 @@ function M.feedback()
         spacing = 12,
         labelled("Your e-mail", field("From", "name@example.com", { flex = 1 })),
         labelled("Subject", field("Feedback Subject", "What is it about?", { flex = 1 })),
-        field("Feedback", "Tell us what you think of the game...", { height = 220, multiLine = true, limit = 4000 }),
+        field("Feedback", "Tell us what you think of the game...", { height = 276, multiLine = true, limit = 4000 }),
         ui.row {
           height = theme.touch, spacing = 12, align = "Right",
           ui.button { text = "Back", width = 180, onClick = call("UIFeedbackMenu", "GoBack") },

@@ -19,11 +19,11 @@ local function listScreen(id, title, verb, state)
     state = with(state, {
       dialogBox = ref "UIDialogBox", onGoBack = ui.pop(), confirmButton = ref(verb), deleteButton = ref "Delete",
       entryScrollView = ref "Saves", saveEntryRoot = ref "Content", saveEntryTemplate = entry,
-      saveSnapshotImage = ref "Snapshot", timePlayedLabel = ref "Time Played",
+      saveSnapshotImage = ref "Snapshot", timePlayedLabel = ref "Time Played", emptyHint = ref "No Saves",
     }),
     ui.window {
       title = title, onClose = call(id, "GoBack"), closeKey = "Escape",
-      ui.list "Saves" { left = 0, right = DETAILS_WIDTH + 16 },
+      ui.list "Saves" { left = 0, right = DETAILS_WIDTH + 16, ui.text "No Saves" { height = theme.touch, text = "No saves yet.", color = theme.dim, align = "Center", active = false } },
       ui.column "Details" {
         right = 0, width = DETAILS_WIDTH, spacing = 12,
         ui.well "Frame" {

@@ -33,17 +33,18 @@ void UnderwaterEffect::Describe(Type<UnderwaterEffect>& type) {
 }
 
 void UnderwaterEffect::OnEnable() {
-    for (INonWaterImageEffect* effect : Owner().GetComponents<INonWaterImageEffect>()) {
-        if (!effect->IsEnabled()) continue;
-        effect->SetEnabled(false);
-        m_suspended.push_back(effect);
+    if (!m_collected) {
+        m_collected = true;
+        for (INonWaterImageEffect* effect : Owner().GetComponents<INonWaterImageEffect>())
+            m_airEffects.emplace_back(effect);
     }
+    for (INonWaterImageEffect* effect : m_airEffects)
+        if (effect) effect->SetEnabled(false);
 }
 
 void UnderwaterEffect::OnDisable() {
-    for (INonWaterImageEffect* effect : m_suspended)
+    for (INonWaterImageEffect* effect : m_airEffects)
         if (effect) effect->SetEnabled(true);
-    m_suspended.clear();
 }
 
 }

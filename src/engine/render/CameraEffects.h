@@ -79,7 +79,8 @@ private:
 };
 
 /// Replaces the sky and the fog by the water's murk. Author it disabled: an Ocean switches it as the camera dives.
-/// While it is on, the INonWaterImageEffects beside it are off; those that were on come back afterwards.
+/// While it is on, the INonWaterImageEffects beside it, found the first time it comes on, are off; when it goes off,
+/// they all come on, whether or not they were on before.
 class UnderwaterEffect final : public Component {
 public:
     static void Describe(Type<UnderwaterEffect>& type);
@@ -91,7 +92,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    std::vector<Ref<INonWaterImageEffect>> m_suspended;
+    std::vector<Ref<INonWaterImageEffect>> m_airEffects;
+    bool m_collected = false;
 };
 
 /// The first enabled effect of a class beside the component, or none.

@@ -72,10 +72,21 @@ void InputField::OnUpdate() {
     if (!IsFocused() || m_frameFocused == Time::FrameCount()) return;
     if (!AcceptsInput() || Input::KeyPressed("Escape")) return EndEdit();
 
-    if (!Input::TypedText().empty()) Replace(m_caretOffset, m_caretOffset, Input::TypedText());
+    if (!Input::TypedText().empty()) Enter(Input::TypedText());
     HandleEditingKeys();
-    if (!Input::KeyTyped("Return") && !Input::KeyTyped("Keypad Enter")) return;
-    if (m_multiLine) return Replace(m_caretOffset, m_caretOffset, "\n");
+    if (Input::KeyTyped("Return") || Input::KeyTyped("Keypad Enter")) Return();
+}
+
+void InputField::Backspace() {
+    Replace(PreviousCharacter(m_text, m_caretOffset), m_caretOffset, "");
+}
+
+Rect InputField::CaretRect() const {
+    return m_caret ? m_caret->ScreenRect() : GetRect().ScreenRect();
+}
+
+void InputField::Return() {
+    if (m_multiLine) return Enter("\n");
     EndEdit();
     Submitted(m_text);
 }
@@ -96,7 +107,7 @@ void InputField::HandleEditingKeys() {
     const std::size_t previous = PreviousCharacter(m_text, m_caretOffset);
     const std::size_t next = NextCharacter(m_text, m_caretOffset);
     if (Input::KeyTyped("Backspace"))
-        Replace(previous, m_caretOffset, "");
+        Backspace();
     else if (Input::KeyTyped("Delete"))
         Replace(m_caretOffset, next, "");
     else if (Input::KeyTyped("Left"))

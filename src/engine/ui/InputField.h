@@ -32,6 +32,13 @@ public:
 
     void OnPointerDown(const Pointer& pointer) override;
 
+    // What the keys on the screen type, as the keyboard's would: text at the caret, Backspace and Return.
+    void Enter(std::string_view text) { Replace(m_caretOffset, m_caretOffset, text); }
+    void Backspace();
+    void Return();
+    /// Where typing goes on the screen: the caret's line, or the whole field without a caret.
+    Rect CaretRect() const;
+
 protected:
     /// Something else was pressed or focused.
     virtual void OnDeselect() { EndEdit(); }

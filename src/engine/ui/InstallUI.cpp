@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScreenKeyboard.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -21,7 +22,7 @@ void InstallUI(Runtime& runtime) {
     RegisterClasses<Canvas, CanvasGroup, RectTransform, RectMask, Image, Text>();
     RegisterClasses<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, LayoutElement, ContentSizeFitter>();
     RegisterClasses<Button, Toggle, Slider, Scrollbar, ScrollRect, InputField, Dropdown, PressTrigger>();
-    RegisterClasses<TextAsset, ActorName, ImmediateGui>();
+    RegisterClasses<TextAsset, ActorName, ImmediateGui, ScreenKeyboard>();
     runtime.Install<UISystem>(runtime);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/GraphicWalk.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScreenKeyboard.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UI.h"
 
@@ -19,8 +20,11 @@ UISystem::UISystem(Runtime& runtime) {
     runtime.On(Phase::Late, [this] { UpdateLayout(); });
     runtime.On(Phase::EndOfFrame, [this] { ReleaseKeyboard(); });
     RenderWorld::Get().DrawingOverlay.Add(nullptr, [this](DrawList& list) { Draw(list); });
+    // The keys on the screen type into the field, and keep its focus.
     m_pointers.Pressing.Add(nullptr, [this](GameObject* pressed) {
-        if (m_focused && pressed != &m_focused->Owner()) Deselect();
+        if (m_focused && pressed != &m_focused->Owner() &&
+            !(pressed && pressed->GetComponentInParent<ScreenKeyboard>()))
+            Deselect();
     });
 }
 

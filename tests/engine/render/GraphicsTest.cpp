@@ -254,6 +254,12 @@ TEST_F(GraphicsTest, EachEffectShowsWhenOnAndLeavesNoTraceWhenOff) {
         effect.SetEnabled(true);
         EXPECT_GT(CountChanged(plain, Draw()), SIDE * SIDE / 100) << effect.ClassName();
         effect.SetEnabled(false);
+        // Surfacing switches the air's effects beside it on, whether or not they were; here they were not.
+        if constexpr (std::is_same_v<Effect, UnderwaterEffect>)
+            for (INonWaterImageEffect* air : m_stage->GetComponents<INonWaterImageEffect>()) {
+                EXPECT_TRUE(air->IsEnabled()) << air->ClassName();
+                air->SetEnabled(false);
+            }
         EXPECT_TRUE(std::ranges::equal(Draw().Pixels(), plain.Pixels())) << effect.ClassName();
         EXPECT_EQ(m_stats.drawCalls, plainCalls) << effect.ClassName();
     };

@@ -57,7 +57,7 @@ TEST_F(RenderSceneTest, OwnMaterialsAreCopiedOnceSpareOthersAndGoWithTheirRender
     EXPECT_TRUE(second.SharedMaterials()[0]);
 }
 
-TEST_F(RenderSceneTest, DivingSuspendsTheAirEffectsAndSurfacingRestoresOnlyThoseThatWereOn) {
+TEST_F(RenderSceneTest, DivingSwitchesTheAirEffectsOffAndSurfacingSwitchesThemAllOn) {
     Spawn("return object 'Lake' { Ocean {}, object 'Grid' { OceanGrid { size = { 10, 10 } } } }");
     GameObject& eye = Spawn(R"(return object 'Eye' {
         Camera {}, DynamicFog {}, PostEffectsStack { enabled = false }, UnderwaterEffect { enabled = false } })");
@@ -69,10 +69,14 @@ TEST_F(RenderSceneTest, DivingSuspendsTheAirEffectsAndSurfacingRestoresOnlyThose
                           eye.GetComponent<PostEffectsStack>()->IsEnabled()};
     };
     EXPECT_EQ(effectsAt({0, -1, 0}), (std::array{true, false, false}));
-    EXPECT_EQ(effectsAt({0, 1, 0}), (std::array{false, true, false}));
+    EXPECT_EQ(effectsAt({0, 1, 0}), (std::array{false, true, true})) << "the one that was off comes on too";
     // Within the waves the surface around the eye has no faces towards it.
     EXPECT_EQ(effectsAt({0, 0.03f, 0}), (std::array{true, false, false}));
-    EXPECT_EQ(effectsAt({6, -1, 0}), (std::array{false, true, false}));
+    // The effects are those that it found the first time: one added later is left alone.
+    eye.AddComponent<DynamicFog>();
+    EXPECT_EQ(effectsAt({6, -1, 0}), (std::array{false, true, true}));
+    EXPECT_EQ(effectsAt({0, -1, 0})[0], true);
+    EXPECT_TRUE(eye.GetComponents<DynamicFog>().back()->IsEnabled());
 }
 
 TEST_F(RenderSceneTest, TerrainHeightsFollowTheAlternatingDiagonalsAndMatchTheContentBuilder) {

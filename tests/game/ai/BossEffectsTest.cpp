@@ -68,6 +68,12 @@ TEST_F(BossEffectsTest, EachFootOfTheMaskRaisesItsOwnDustOnlyAtSpeed) {
     EXPECT_FALSE(dust("FL")->IsPlaying() || dust("HR")->IsPlaying());
     EXPECT_EQ(frontRight->Owner().Parent(), nullptr) << "the dust stays where the foot came down";
     EXPECT_EQ(frontRight->Owner().Position(), boss.Find("FR")->Position());
+
+    // The dust that was let go of goes with the body, as does the dust it still holds.
+    const Ref<ParticleSystem> letGo = frontRight, held = dust("FL");
+    Destroy(boss);
+    Tick();
+    EXPECT_FALSE(letGo || held);
 }
 
 TEST_F(BossEffectsTest, StepsSoundOnlyAboveAWalk) {

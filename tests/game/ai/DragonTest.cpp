@@ -94,6 +94,22 @@ TEST_F(DragonTest, ItWakesTakesItsMarksAndStartsItsClockOnce) {
     EXPECT_EQ(Random::ScriptedDrawsLeft(), 0);
 }
 
+TEST_F(DragonTest, AFoeSeenOrABlowBeforeItHasLainDownKeepsItAwake) {
+    // Its controller takes the sleep trigger in its own time; until then the dragon is not yet asleep.
+    for (const bool struck : {false, true}) {
+        const Fighter dragon = PlaceDragon("dragon('Dragon', { memory = { sleepOnStart = true, canSleep = true } })");
+        ASSERT_TRUE(dragon.GetAnimator().GetBool("Sleep"));
+        if (struck)
+            dragon.IsHitBy(m_hero);
+        else
+            dragon.Sees({m_hero});
+        EXPECT_FALSE(dragon.GetAnimator().GetBool("Sleep")) << struck;
+        EXPECT_FALSE(dragon.GetAnimator().GetBool("WakeUp")) << "it has nothing to wake from";
+        m_hero.Combat().OnUnregisterEnemy(&dragon.GetCharacter());
+        DestroyNow(&dragon.body);
+    }
+}
+
 TEST_F(DragonTest, ANeutralThatStrikesItBecomesAFoeOnBothSidesAndAFriendNever) {
     const Fighter dragon = PlaceDragon();
     const Fighter wolf = Place("wolf 'Wolf'", {3, 0, 0});

@@ -163,6 +163,11 @@ TEST_F(DragonFire, EachFootThatLandsFastEnoughRaisesItsOwnDust) {
     for (const int foot : {3, 4, -1}) feet.PlayParticleEffect(foot);
     feet.OnDragonFootOnGround(8 | 16);
     EXPECT_EQ(playing(), "FL Dust;BL Dust;");
+
+    // The dust goes with the body, that which was left behind as well as that which it still holds.
+    Destroy(body);
+    Tick();
+    for (const char* name : {"FL Dust", "FR Dust", "BL Dust"}) EXPECT_FALSE(Scenes::FindObject(name)) << name;
 }
 
 }

@@ -1,6 +1,8 @@
 #include "CombatTest.h"
 #include "game/combat/hits/PlayerCombatController.h"
 
+#include <map>
+
 namespace Velmorian {
 namespace {
 
@@ -36,13 +38,23 @@ TEST_F(Engagement, CombatFollowsTheEnemySet) {
     EXPECT_TRUE(combat.OnRegisterEnemy(&third));
     EXPECT_EQ(TakeLog(), "");
 
-    Random::Script({0.25, 0.24});
+    Random::Script({1});
     combat.OnUnregisterEnemy(&first);
     EXPECT_EQ(combat.CurrentTarget(), &third);
     combat.OnUnregisterEnemy(&second);
     combat.OnUnregisterEnemy(&third);
     EXPECT_EQ(TakeLog(), "target target ended ");
     EXPECT_FALSE(combat.IsInCombat());
+}
+
+TEST_F(Engagement, ARandomTargetIsAnyOfTheEnemiesAsLikelyAsTheOthers) {
+    auto& combat = Make<CombatController>();
+    Character &first = Fighter("Bandit"), &second = Fighter("Bandit"), &third = Fighter("Bandit");
+    for (Character* enemy : {&first, &second, &third}) combat.OnRegisterEnemy(enemy);
+    Random::Seed(7);
+    std::map<const Character*, int> chosen;
+    for (int i = 0; i < 3000; ++i) ++chosen[combat.ChooseRandomEnemy()];
+    for (const Character* enemy : {&first, &second, &third}) EXPECT_NEAR(chosen[enemy], 1000, 100);
 }
 
 TEST_F(Engagement, AnEnemyDestroyedWhileRegisteredDoesNotHoldTheFighterInCombat) {
@@ -78,7 +90,6 @@ TEST_F(Engagement, ThePlayerNeverPicksPreyAndDeathClearsEverything) {
     combat.OnRegisterEnemy(&hen);
     EXPECT_FALSE(combat.IsInCombat());
     EXPECT_EQ(combat.CurrentTarget(), nullptr);
-    Random::Script({0.9});
     EXPECT_EQ(combat.ChooseRandomEnemy(), nullptr);
 
     // A foe who comes while only prey is registered starts the fight all the same.

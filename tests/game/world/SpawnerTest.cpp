@@ -32,7 +32,7 @@ protected:
                 CharacterMover { radius = 0.4, height = 1.8, center = { 0, 0.9, 0 } } },
             require("lib/spawns").spawner { id = "grunts", spawn = 10, despawn = 20, combat = 5,
                 { "test_grunt", name = "Every", respawn = "EveryTime", position = { 2, 0, 0 } },
-                { "test_grunt", name = "Once", position = { 0, 0, 2 }, yaw = 90 },
+                { "test_grunt", name = "Once", position = { 0, 0, 2 }, yaw = 90, keep_place = true },
                 { "test_grunt", name = "Later", respawn = "AtInterval", after = 30, scatter = 3, heal = true },
             },
         })");
@@ -144,6 +144,19 @@ TEST_F(SpawnerTest, AStoredPlaceHoldsUnderAnotherOriginOffset) {
     const auto again = Spawner().Save(SavePass::Active);
     EXPECT_EQ(dynamic_cast<const DynamicCharacterSpawnSaveData&>(*again).position[AT_INTERVAL]->ToVector(),
               Vec3(-4, 0, 1));
+}
+
+TEST_F(SpawnerTest, OneLeftStandingComesBackToTheSameTruePlaceAfterTheOriginHasMoved) {
+    static Vec3 move{0};
+    SetWorldMoveSource([] { return move; });
+    Visit();
+    move = {-600, 0, 300};
+    Grunt(NEVER)->Owner().SetPosition({3, 0, 3});
+    Leave();
+    move = {200, 0, -100};
+    Visit();
+    ASSERT_TRUE(Grunt(NEVER));
+    EXPECT_EQ(Grunt(NEVER)->Owner().Position(), Vec3(803, 0, -397));
 }
 
 TEST_F(SpawnerTest, AStoredPlaceHoldsWhenAStreamedWorldsMoverShiftsTheOrigin) {

@@ -2,6 +2,7 @@
 #include "game/world/saving/RuntimeObjectManager.h"
 #include "game/world/scenes/ColliderStreamer.h"
 #include "game/world/scenes/SceneCollection.h"
+#include "game/world/scenes/SceneSplitManager.h"
 #include "game/world/scenes/Streamer.h"
 #include "game/world/scenes/TerrainNeighbours.h"
 #include "game/world/scenes/WorldMover.h"
@@ -93,6 +94,23 @@ TEST_F(StreamingTest, ATileThatCannotLoadIsCountedAndTheQueueGoesOn) {
     EXPECT_FALSE(TheStreamer().IsLoading());
 }
 
+TEST_F(StreamingTest, ATileThatArrivesAfterItWasLetGoIsNotKeptTwice) {
+    World(false);
+    // The player goes missing while the first tiles load: everything is let go, the tile on its way too.
+    RunFor(0.15f);
+    ASSERT_TRUE(TheStreamer().IsLoading());
+    TheStreamer().SetPlayer(nullptr);
+    RunFor(0.5f);
+    EXPECT_THAT(LoadedTiles(), testing::IsEmpty());
+    TheStreamer().SetPlayer(&Hero());
+    RunFor(1.0f);
+    EXPECT_THAT(LoadedTiles(), testing::ElementsAre("Row_x-1", "Row_x0", "Row_x1"));
+    std::map<std::string, int> copies;
+    for (const SceneSplitManager* tile : Scenes::FindAll<SceneSplitManager>()) ++copies[tile->Owner().GetName()];
+    EXPECT_THAT(copies, testing::Each(testing::Pair(testing::_, 1)));
+    EXPECT_EQ(copies.size(), 3u);
+}
+
 TEST_F(StreamingTest, ALoopingGridPutsEachRepeatedTileAWholePeriodAway) {
     World(true);
     Hero().SetPosition({1.5f * TILE, 0.0f, 0.0f});
@@ -128,6 +146,23 @@ TEST_F(StreamingTest, TheOriginShiftsByWholeTilesAndKeepsThePlayerOnHisTile) {
     mover.Load(saved);
     EXPECT_EQ(mover.CurrentMove(), saved.currentMove);
     EXPECT_FLOAT_EQ(Hero().Position().x - tile->Position().x, 0.5f * TILE);
+}
+
+TEST_F(StreamingTest, AnObjectOfAnotherSceneThatJoinsAfterAShiftStandsWhereTheShiftPutsIt) {
+    Assets::AddSource("scenes/shed",
+                      R"(return scene "Shed" { object "Shed" { position = { 50, 0, 0 }, ObjectToMove {} } })");
+    World(false, 2.0f);
+    ExpectError("Row_x2");
+    RunFor(0.5f);
+    WorldMover& mover = *WorldMover::GetInstance();
+    mover.MoveWorld({3, 0, 0});
+    Scenes::LoadAsync("Shed", LoadMode::Additive);
+    RunFor(0.5f);
+    const GameObject* shed = Scenes::FindObject("Shed");
+    ASSERT_TRUE(shed);
+    EXPECT_FLOAT_EQ(shed->Position().x, 50.0f - 3.0f * TILE);
+    mover.MoveWorld({5, 0, 0});
+    EXPECT_FLOAT_EQ(shed->Position().x, 50.0f - 5.0f * TILE) << "and follows the next";
 }
 
 TEST_F(StreamingTest, ASpawnPointFarOutShiftsTheWorldBeforeThePlayerComes) {

@@ -69,9 +69,11 @@ function drag(from_label, to_label)
   wait_frames(1)
 end
 
--- Fails when a text is cut short, something leaves the screen, or a control is too small for a finger.
+-- Fails when a text is cut short, something leaves the screen, a control is too small for a finger, or the on-screen
+-- controls share room with anything else on show or keep a finger from a control.
 function assert_tidy()
   local faults = layout_faults()
+  for _, fault in ipairs(touch_control_faults()) do faults[#faults + 1] = fault end
   if #faults > 0 then error(table.concat(faults, "\n"), 2) end
 end
 

@@ -38,6 +38,12 @@ void BossParticleController::OnStart() {
     m_animator = GetComponentInChildren<Animator>();
 }
 
+void BossParticleController::OnDestroy() {
+    // The dust was let go of where each foot came down; it goes with the body.
+    for (const Ref<ParticleSystem>& effect : m_particleEffects)
+        if (effect && !effect->Owner().IsDescendantOf(Owner())) Destroy(effect->Owner());
+}
+
 void BossParticleController::OnDragonFootOnGround(int mask) {
     if (!m_animator || m_animator->GetFloat("Speed") < m_minSpeedToShowEffects) return;
     bool stepped = false;

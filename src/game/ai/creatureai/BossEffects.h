@@ -31,6 +31,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override;
 
     std::string m_cameraShakeProfile = "GroundShake";
     /// The animator's "Speed" from which steps raise dust.

@@ -64,6 +64,7 @@ void DragonAnimationModule::OnHit(const AttackHitInfo& hit) const {
     Animator* animator = m_animator;
     if (!animator) return;
     const GameObject* opponent = Memory().GetObject(AIKey::OPPONENT);
+    animator->ResetTrigger(DragonParameter::SLEEP);
     if (animator->GetBool(DragonParameter::IS_SLEEPING)) animator->SetTrigger(DragonParameter::WAKE_UP);
     if (!hit.canStagger || animator->GetBool(AIParameter::IS_ATTACKING)) return;
     animator->SetInteger(AIParameter::HIT_ID,

@@ -78,6 +78,8 @@ bool DragonCombatModule::Accepts(const Character& detected) const {
 
 void DragonCombatModule::OnOpponentSighted(Character& /*opponent*/) {
     if (IsInCombat()) return;
+    // A foe seen before it has lain down keeps it awake, as one seen in its sleep wakes it.
+    if (m_animator) m_animator->ResetTrigger(DragonParameter::SLEEP);
     if (AnimatorFlag(DragonParameter::IS_SLEEPING)) m_animator->SetTrigger(DragonParameter::WAKE_UP);
     UpdateNextSpecialAttackTime();
     SetIsInCombat(true);

@@ -21,6 +21,12 @@ void DragonParticleController::OnStart() {
     m_animator = GetComponentInChildren<Animator>();
 }
 
+void DragonParticleController::OnDestroy() {
+    // The dust left behind where the feet came down goes with the body.
+    for (const Ref<ParticleSystem>& effect : m_particleEffects)
+        if (effect && !effect->Owner().IsDescendantOf(Owner())) Destroy(effect->Owner());
+}
+
 void DragonParticleController::OnDragonFootOnGround(int footMask) {
     if (!m_animator || m_animator->GetFloat(AIParameter::MOVE_INPUT) < m_minSpeedToShowEffects) return;
     for (int foot = FRONT_LEFT_FOOT_ID; foot < FOOT_COUNT; ++foot)

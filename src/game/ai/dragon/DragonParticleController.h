@@ -29,6 +29,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override;
 
     std::string m_cameraShakeProfile;
     /// Slower than this, on "MoveInput", the steps are too light to show.

@@ -6,12 +6,6 @@
 
 namespace Velmorian {
 
-namespace {
-
-constexpr float CHANCE_TO_BE_CHOSEN = 0.25f;
-
-}
-
 void CombatController::SetCurrentTarget(Character* target) {
     if (AcceptTarget(target)) TargetChanged();
 }
@@ -77,12 +71,16 @@ void CombatController::OnEnemiesGone() {
 
 Character* CombatController::RollEnemy(bool (*isCandidate)(const Character&)) const {
     Character* first = nullptr;
+    std::vector<Character*> candidates;
+    candidates.reserve(m_enemies.size());
     for (Character* enemy : m_enemies) {
         if (!enemy) continue;
         if (!first) first = enemy;
-        if (isCandidate(*enemy) && Random::Value() < CHANCE_TO_BE_CHOSEN) return enemy;
+        if (isCandidate(*enemy)) candidates.push_back(enemy);
     }
-    return first;
+    // One draw among the candidates, each as likely as the others.
+    if (candidates.empty()) return first;
+    return candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
 }
 
 // Nobody unregisters a character that is despawned, or unloaded with its tile, in mid-fight.

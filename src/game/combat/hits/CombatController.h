@@ -34,7 +34,7 @@ public:
     virtual bool OnRegisterEnemy(Character* enemy);
     virtual bool OnUnregisterEnemy(Character* enemy);
 
-    /// Favours the enemies registered first; none without enemies.
+    /// Any of the enemies, each as likely; none without enemies.
     virtual Character* ChooseRandomEnemy();
     void AssignRandomTarget() { SetCurrentTarget(ChooseRandomEnemy()); }
 
@@ -54,7 +54,7 @@ protected:
     bool RemoveEnemy(Character* enemy);
     /// The last enemy has been unregistered or destroyed. Ends the combat.
     virtual void OnEnemiesGone();
-    /// Each candidate in turn has a chance of being taken; failing that, the first enemy is.
+    /// One of the candidates, each as likely; without a candidate the first enemy.
     Character* RollEnemy(bool (*isCandidate)(const Character&)) const;
 
     std::vector<Ref<Character>> m_enemies;

@@ -33,6 +33,12 @@ void InputHandler::OnUpdate() {
         Open();
 }
 
+// Escape closes it too, unless it ended the typing on the command line. After the frame's updates, so that whatever
+// else answers Escape has seen the console open and left the key to it.
+void InputHandler::OnLateUpdate() {
+    if (DebugConsole::IsOpen() && Input::KeyPressed("Escape") && !Input::IsTextEntry()) Close();
+}
+
 bool InputHandler::TappedWithThreeFingers() {
     bool tapped = false;
     for (const PointerEvent& event : Input::PointerEvents()) {

@@ -23,6 +23,7 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void HandleOpenConsoleButtonClicked();
     void HandleCloseConsoleButtonClicked();
     bool TappedWithThreeFingers();

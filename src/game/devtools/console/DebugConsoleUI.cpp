@@ -1,5 +1,6 @@
 #include "game/devtools/console/DebugConsoleUI.h"
 
+#include "engine/object/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -196,7 +197,9 @@ void DebugConsoleUI::Open() {
         AddRow(m_unshown.front());
         m_unshown.pop_front();
     }
-    if (m_commandField) m_commandField->Focus();
+    // On a touch screen a tap on the line starts the typing, so that the keys on the screen do not come up over the
+    // log at once.
+    if (m_commandField && !Runtime::Options().touch) m_commandField->Focus();
 }
 
 void DebugConsoleUI::Close() {

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "game/devtools/console/DebugConsole.h"
 #include "game/player/root/PlayerController.h"
 #include "game/ui/framework/MenuStateMachine.h"
 #include "game/ui/framework/UIDialogBox.h"
@@ -40,9 +41,10 @@ void UIPauseMenuHome::Describe(Type<UIPauseMenuHome>& type) {
 }
 
 // Escape takes one step back: it closes what is open above play or above the menu, and only from play does it open
-// the menu. On the menu itself it does nothing: the menu is left by its own buttons.
+// the menu. On the menu itself it does nothing: the menu is left by its own buttons. The console, over everything,
+// keeps the key for itself.
 void UIPauseMenuHome::OnUpdate() {
-    if (!Input::Pressed("PauseMenu") || SceneManager::IsChangingScene()) return;
+    if (!Input::Pressed("PauseMenu") || SceneManager::IsChangingScene() || DebugConsole::IsOpen()) return;
     MenuState* top = m_menuStateMachine->TopState();
     if (top == this) return;
     if (OverPlay())

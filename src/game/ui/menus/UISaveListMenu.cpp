@@ -28,6 +28,7 @@ void UISaveListMenu::Describe(Type<UISaveListMenu>& type) {
     type.Field("timePlayedLabel", &UISaveListMenu::m_timePlayedLabel);
     type.Field("saveEntryTemplate", &UISaveListMenu::m_saveEntryTemplate);
     type.Field("saveEntryRoot", &UISaveListMenu::m_saveEntryRoot);
+    type.Field("emptyHint", &UISaveListMenu::m_emptyHint);
     type.Message("DeleteSaveGame", &UISaveListMenu::DeleteSaveGame);
 }
 
@@ -48,8 +49,13 @@ void UISaveListMenu::UpdateEntries() {
     SaveGameManager& saves = *SaveSystem::GetSaveGameManager();
     saves.ForgetVanishedSaveGames();
     saves.SortSaveGamesByDate();
+    bool listed = IsForSaving();
     for (int i = 0; i < saves.SaveGameCount(); ++i)
-        if (!IsForSaving() || saves.GetSaveGame(i)->Type() == SaveGameType::ManualSave) AddEntry(saves.GetSaveGame(i));
+        if (!IsForSaving() || saves.GetSaveGame(i)->Type() == SaveGameType::ManualSave) {
+            AddEntry(saves.GetSaveGame(i));
+            listed = true;
+        }
+    if (m_emptyHint) m_emptyHint->SetActive(!listed);
 }
 
 void UISaveListMenu::AddEntry(std::shared_ptr<SaveGame> saveGame) {

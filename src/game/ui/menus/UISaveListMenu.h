@@ -52,6 +52,7 @@ private:
     Ref<Text> m_timePlayedLabel;  ///< its parent is shown and hidden as a whole
     Ref<GameObject> m_saveEntryTemplate;
     Ref<GameObject> m_saveEntryRoot;
+    Ref<GameObject> m_emptyHint;  ///< shown while the list is empty
 
     std::unique_ptr<Pool<UISaveGameEntry>> m_saveGameEntryPool;
     Ref<UISaveGameEntry> m_selectedEntry;

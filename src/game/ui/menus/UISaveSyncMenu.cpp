@@ -1,5 +1,7 @@
 #include "game/ui/menus/UISaveSyncMenu.h"
 
+#include <algorithm>
+
 #include "engine/storage/Files.h"
 #include "engine/ui/Button.h"
 #include "game/ui/framework/UIDialogBox.h"
@@ -89,6 +91,8 @@ void UISaveSyncMenu::Describe(Type<UISaveSyncMenu>& type) {
     type.Field("saveEntryTemplate", &UISaveSyncMenu::m_saveEntryTemplate);
     type.Field("localSaveEntryRoot", &UISaveSyncMenu::m_localSaveEntryRoot);
     type.Field("cloudSaveEntryRoot", &UISaveSyncMenu::m_cloudSaveEntryRoot);
+    type.Field("localEmptyHint", &UISaveSyncMenu::m_localEmptyHint);
+    type.Field("cloudEmptyHint", &UISaveSyncMenu::m_cloudEmptyHint);
     type.Message("UploadSave", &UISaveSyncMenu::UploadSave);
     type.Message("UploadAllSaves", &UISaveSyncMenu::UploadAllSaves);
     type.Message("DownloadSave", &UISaveSyncMenu::DownloadSave);
@@ -168,6 +172,11 @@ void UISaveSyncMenu::CreateEntries() {
         for (int i = 0; i < cloud->SaveGameCount(); ++i)
             if (!IsKeyValueSnapshot(*cloud->GetSaveGame(i)))
                 AddEntry(cloud->GetSaveGame(i), true, *m_cloudSaveEntryRoot);
+    const auto shown = [this](bool isCloudSave) {
+        return std::ranges::any_of(m_entries, [&](const Listed& each) { return each.isCloudSave == isCloudSave; });
+    };
+    if (m_localEmptyHint) m_localEmptyHint->SetActive(!shown(false));
+    if (m_cloudEmptyHint) m_cloudEmptyHint->SetActive(!shown(true));
     Select(nullptr);
 }
 

@@ -69,6 +69,8 @@ private:
     Ref<GameObject> m_saveEntryTemplate;
     Ref<GameObject> m_localSaveEntryRoot;
     Ref<GameObject> m_cloudSaveEntryRoot;
+    Ref<GameObject> m_localEmptyHint;  ///< each shown while its list is empty
+    Ref<GameObject> m_cloudEmptyHint;
 
     std::unique_ptr<Pool<UISaveGameEntry>> m_entryPool;
     std::vector<Listed> m_entries;

@@ -171,6 +171,11 @@ bool Streamer::RegisterSplitScene(std::string_view sceneName, GameObject& sceneG
         }))
         return false;
     const auto found = m_scenesArray.find(SceneCollection::KeyOfName(name, m_sceneCollection->Prefix()));
+    if (found != m_scenesArray.end() && (!found->second.loaded || found->second.sceneGo)) {
+        // Let go of while it was on its way, or here already: this copy is not wanted, and goes at once.
+        Scenes::Unload(sceneGo);
+        return true;
+    }
     if (found != m_scenesArray.end()) {
         found->second.sceneGo = &sceneGo;
         sceneGo.SetPosition(sceneGo.Position() + m_currentMove + found->second.limitMove);
