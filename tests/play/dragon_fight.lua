@@ -53,6 +53,8 @@ keep_alive(true)
 -- It lies asleep, and sleeps on while the hero is far off.
 wait(2)
 assert(dragon().state == "Base.Asleep.Sleeping" and dragon().isSleeping, dragon().state)
+-- Wounds are dealt by the hundredth of its health.
+local HUNDREDTH = dragon().health / 100
 
 -- Coming near wakes it, and it stands and faces him.
 teleport(0, 27)
@@ -76,7 +78,7 @@ wait_until(function() return dragon().opponent == "Player(Clone)" end, 10, "the 
 local changed = false
 for _ = 1, 16 do
   d = dragon()
-  wound(d.id, math.max(1, (d.healthPercentage - d.nextTargetChangeHealth + 1) * 24))
+  wound(d.id, math.max(1, math.floor((d.healthPercentage - d.nextTargetChangeHealth + 1) * HUNDREDTH)))
   local deadline = now() + 2
   while now() < deadline and not changed do
     changed = dragon().opponent == "Bandit(Clone)"
@@ -99,7 +101,7 @@ local function wounding(bearing, distance)
     keep(d)
     if d.state == "Base.Locomotion" and now() - last > 2 and d.healthPercentage > 15 then
       last = now()
-      wound(d.id, 240)
+      wound(d.id, math.floor(10 * HUNDREDTH))
     end
   end
 end
@@ -118,7 +120,7 @@ await_attack("TailAround", 60, wounding(0, 8))
 
 -- Brought low, it falls to the hero's own sword.
 d = dragon()
-wound(d.id, math.max(0, math.floor(d.healthPercentage * 24) - 60))
+wound(d.id, math.max(0, math.floor(d.healthPercentage * HUNDREDTH) - 60))
 wait_until(function()
   local d = dragon()
   face(d.x, d.z)

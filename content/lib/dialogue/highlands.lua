@@ -53,7 +53,7 @@ local ERRANDS = {
     thanks = "So that is who has been paying them. Take this blade, you have earned it.",
   },
   {
-    name = "The Hunting Grounds", item = "deer_hide", count = 3, reward = 22, gold = 350, exp = 3500,
+    name = "The Hunting Grounds", item = "deer_hide", count = 3, reward = 22, gold = 350, exp = 4500,
     description = "Aldmere's tanners are short of hides. The hunting grounds north-east of the town are full of deer.",
     entries = { "Hunt three [em]Deer Hides[/em] at the Hunting Grounds, north-east of Aldmere", "Bring them to Warden Edda" },
     offer = "Our tanners sit idle. The herds graze round the hunters' lodge north-east of here. Bring me three deer hides.",
@@ -61,7 +61,7 @@ local ERRANDS = {
     thanks = "Good hides. The tanners will be busy again. This rifle was a hunter's; it is yours now.",
   },
   {
-    name = "The Beast's Lair", item = "hunters_locket", reward = 23, gold = 450, exp = 5000,
+    name = "The Beast's Lair", item = "hunters_locket", reward = 23, gold = 450, exp = 6000,
     description = "A hunter went north of the hunting grounds after something larger than a wolf, and did not come back.",
     entries = { "Find the [em]Hunter's Locket[/em] at the Beast's Lair, north of the Hunting Grounds", "Bring it to Warden Edda" },
     offer = "One hunter went north after the thing that takes our cattle, and never came back. Find what is left of him.",

@@ -12,8 +12,8 @@ local HERDS = {
   { "hunting_east_herd", "East Herd", 100, 85, { { "stag", 0, 0 }, { "deer", 3, 2 }, { "deer", -2, 3 }, { "deer", 2, -3 } } },
   { "hunting_west_herd", "West Herd", 262, 95, { { "stag", 0, 0 }, { "deer", -3, 1 }, { "deer", 2, 3 } } },
   { "hunting_warren", "Warren", 145, 60, { { "hare", 0, 0 }, { "hare", 4, 1 }, { "hare", -3, 3 }, { "hare", 1, -4 } } },
-  -- The wolves that hunt the herds lie up beside the mountain road, where it leaves the grounds.
-  { "hunting_wolves", "Wolf Pack", 40, 130, { { "wolf_leader", 0, 0 }, { "wolf", 3, 1 }, { "wolf", -2, -3 }, { "wolf", 2, -3.5 } } },
+  -- The wolves that hunt the herds lie up north of the east herd.
+  { "hunting_wolves", "Wolf Pack", 75, 115, { { "wolf_leader", 0, 0 }, { "wolf", 3, 1 }, { "wolf", -2, -3 }, { "wolf", 2, -3.5 } } },
 }
 
 return function(tx, tz, land)

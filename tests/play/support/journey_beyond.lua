@@ -29,8 +29,9 @@ end
 
 function beyond.note(what)
   local h = hero()
-  print(("%5.0f s: %s; %s of level %d, health %d of %d, %d potions so far"):format(
-    now(), what, h.class, h.level, h.health, h.max_health, adventurer.potions))
+  print(("%5.0f s: %s; %s of level %d (%d XP), health %d of %d, down to %.0f%% since the last, %d potions so far"):format(
+    now(), what, h.class, h.level, h.experience, h.health, h.max_health, adventurer.lowest_health * 100, adventurer.potions))
+  adventurer.lowest_health = 1
 end
 
 local function await(state, seconds)
@@ -45,7 +46,6 @@ local function talk(name, metres)
   metres = metres or 1.8
   adventurer.go(shifted { person.x + dx / length * metres, person.z + dz / length * metres }, 0.6)
   local there = village.find(name)
-  if getenv "DEBUG" then print("talk", name, distance_between(hero(), there), table.concat(texts(), "/"):sub(1, 120)) screenshot "/tmp/talk.png" end
   face(there.x, there.z)
   wait_until(function() return shows "Talk" end, 3, "the prompt to talk to " .. name)
   use "Interact"
@@ -162,7 +162,6 @@ local function ride(bends)
       if left < best - 1 then best, since = left, now() end
       if now() - since > 4 then
         tries = tries + 1
-        if getenv "SHOT" then screenshot(("/tmp/stuck_%d.png"):format(tries)) end
         if tries > 4 then
           -- Too steep for a horse: the rest of the way on foot.
           dismount()
@@ -204,9 +203,11 @@ end
 local REACH = { Warrior = 2.4, Ranger = 14, Mage = 11 }
 
 --- The nearest living beast of those with minds of their own (the bears) within `radius` of the place.
+beyond.seen = {}
 local function beast_near(place, radius)
   local best
   for _, beast in ipairs(creatures()) do
+    if (beast.health or 0) > 0 then beyond.seen[beast.name] = true end
     if (beast.health or 0) > 0 and beast.state ~= "Dead" and distance_between(beast, place) < radius
       and (not best or distance_between(hero(), beast) < distance_between(hero(), best)) then
       best = beast
@@ -227,11 +228,19 @@ local function fight_beasts(place, radius)
       use "QuickItem_0"
       adventurer.potions = adventurer.potions + 1
     end
-    face(beast.x, beast.z)
     if distance_between(me, beast) > REACH[me.class] then
+      local corner = beast
+      for _, point in ipairs(find_path(beast.x, beast.z) or {}) do
+        if distance_between(me, point) > 0.6 then
+          corner = point
+          break
+        end
+      end
+      face(corner.x, corner.z)
       move(0, 1)
       wait(0.1)
     else
+      face(beast.x, beast.z)
       move()
       round = round + 1
       if round % 6 == 1 then use("Skill_" .. math.floor(round / 6) % 3) end
@@ -261,7 +270,6 @@ local function clear(place, radius)
   local deadline = now() + 300
   for foe in function() return foe_near(place, radius) end do
     assert(not hero().dead, "the hero fell to " .. foe.name)
-    if getenv "DEBUG" and now() > deadline - 20 then local t = truly(foe) print("foe", foe.name, t.x, t.y, t.z, foe.health, foe.opponent, distance_between(hero(), foe), truly(hero()).x, truly(hero()).z) end
     assert(now() < deadline, foe.name .. " cannot be beaten")
     adventurer.fight()
     local left = foe_near(place, radius)
@@ -289,6 +297,17 @@ local function clear(place, radius)
     end
   end
   move()
+end
+
+--- Whether the beast has fallen: it lies dead, or it was seen alive and its body has gone since.
+local function dead(name)
+  for _, beast in ipairs(creatures()) do
+    if beast.name:find("^" .. name) then return (beast.health or 0) <= 0 end
+  end
+  for seen in pairs(beyond.seen) do
+    if seen:find("^" .. name) then return true end
+  end
+  return false
 end
 
 --- Walks into the place, which wakes whoever keeps it, and fights until nobody there stands or presses the hero.
@@ -406,9 +425,6 @@ local function hunt(hides)
     assert(now() < deadline, "the hunt brings no hides")
     if hero().in_combat and not game_nearby() then adventurer.fight() end
     local deer = game_nearby()
-    if getenv "SHOT" and now() > (beyond.shot or 0) then beyond.shot = now() + 40 screenshot(("/tmp/hunt_%03d.png"):format(math.floor(now() / 10))) end
-    if getenv "DEBUG" then local n = {} for _, a in ipairs(agents "health") do n[#n+1] = a.name .. ":" .. math.floor(distance_between(hero(), a)) end print(table.concat(n, " ")) print(truly(hero()).x, truly(hero()).z) end
-    if getenv "DEBUG" then print(now(), deer and deer.name, deer and distance_between(hero(), deer), deer and deer.health, carried "deer_hide", hero().in_combat, #objects "LootBag") end
     if not deer then
       -- The herds graze out of sight of the lodge: east of it, then west.
       herd = herd % #HERDS + 1
@@ -438,12 +454,10 @@ local function hunt(hides)
         wait_frames(2)
       end
       wait(0.2)
-      if getenv "SHOT" and (beyond.shots or 0) < 4 then beyond.shots = (beyond.shots or 0) + 1 screenshot("/tmp/aim_" .. beyond.shots .. ".png") print("aim", view().x, view().y, view().z, view().yaw, view().pitch, deer.x, deer.y, deer.z) end
       button_up "Attack"
       wait(0.5)
       local struck = game_nearby()
       missed = struck and struck.id == deer.id and struck.health == health and missed + 1 or 0
-      if getenv "DEBUG" then print("shot", now(), deer.name, math.floor(distance_between(hero(), deer)), health, struck and struck.id == deer.id and struck.health, carried "deer_hide") end
       if hero().in_combat then adventurer.fight() end
       gather(30)
     end
@@ -487,9 +501,7 @@ local function equip(name, slot)
   click "Gear"
   wait_frames(2)
   local from = pick(name)
-  if getenv "DEBUG" then screenshot "/tmp/equip1.png" print("from", from) end
   drag(from, slot)
-  if getenv "DEBUG" then wait_frames(3) screenshot "/tmp/equip2.png" end
   wait_frames(3)
   click "Close"
   wait_frames(2)
@@ -516,10 +528,11 @@ function beyond.lair()
   beyond.note "before the beast's lair"
   adventurer.become "Mage"
   storm(BEAST, 34)
+  -- Emberback sleeps in the cave's mouth until the hero comes within its reach.
+  local bed = { BEAST[1] - 8, BEAST[2] + 2 }
+  if not dead "Emberback" then storm(bed, 30) end
+  assert(dead "Emberback", "Emberback lives")
   beyond.note "the lair is cleared"
-  for _, beast in ipairs(creatures()) do
-    assert(beast.name ~= "Emberback" or (beast.health or 0) <= 0, "Emberback lives")
-  end
   adventurer.rest()
   take("Chest", "Hunter's Pack", "Search")
   touch_waystone(BEAST)

@@ -9,10 +9,20 @@ void RememberedDeath::Describe(Type<RememberedDeath>& type) {
     type.Field("character", &RememberedDeath::m_character);
 }
 
+void RememberedDeath::OnCreate() {
+    // A boss that sleeps until the hero comes has no health yet, which must not pass for a death: only its own
+    // death counts.
+    Character* character = m_character ? m_character->GetComponent<Character>() : nullptr;
+    if (character) character->HealthDepleted.Add(this, &RememberedDeath::HandleHealthDepleted);
+}
+
+void RememberedDeath::HandleHealthDepleted(Character& character) {
+    character.HealthDepleted.Remove(this, &RememberedDeath::HandleHealthDepleted);
+    m_isDead = true;
+}
+
 bool RememberedDeath::IsDead() const {
-    if (m_isDead || !m_character) return true;
-    const Character* character = m_character->GetComponent<Character>();
-    return !character || character->Health() <= 0;
+    return m_isDead || !m_character || !m_character->GetComponent<Character>();
 }
 
 std::shared_ptr<ComponentStorage> RememberedDeath::Save(SavePass savePass) {
