@@ -97,15 +97,17 @@ function adventurer.fight()
   move()
 end
 
---- Backs off, steps to one side and jumps: what a player does who has walked into something.
-local function unstick(side)
+--- Backs off, steps to one side, and jumps on straight towards the place: what a player does who has walked into
+--- something that the way round it does not know.
+local function unstick(side, place)
   move(0, -1)
   wait(0.5)
   move(side, 0)
   wait(0.6)
+  turn_to(place)
   move(0, 1)
   use "JumpDodgeKick"
-  wait(0.5)
+  wait(0.8)
   move()
 end
 
@@ -123,7 +125,7 @@ function adventurer.go(place, reach)
     if left < best - 0.3 then best, since = left, walked end
     if walked - since > 3 then
       tries = tries + 1
-      unstick(tries % 2 == 1 and 1 or -1)
+      unstick(tries % 2 == 1 and 1 or -1, place)
       since = walked
     end
   end
