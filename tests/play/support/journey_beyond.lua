@@ -28,10 +28,7 @@ local function shifted(place)
 end
 
 function beyond.note(what)
-  local h = hero()
-  print(("%5.0f s: %s; %s of level %d (%d XP), health %d of %d, down to %.0f%% since the last, %d potions so far"):format(
-    now(), what, h.class, h.level, h.experience, h.health, h.max_health, adventurer.lowest_health * 100, adventurer.potions))
-  adventurer.lowest_health = 1
+  adventurer.note(("%s (%d XP, health %d of %d)"):format(what, hero().experience, hero().health, hero().max_health))
 end
 
 local function await(state, seconds)
@@ -216,48 +213,12 @@ local function beast_near(place, radius)
   return best
 end
 
---- Fights the bears as a player does: up to the class's reach, a skill now and then, a potion when low.
-local function fight_beasts(place, radius)
-  local deadline, round = now() + 240, 0
-  for beast in function() return beast_near(place, radius) end do
-    assert(not hero().dead, "the hero fell to " .. beast.name)
-    assert(now() < deadline, "the fight with " .. beast.name .. " does not end")
-    local me = hero()
-    adventurer.lowest_health = math.min(adventurer.lowest_health, me.health / me.max_health)
-    if me.health < me.max_health * 0.4 then
-      use "QuickItem_0"
-      adventurer.potions = adventurer.potions + 1
-    end
-    if distance_between(me, beast) > REACH[me.class] then
-      local corner = beast
-      for _, point in ipairs(find_path(beast.x, beast.z) or {}) do
-        if distance_between(me, point) > 0.6 then
-          corner = point
-          break
-        end
-      end
-      face(corner.x, corner.z)
-      move(0, 1)
-      wait(0.1)
-    else
-      face(beast.x, beast.z)
-      move()
-      round = round + 1
-      if round % 6 == 1 then use("Skill_" .. math.floor(round / 6) % 3) end
-      button_down "Attack"
-      wait(me.class == "Ranger" and 0.7 or 0.15)
-      button_up "Attack"
-      wait(0.2)
-    end
-  end
-  move()
-end
-
---- The nearest living foe within `radius` of the place: anyone with a mind and health but the hero's companion.
+--- The nearest living foe within `radius` of the place: anyone with a mind and health but a companion at the hero's
+--- side.
 local function foe_near(place, radius)
   local best
-  for _, agent in ipairs(agents("health", "opponent")) do
-    if (agent.health or 0) > 0 and agent.name ~= "Sigrun" and distance_between(agent, place) < radius
+  for _, agent in ipairs(agents("health", "opponent", "player")) do
+    if (agent.health or 0) > 0 and agent.player == nil and distance_between(agent, place) < radius
       and (not best or distance_between(hero(), agent) < distance_between(hero(), best)) then
       best = agent
     end
@@ -265,35 +226,59 @@ local function foe_near(place, radius)
   return best
 end
 
---- Seeks out the foes of the place that still stand, and fights them.
-local function clear(place, radius)
-  local deadline = now() + 300
-  for foe in function() return foe_near(place, radius) end do
+--- A moment's walk towards the place, round whatever stands between, by the way a walker would find.
+local function step_to(place)
+  local corner = place
+  for _, point in ipairs(find_path(place.x, place.z) or {}) do
+    if distance_between(hero(), point) > 0.6 then
+      corner = point
+      break
+    end
+  end
+  face(corner.x, corner.z)
+  move(0, 1)
+  wait(0.1)
+end
+
+--- Fights each foe that `next_foe` names until it names none, as a player does: up to the class's reach, a skill now
+--- and then, a potion when low.
+local function battle(next_foe)
+  local deadline, round, hurt, since, tries = now() + 360, 0, nil, now(), 0
+  for foe in next_foe do
     assert(not hero().dead, "the hero fell to " .. foe.name)
-    assert(now() < deadline, foe.name .. " cannot be beaten")
-    adventurer.fight()
-    local left = foe_near(place, radius)
-    if left then
-      if distance_between(hero(), left) > REACH[hero().class] then
-        -- Round whatever stands between, by the way a walker would find.
-        local corner = left
-        for _, point in ipairs(find_path(left.x, left.z) or {}) do
-          if distance_between(hero(), point) > 0.6 then
-            corner = point
-            break
-          end
-        end
-        face(corner.x, corner.z)
-        move(0, 1)
-        wait(0.15)
-      else
-        face(left.x, left.z)
-        move()
-        button_down "Attack"
-        wait(hero().class == "Ranger" and 0.7 or 0.15)
-        button_up "Attack"
-        wait(0.2)
-      end
+    assert(now() < deadline, "the fight with " .. foe.name .. " does not end")
+    -- A foe that takes no wound for a while stands where the way in is blocked: back off, step aside and jump, as
+    -- a player does who has walked into something.
+    if foe.id ~= (hurt and hurt.id) or foe.health < hurt.health then hurt, since = foe, now() end
+    if now() - since > 10 then
+      tries = tries + 1
+      move(0, -1)
+      wait(0.5)
+      move(tries % 2 == 0 and 1 or -1, 0)
+      wait(0.8)
+      move(0, 1)
+      use "JumpDodgeKick"
+      wait(0.5)
+      move()
+      since = now()
+    end
+    local me = hero()
+    adventurer.lowest_health = math.min(adventurer.lowest_health, me.health / me.max_health)
+    if me.health < me.max_health * 0.4 then
+      use "QuickItem_0"
+      adventurer.potions = adventurer.potions + 1
+    end
+    if distance_between(me, foe) > REACH[me.class] then
+      step_to(foe)
+    else
+      face(foe.x, foe.z)
+      move()
+      round = round + 1
+      if round % 6 == 1 then use("Skill_" .. math.floor(round / 6) % 3) end
+      button_down "Attack"
+      wait(me.class == "Ranger" and 0.7 or 0.15)
+      button_up "Attack"
+      wait(0.2)
     end
   end
   move()
@@ -312,17 +297,26 @@ end
 
 --- Walks into the place, which wakes whoever keeps it, and fights until nobody there stands or presses the hero.
 local function storm(place, radius, way)
-  local middle = shifted(place)
   for _, point in ipairs(way or {}) do adventurer.go(shifted(point), 2) end
-  adventurer.go(middle, 6)
+  local middle = shifted(place)
+  local function foe() return beast_near(middle, radius) or foe_near(middle, radius) end
+  local deadline = now() + 120
+  while distance_between(hero(), middle) > 8 do
+    assert(now() < deadline, ("the hero cannot get into %.0f, %.0f"):format(place[1], place[2]))
+    local near = foe()
+    if near and distance_between(hero(), near) < 22 then
+      battle(foe)
+      deadline = now() + 120
+    else
+      step_to(middle)
+    end
+  end
   for _ = 1, 8 do
     wait(2)
-    adventurer.fight()
-    fight_beasts(middle, radius)
-    clear(middle, radius)
+    battle(foe)
     if not hero().in_combat then return end
   end
-  error("the fight at " .. place[1] .. ", " .. place[2] .. " does not end")
+  error(("the fight at %.0f, %.0f does not end"):format(place[1], place[2]))
 end
 
 --- The named thing of that class, found afresh at each look, as the world's origin shifts under the hero.
