@@ -15,7 +15,7 @@ end
 --- Whoever fights, but for the companions who follow the hero.
 local function enemies()
   local list = {}
-  for _, agent in ipairs(agents("health", "opponent", "player")) do
+  for _, agent in ipairs(agents("health", "opponent", "player", "isInCombat")) do
     if agent.player == nil then list[#list + 1] = agent end
   end
   return list
@@ -23,7 +23,8 @@ end
 
 local function attacker()
   return nearest(enemies(), function(enemy)
-    return (enemy.health or 0) > 0 and enemy.opponent and distance_between(hero(), enemy) < ALARMED_WITHIN
+    -- A shooter who has lost sight of the hero has no opponent, but goes on fighting.
+    return (enemy.health or 0) > 0 and (enemy.opponent or enemy.isInCombat) and distance_between(hero(), enemy) < ALARMED_WITHIN
   end)
 end
 
