@@ -173,7 +173,7 @@ return DialogueDatabase(highlands.join {
     {
       title = "Corwen", actor = "Corwen",
       entries = {
-        line(0, "", { 1, 5 }),
+        line(0, "", { 1, 6, 5 }),
         line(1, "I cut gems for those who travel far. I've new stones in from the mountains.", { 2, 3 }, {
           condition = 'Variable["GemTiersOpened"] == 0', sequence = "Speak(voice_low)",
         }),
@@ -184,6 +184,9 @@ return DialogueDatabase(highlands.join {
         line(4, "There. The finer pieces are in your gem shop now.", {}, { sequence = "Speak(voice_low)" }),
         -- The last stones come only with the dragon's end (lib/dialogue/highlands).
         line(5, "The rest of my stones are still on the mountain, and so is the dragon.", {}, { sequence = "Speak(voice_low)" }),
+        line(6, "The mountain's stones came down at last, now that its dragon is gone. They are in your gem shop.", {}, {
+          condition = quest(highlands.errands[#highlands.errands], "success"), sequence = "Speak(voice_low)",
+        }),
       },
     },
     {

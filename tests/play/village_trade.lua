@@ -1,5 +1,5 @@
 -- Trade at Tilda's stall, opened by talk: buying and selling one unit at a time, and each of the four refusals in a
--- message box. Corwen's talk opens the next tier of the gem shop.
+-- message box. Corwen's talk opens the next tier of the gem shop, once.
 -- run:
 -- run: --touch
 
@@ -89,3 +89,9 @@ village.talk "Corwen"
 village.answer("Show me the new stones", not TOUCH)
 village.finish()
 assert(conversation().gem_tier == tier + 1, "the gem shop's next tier did not open")
+
+-- He has no more to show until the dragon of the highlands is dead.
+village.talk "Corwen"
+assert(#conversation().answers == 0, "the gem cutter offers his new stones twice")
+village.finish()
+assert(conversation().gem_tier == tier + 1, "a second talk opened another tier")

@@ -158,6 +158,19 @@ TEST_P(MoverTest, AFallFromAnyHeightOrAStartHalfSunkEndsOnTheTerrain) {
     EXPECT_THAT(sunk.Owner().Position(), IsNear(Vec3(-1, 0, 1), 0.01f));
 }
 
+// Over a tile of a streamed world that has not come yet there is nothing at all: the mover waits for the ground
+// rather than fall for ever, and goes down onto it once it is there.
+TEST_P(MoverTest, OverNothingAtAllWaitsForTheGroundToCome) {
+    CharacterMover& mover = PlaceMover({3, 20, 3});
+    const Vec3 start = mover.Owner().Position();
+    Walk(mover, {1, 0, 0}, 2);
+    EXPECT_EQ(mover.Owner().Position(), start);
+
+    PlaceTerrain("0");
+    Walk(mover, {}, 4);
+    EXPECT_THAT(mover.Owner().Position(), IsNear(Vec3(3, 0, 3), 0.01f));
+}
+
 struct HitLog : Component {
     std::vector<std::string> names;
     void OnMoverHit(const MoverHit& hit) override { names.push_back(hit.collider.Owner().GetName()); }

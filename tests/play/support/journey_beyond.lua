@@ -240,6 +240,19 @@ local function step_to(place)
   wait(0.1)
 end
 
+--- Backs off, steps to one side (this way or that by `tries`) and jumps: what a player does who has walked into
+--- something.
+local function unstick(tries)
+  move(0, -1)
+  wait(0.5)
+  move(tries % 2 == 0 and 1 or -1, 0)
+  wait(0.8)
+  move(0, 1)
+  use "JumpDodgeKick"
+  wait(0.5)
+  move()
+end
+
 --- Fights each foe that `next_foe` names until it names none, as a player does: up to the class's reach, a skill now
 --- and then, a potion when low.
 local function battle(next_foe)
@@ -252,14 +265,7 @@ local function battle(next_foe)
     if foe.id ~= (hurt and hurt.id) or foe.health < hurt.health then hurt, since = foe, now() end
     if now() - since > 10 then
       tries = tries + 1
-      move(0, -1)
-      wait(0.5)
-      move(tries % 2 == 0 and 1 or -1, 0)
-      wait(0.8)
-      move(0, 1)
-      use "JumpDodgeKick"
-      wait(0.5)
-      move()
+      unstick(tries)
       since = now()
     end
     local me = hero()
@@ -295,22 +301,36 @@ local function dead(name)
   return false
 end
 
---- Walks into the place, which wakes whoever keeps it, and fights until nobody there stands or presses the hero.
-local function storm(place, radius, way)
-  for _, point in ipairs(way or {}) do adventurer.go(shifted(point), 2) end
-  local middle = shifted(place)
-  local function foe() return beast_near(middle, radius) or foe_near(middle, radius) end
-  local deadline = now() + 120
-  while distance_between(hero(), middle) > 8 do
-    assert(now() < deadline, ("the hero cannot get into %.0f, %.0f"):format(place[1], place[2]))
+--- Walks to within `reach` of the goal, round what blocks the way, and fights whoever `foe` names on the way.
+local function approach(goal, reach, foe)
+  local deadline, best, since, tries = now() + 120, math.huge, now(), 0
+  while distance_between(hero(), goal) > reach do
+    assert(now() < deadline, ("the hero cannot get to %.0f, %.0f"):format(truly(goal).x, truly(goal).z))
     local near = foe()
     if near and distance_between(hero(), near) < 22 then
       battle(foe)
-      deadline = now() + 120
+      deadline, best = now() + 120, math.huge
     else
-      step_to(middle)
+      local left = distance_between(hero(), goal)
+      if left < best - 0.3 then best, since = left, now() end
+      if now() - since > 3 then
+        tries = tries + 1
+        unstick(tries)
+        since = now()
+      end
+      step_to(goal)
     end
   end
+  move()
+end
+
+--- Walks into the place (by the bends of `way`, if it has them), which wakes whoever keeps it, and fights until nobody
+--- there stands or presses the hero.
+local function storm(place, radius, way)
+  local middle = shifted(place)
+  local function foe() return beast_near(middle, radius) or foe_near(middle, radius) end
+  for _, point in ipairs(way or {}) do approach(shifted(point), 2, foe) end
+  approach(middle, 8, foe)
   for _ = 1, 8 do
     wait(2)
     battle(foe)
@@ -555,7 +575,9 @@ function beyond.dragon()
   assert(carried "dragon_scale" == 1, "the scale was not picked up")
   touch_waystone(DRAGON_AT)
   travel "Aldmere"
+  local tier = conversation().gem_tier
   report(DRAGON)
+  assert(conversation().gem_tier == tier + 1, "the dragon's end opens no new tier of the gem shop")
   beyond.note "the scale is handed in"
 end
 
