@@ -2,7 +2,7 @@
 -- one after the other, the sellsword of the inn at his side, the horse along the roads, the map back to the town, and
 -- each class where it serves best: the Warrior at the fort's gate, the Ranger among the deer, the Mage at the beast's
 -- lair, and all of them and Sigrun against the dragon. Each stage begins where the one before left the hero.
-local adventurer = require "support/adventurer"
+local adventurer, journey = require "support/adventurer", require "support/journey"
 local village = require "support/village"
 
 local beyond = {}
@@ -182,13 +182,7 @@ end
 --- By the map, from a place whose waystone the hero has reached, out of any fight.
 local function travel(point)
   adventurer.rest()
-  press "WorldMap"
-  wait_until(function() return shows "Choose a waystone" end, 2, "the map")
-  click(point)
-  wait_until(function() return shows "Are you sure you want to travel to this location?" end, 1, "the question")
-  click "Yes"
-  wait_for_scene()
-  wait_until(function() return hero() and hero().controllable end, 40, "the arrival at " .. point)
+  journey.travel(point, "Level_Highlands")
   wait(1)
 end
 
