@@ -64,6 +64,6 @@ return {
   --- The colours of the ground, near and far.
   look = {
     grass = P.grass, dryGrass = P.meadow, sand = P.sand, rock = P.mix(P.rock, P.slate, 0.25), snow = P.shade(P.snow, 0.94),
-    sandBelow = WATER_LEVEL + 0.6, rockAbove = 45, snowAbove = 130, pathTexelsPerMetre = 1,
+    sandBelow = WATER_LEVEL + 0.6, rockAbove = 56, snowAbove = 130, pathTexelsPerMetre = 1,
   },
 }

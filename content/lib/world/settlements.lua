@@ -79,6 +79,22 @@ local function hide(random)
   })
 end
 
+-- Two poles and a bar, with three pelts stretched on it to dry.
+local PELT_FRAME = prop.new("Pelt Frame", {
+  shapes = {
+    S.group { mirror = true, S.beam { from = { 1.6, -0.3, 0 }, to = { 1.5, 2.3, 0 }, radius = 0.08, sides = 5, color = P.bark } },
+    S.beam { from = { -1.75, 2.1, 0 }, to = { 1.75, 2.1, 0 }, radius = 0.06, sides = 5, color = P.bark },
+    S.each(3, function(i)
+      local hide = P.mix(P.leather, i == 2 and P.sand or P.soil, 0.25 + i * 0.08)
+      return S.extrusion {
+        position = { (i - 2) * 1, 2.05, 0 }, depth = 0.04, color = hide, vary = 0.1,
+        outline = { { -0.4, 0 }, { 0.4, 0 }, { 0.45, -0.5 }, { 0.3, -1.3 }, { 0, -1.45 }, { -0.3, -1.3 }, { -0.45, -0.5 } },
+      }
+    end),
+  },
+  prop.block({ 3.4, 2.3, 0.3 }),
+})
+
 -- A ford's marker: a tall pole with a band of paint and a rope's end, seen above the water where the road goes in.
 local FORD_POLE = prop.new("Ford Pole", {
   shapes = {
@@ -283,6 +299,10 @@ function BUILD.Hunting(land, spot, open, random, seed)
   for i = 2, #turns do
     things[#things + 1] = land.place(hide(random), toward(spot, turns[i], random(30, 42)), turns[i], 3)
   end
+  -- Before the lodge, pelts stretched to dry and the hunters' fire.
+  local front = toward(lodge, turns[1] + 180, 6)
+  things[#things + 1] = land.place(PELT_FRAME, toward(front, turns[1] + 90, 3.5), turns[1] + 90, 2)
+  things[#things + 1] = land.place("props/camp/campfire", toward(front, turns[1] - 90, 3), 0, 2)
   return things
 end
 
