@@ -15,7 +15,7 @@ end
 --- Whoever fights, but for the companions who follow the hero.
 local function enemies()
   local list = {}
-  for _, agent in ipairs(agents("health", "opponent", "player")) do
+  for _, agent in ipairs(agents("health", "opponent", "player", "isInCombat")) do
     if agent.player == nil then list[#list + 1] = agent end
   end
   return list
@@ -23,7 +23,8 @@ end
 
 local function attacker()
   return nearest(enemies(), function(enemy)
-    return (enemy.health or 0) > 0 and enemy.opponent and distance_between(hero(), enemy) < ALARMED_WITHIN
+    -- A shooter who has lost sight of the hero has no opponent, but goes on fighting.
+    return (enemy.health or 0) > 0 and (enemy.opponent or enemy.isInCombat) and distance_between(hero(), enemy) < ALARMED_WITHIN
   end)
 end
 
@@ -97,15 +98,17 @@ function adventurer.fight()
   move()
 end
 
---- Backs off, steps to one side and jumps: what a player does who has walked into something.
-local function unstick(side)
+--- Backs off, steps to one side, and jumps on straight towards the place: what a player does who has walked into
+--- something that the way round it does not know.
+local function unstick(side, place)
   move(0, -1)
   wait(0.5)
   move(side, 0)
   wait(0.6)
+  turn_to(place)
   move(0, 1)
   use "JumpDodgeKick"
-  wait(0.5)
+  wait(0.8)
   move()
 end
 
@@ -123,7 +126,7 @@ function adventurer.go(place, reach)
     if left < best - 0.3 then best, since = left, walked end
     if walked - since > 3 then
       tries = tries + 1
-      unstick(tries % 2 == 1 and 1 or -1)
+      unstick(tries % 2 == 1 and 1 or -1, place)
       since = walked
     end
   end

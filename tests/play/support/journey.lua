@@ -94,17 +94,23 @@ function journey.trade(name, centre, buy, sell)
   wait_until(function() return conversation().hud and hero().controllable end, 2, "the stall to close")
 end
 
---- By the map's key, or its button with a finger, to a waystone that the hero has reached; from the barrow's own map,
---- by way of the valley's.
+--- Whether the point shows on the open map, zoomed out as far as it takes.
+local function on_the_map(point)
+  for _ = 1, 3 do
+    if can_click(point) or not can_click "Zoom Out" then break end
+    click "Zoom Out"
+  end
+  return can_click(point)
+end
+
+--- By the map's key, or its button with a finger, to a waystone that the hero has reached: on the map that opens first,
+--- or else on the other one (the valley's, from the barrow).
 function journey.travel(point, scene_after)
   world.open_map()
-  if shows "Local Map" then
+  if not on_the_map(point) then
     click "Other Map"
     wait_frames(2)
-  end
-  for _ = 1, 3 do
-    if can_click(point) then break end
-    click "Zoom Out"
+    on_the_map(point)
   end
   world.travel_to(point, scene_after)
 end
@@ -181,6 +187,7 @@ function journey.valley()
   journey.note "the reeve's errand is taken, and Edric comes along"
 
   valley.to_the_camp(journey.note)
+  assert(party.get("Edric").distanceToPlayer < 10, "Edric was left behind")
   journey.walk { at(45.5, 104) }
   adventurer.interact("Portal", "Barrow Portal", 1.6)
   wait_for_scene()

@@ -2,7 +2,8 @@
 -- one after the other, the sellsword of the inn at his side, the horse along the roads, the map back to the town, and
 -- each class where it serves best: the Warrior at the fort's gate, the Ranger among the deer, the Mage at the beast's
 -- lair, and all of them and Sigrun against the dragon. Each stage begins where the one before left the hero.
-local adventurer, village, world = require "support/adventurer", require "support/village", require "support/world"
+local adventurer, journey = require "support/adventurer", require "support/journey"
+local village = require "support/village"
 
 local beyond = {}
 
@@ -181,14 +182,7 @@ end
 --- By the map, from a place whose waystone the hero has reached, out of any fight.
 local function travel(point)
   adventurer.rest()
-  world.open_map()
-  wait(0.3)
-  for _ = 1, 6 do
-    if can_click(point) then break end
-    click "Zoom Out"
-    wait(0.3)
-  end
-  world.travel_to(point, "Level_Highlands")
+  journey.travel(point, "Level_Highlands")
   wait(1)
 end
 
