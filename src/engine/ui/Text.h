@@ -26,7 +26,6 @@ public:
     /// The number in decimal.
     void SetNumber(int number);
     float FontSize() const { return m_fontSize; }
-    void SetFontSize(float size);
 
     float PreferredLength(Axis axis) const override;
     float PreferredWidth() const { return PreferredLength(AXIS_X); }

@@ -18,7 +18,6 @@ public:
     static constexpr Name MOBILE_INPUT_CONFIG = "Mobile";
     static constexpr Name KEYBOARD_INPUT_CONFIG = "KeyboardAndMouse";
 
-    static bool IsMobileConfigurationActive();
     static bool IsKeyboardConfigurationActive();
 
     /// Taps any button by name.

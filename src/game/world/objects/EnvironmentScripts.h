@@ -61,7 +61,6 @@ public:
     void EnsureMaterial();
     void UpdateMaterialParameters();
     void DestroyMaterial();
-    void EnforceMaterial();
 
 private:
     void OnStart() override;
