@@ -28,8 +28,6 @@ public:
     float FontSize() const { return m_fontSize; }
 
     float PreferredLength(Axis axis) const override;
-    float PreferredWidth() const { return PreferredLength(AXIS_X); }
-    float PreferredHeight() const { return PreferredLength(AXIS_Y); }
     /// The lines as they are set in the rectangle now.
     const TextLayout& Typeset() const;
 

@@ -82,7 +82,6 @@ public:
 
     void PlayCameraPan();
     void OnCameraPanFinished();
-    bool IsPanning() const { return m_isPanning; }
 
 private:
     void OnCreate() override;
