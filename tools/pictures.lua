@@ -51,7 +51,9 @@ local function village()
   stand("Warrior", -22, -99, -20, -62)
   use "SummonHorse"
   wait_until(function() return horse() and horse().state == "Idle" end, 12, "the horse")
+  -- Up to the horse's left side from a few steps off it, not round or through the horse from where it stopped.
   local yaw = math.rad(horse().yaw)
+  teleport(horse().x - 4 * math.cos(yaw), horse().z + 4 * math.sin(yaw))
   walk_to(horse().x - 1.5 * math.cos(yaw), horse().z + 1.5 * math.sin(yaw))
   use "Interact"
   wait_until(function() return horse().state == "Exploration" end, 4, "the hero in the saddle")
@@ -104,15 +106,67 @@ local function barrow()
   shoot_hero("barrow", 1, 2.3, 3.8)
 end
 
+--- Stands at a true place of the streamed highlands, facing another, once the tiles on the way have loaded.
+local function stand_beyond(class, x, z, towards_x, towards_z)
+  stride_to(x, z)
+  wait(3)
+  local here, there = truly(hero()), hero()
+  stand(class, there.x, there.z, there.x + towards_x - here.x, there.z + towards_z - here.z)
+end
+
 --- The ford below the market town, in the highlands behind the High Pass.
 local function highlands()
   load_scene "Level_Highlands"
   wait_until(function() return hero() and hero().controllable end, 30, "the highlands")
-  local here = truly(hero())
-  teleport(hero().x + 95 - here.x, hero().z + 470 - here.z)
-  wait(4)
-  stand("Warrior", hero().x, hero().z, hero().x + 40, hero().z + 300)
+  stand_beyond("Warrior", 95, 470, 135, 770)
   shoot_hero("highlands", 2.5, 3, 6)
+end
+
+--- The square of Aldmere under its belfry, on a market day.
+local function aldmere()
+  stand_beyond("Ranger", 250, 976, 262, 1020)
+  -- Looking up past the hero, so that the belfry shows whole.
+  local here, yaw = hero(), math.rad(view().yaw)
+  local sin, cos = math.sin(yaw), math.cos(yaw)
+  shoot("aldmere", { here.x + 2.6 * cos - 7 * sin, here.y + 2, here.z - 2.6 * sin - 7 * cos },
+    { here.x + 20 * sin, here.y + 9, here.z + 20 * cos })
+end
+
+--- The road through the Greywood, past the old grey tree that named it.
+local function greywood()
+  stand_beyond("Mage", -249, 1107, -280, 1112)
+  shoot_hero("greywood", -2, 2.4, 6)
+end
+
+--- The band of the Bandit Fort coming out of its gate at the hero.
+local function fort()
+  stand_beyond("Warrior", -613, 1490, -640, 1520)
+  -- In at the gate, until the band has seen the hero and comes for him.
+  move(0, 1)
+  wait_until(function()
+    local enemy = nearest_enemy()
+    return enemy ~= nil
+  end, 8, "the band to see the hero")
+  move()
+  await_enemy(7)
+  shoot_hero("fort", 2, 3.6, 4.5)
+end
+
+--- The dragon, woken on its shelf of the mountain, over its hoard.
+local function dragon()
+  stand_beyond("Mage", 617, 1988, 614, 2009)
+  -- A bolt at the sleeper, and it rises.
+  local function cinderwing()
+    for _, agent in ipairs(agents "opponent") do
+      if agent.name:find "Cinderwing" then return agent end
+    end
+  end
+  wait_until(cinderwing, 8, "the dragon on its hoard")
+  face(cinderwing().x, cinderwing().z)
+  use "Attack"
+  wait_until(function() return not cinderwing().state:find "Asleep" end, 8, "the dragon to wake")
+  wait(2)
+  shoot_hero("dragon", -3.5, 3.5, 8)
 end
 
 new_game()
@@ -123,3 +177,7 @@ woods()
 camp()
 barrow()
 highlands()
+aldmere()
+greywood()
+fort()
+dragon()

@@ -117,7 +117,7 @@ return scene "Level_Highlands" {
 
   -- The stone circle of the Greywood is only loaded while the hero is near it.
   object "Shrine Streamer" {
-    position = ground(landscape.toward(at.forest, 300, 60), 0), layer = "Interactable",
+    position = ground(at.shrine, 0), layer = "Interactable",
     BoxCollider { size = { 90, 30, 90 }, trigger = true }, ColliderStreamer { sceneName = "Highlands_Shrine", unloadTimer = 5 },
   },
 }

@@ -35,7 +35,7 @@ local function pine(random)
 end
 
 --- A tree with a trunk that forks into a crown of leaf balls. `kind` has name, bark, leaves, height, girth and spread,
---- and for a landmark, which looks the same from afar, the number of `boughs`.
+--- and for a landmark, which looks the same from afar, the number of `boughs` and perhaps of `roots`.
 local function broadleaf(random, kind)
   local fork = { random(-0.3, 0.3), kind.height * 0.42, random(-0.3, 0.3) }
   local top = { fork[1] * 1.5, kind.height * 0.76, fork[3] * 1.5 }
@@ -51,6 +51,15 @@ local function broadleaf(random, kind)
       radii = { kind.girth * 1.7, kind.girth, kind.girth * 0.8, kind.girth * 0.4 },
     },
   }
+  -- An old tree's roots swell out of the ground around its foot.
+  for i = 1, kind.roots or 0 do
+    local angle = i * 6.3 / kind.roots + random(-0.25, 0.25)
+    local foot = { math.sin(angle) * kind.girth * 3.2, -0.3, math.cos(angle) * kind.girth * 3.2 }
+    wood[#wood + 1] = S.tube {
+      path = { foot, { foot[1] * 0.45, kind.girth * 0.9, foot[3] * 0.45 }, { 0, kind.girth * 2.6, 0 } },
+      radii = { kind.girth * 0.25, kind.girth * 0.5, kind.girth * 0.3 }, sides = 4, color = P.shade(kind.bark, 0.9),
+    }
+  end
   local crown, turn = { leaves(top, kind.spread * 0.85, 1, 1.08) }, random(0, 6.3)
   local boughs = kind.boughs or 3
   for i = 1, boughs do

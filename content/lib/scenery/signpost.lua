@@ -7,7 +7,8 @@
 
 local P, S, prop = require "lib/palette", require "lib/shapes", require "lib/scenery/prop"
 
-local HEIGHT, REACH = 2.6, 24
+-- Names show through whatever stands between, so they show only to one close enough to read them.
+local HEIGHT, REACH = 2.6, 15
 
 -- The name faces whoever reads it, from either side of the board.
 local function name(title, width)

@@ -35,8 +35,9 @@ local buffIcon = ui.image "Buff" {
   },
 }
 
+-- Under the row of menu buttons, which on a 4:3 screen reaches past the middle.
 local enemyBar = ui.node "Enemy" {
-  top = 12, width = 260, height = 54,
+  top = 96, width = 260, height = 54,
   EnemyHealthBar { healthBar = ref "Fill", enemyName = ref "Name", animate = true, animationSpeed = 12 },
   ui.image "Plate" { left = -14, right = -14, top = -3, bottom = -3, sprite = sprites.plate },
   ui.text "Name" { top = 0, height = 30, fontSize = 23, bold = true, shadow = true, wrap = false, align = "Center" },
@@ -44,7 +45,7 @@ local enemyBar = ui.node "Enemy" {
 }
 
 local breathMeter = ui.node "Breath" {
-  top = 78, width = 260, height = 28, active = false,
+  top = 158, width = 260, height = 28, active = false,
   UIBreathMeter { breathBar = ref "Fill" },
   ui.image "Plate" { left = -10, right = -10, top = -5, bottom = -5, sprite = sprites.plate },
   ui.icon { left = 0, size = 28, sprite = icons.bubbles, color = P.ice },
@@ -77,7 +78,7 @@ end
 
 -- Under the bars, where the experience fills, and clear of the quest tracker and the on-screen controls.
 local levelUp = presses("StatsWindow", {
-  name = "Level Up", anchor = { 0, 1 }, x = MARGIN + 100, y = -182, width = 200, primary = true, active = false,
+  name = "Level Up", anchor = { 0, 1 }, x = MARGIN + 90, y = -176, width = 180, primary = true, active = false,
   popIn(),
   ui.row {
     align = "Center",
@@ -89,11 +90,11 @@ local levelUp = presses("StatsWindow", {
 
 --- A box as wide as its text, up to what the narrowest screen holds between the thumbs.
 local function banner(spec)
-  return ui.row(with({ sprite = sprites.panel, fit = "both", maxWidth = 620, padding = { left = 24, right = 24, top = 9, bottom = 9 } }, spec))
+  return ui.row(with({ sprite = sprites.panel, fit = "both", maxWidth = 560, padding = { left = 24, right = 24, top = 9, bottom = 9 } }, spec))
 end
 
 local notification = ui.node "Notifications" {
-  top = 168, height = 60,
+  top = 194, height = 60,
   NotificationPopup {
     root = ref "Notification", popup = ref "Notification", text = ref "Message",
     showTime = 2.4, scaleUpTime = { 0.16, 0.08 }, scaleDownTime = { 0.2, 0.12 },
@@ -101,21 +102,22 @@ local notification = ui.node "Notifications" {
   banner { name = "Notification", active = false, ui.text "Message" { fontSize = 23, bold = true, align = "Center", color = P.flame } },
 }
 
-local tip = banner { name = "Tip", top = 236, maxWidth = 480, active = false, ui.text "Message" { align = "Center" } }
+local tip = banner { name = "Tip", top = 262, maxWidth = 480, active = false, ui.text "Message" { align = "Center" } }
 
 --- The message comes first, as the HUD writes into a prompt's first text.
 local function prompt(action, text)
   return ui.row(action) {
-    sprite = sprites.panel, blocks = true, height = theme.touch, spacing = 12, padding = { left = 26, right = 26 }, active = false,
+    sprite = sprites.panel, blocks = true, height = theme.touch, spacing = 12, padding = { left = 20, right = 20 }, active = false,
     UISimulateInput {}, Button { onClick = call(".", "Simulate", action) },
     ui.text "Message" { text = text, fontSize = 24, bold = true, wrap = false },
     ui.key { action = action },
   }
 end
 
--- To the right of the hero, who stands just left of the middle.
+-- To the right of the hero, who stands just left of the middle, and on a 4:3 touch screen clear of the small buttons
+-- even with the longest prompt, "Search(Empty)".
 local prompts = ui.column "Prompts" {
-  pivot = { 0, 0 }, x = 60, y = 48, width = 400, fit = "height", stretch = false, align = "BottomLeft",
+  pivot = { 0, 0 }, x = 36, y = -40, width = 400, fit = "height", stretch = false, align = "BottomLeft",
   prompt("Climb", "Climb"),
   prompt("Interact", "Use"),
 }

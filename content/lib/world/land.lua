@@ -35,9 +35,12 @@ local function height(x, z)
   ground = ground + 20 * ramp(260, 90, distance(at.fort, x, z))
   local river = from_river(x, z)
   ground = ground + (2 - ground) * ramp(70, 14, river)
-  -- Nobody leaves: steep walls rise inside the rim, but for the pass down from the valley.
-  local rim = min(x - west, east - x, north - z, z - south + (abs(x - at.arrival[1]) < 40 and 200 or 0))
-  return ground + 90 * ramp(120, 0, rim)
+  -- Nobody leaves: steep walls of ridged rock rise inside the rim, but for the pass down from the valley, whose
+  -- shoulders open out into the highlands.
+  local pass = 200 * ramp(72, 28, abs(x - at.arrival[1]))
+  local rim = min(x - west, east - x, north - z, z - south + pass)
+  local crest = 1 - abs(crags(x * 1.8 + 700, z * 1.8))
+  return ground + ramp(120, 0, rim) * (62 + 48 * crest * crest)
 end
 
 local ROADS = {
@@ -55,6 +58,6 @@ return {
   --- The colours of the ground, near and far.
   look = {
     grass = P.grass, dryGrass = P.meadow, sand = P.sand, rock = P.mix(P.rock, P.slate, 0.25), snow = P.shade(P.snow, 0.94),
-    sandBelow = WATER_LEVEL + 0.6, rockAbove = 45, snowAbove = 95, pathTexelsPerMetre = 1,
+    sandBelow = WATER_LEVEL + 0.6, rockAbove = 56, snowAbove = 130, pathTexelsPerMetre = 1,
   },
 }

@@ -14,6 +14,8 @@ return {
   hunting = { 470, 1480 },
   beast = { 160, 1880 },
   dragon = { 620, 2000 },
+  -- The ring of old stones in the Greywood, south-south-west of its grey tree and well off the roads.
+  shrine = { -315, 1050 },
   -- Each place's travel point lies a little south-west of its middle; the ids are those of data/fast_travel.
   travel = {
     pass = 6, offset = { -12, -16 },

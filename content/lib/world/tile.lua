@@ -3,32 +3,26 @@
 --
 --   return require "lib/world/tile" (-2, 5)     -- content/scenes/highlands_x-2_z5.lua
 
-local P, S, prop = require "lib/palette", require "lib/shapes", require "lib/scenery/prop"
-local landscape, nature, masonry = require "lib/scenery/landscape", require "lib/scenery/nature", require "lib/scenery/masonry"
+local P = require "lib/palette"
+local landscape, nature = require "lib/scenery/landscape", require "lib/scenery/nature"
 local at, world = require "lib/world/places", require "lib/world/land"
 local settlements, signpost = require "lib/world/settlements", require "lib/scenery/signpost"
+local landmarks = require "lib/world/landmarks"
 
 local HALF, CELL = at.TILE / 2, 5
 local WATER_LEVEL = world.WATER_LEVEL
 
---- What marks each place from afar, and what the signposts on the way there call it.
+--- The places, and what the signposts on the way there call them. A signpost stands 12 m out on the road that leaves a
+--- place, or `sign` metres for one walled in, so that it stands outside the gate.
 local PLACES = {
-  { at = at.ford, name = "Ford", title = "The Ford", tower = 14 },
-  { at = at.forest, name = "Forest", title = "Greywood", tower = 18 },
-  { at = at.town, name = "Town", title = "Market of Aldmere", tower = 26 },
-  { at = at.fort, name = "Fort", title = "Bandit Fort", tower = 22 },
-  { at = at.hunting, name = "Hunting", title = "Hunting Grounds", tower = 16 },
-  { at = at.beast, name = "Beast", title = "Beast's Lair", tower = 18 },
-  { at = at.dragon, name = "Dragon", title = "Dragon's Lair", tower = 30 },
+  { at = at.ford, name = "Ford", title = "The Ford" },
+  { at = at.forest, name = "Forest", title = "Greywood" },
+  { at = at.town, name = "Town", title = "Market of Aldmere" },
+  { at = at.fort, name = "Fort", title = "Bandit Fort", sign = 31 },
+  { at = at.hunting, name = "Hunting", title = "Hunting Grounds" },
+  { at = at.beast, name = "Beast", title = "Beast's Lair" },
+  { at = at.dragon, name = "Dragon", title = "Dragon's Lair" },
 }
-
-local function tower(seed, height, color)
-  local random = rng(seed)
-  return prop.new("Landmark", {
-    shapes = { masonry.tower(random, 3.6, math.floor(height / 1.2), color), S.lathe { position = { 0, height - 1.2, 0 }, profile = { { 4.6, 0 }, { 0, 6 } }, sides = 12, colors = { P.tile, P.tile } } },
-    prop.post(3.6, height),
-  })
-end
 
 --- What the signposts call the place at this point of a road, if it is one: the road from the pass begins at its foot.
 local function named(point)
@@ -36,6 +30,14 @@ local function named(point)
   for _, place in ipairs(PLACES) do
     if place.at == point then return place.title end
   end
+end
+
+--- How far from the place at this point of a road its signposts stand.
+local function reach(point)
+  for _, place in ipairs(PLACES) do
+    if place.at == point then return place.sign or 12 end
+  end
+  return 12
 end
 
 local function reversed(road)
@@ -60,12 +62,26 @@ return function(tx, tz)
   local function here(place) return { place[1] - cx, place[2] - cz } end
   local things = {}
 
+  -- High up, where the ground is rock, a road is worn into stony grit.
+  local GRIT, ROCKY = P.mix(P.path, P.rock, 0.55), world.look.rockAbove
   for _, road in ipairs(world.roads) do
-    local points = {}
-    for _, point in ipairs(landscape.curve(road, 4)) do
-      if inside(point, cx, cz, 12) then points[#points + 1] = here(point) end
+    local points, rocky = {}, false
+    local function paint()
+      if #points > 1 then land.paint(points, 5, rocky and GRIT or P.path) end
     end
-    if #points > 1 then land.paint(points, 5, P.path) end
+    for _, point in ipairs(landscape.curve(road, 4)) do
+      if inside(point, cx, cz, 12) then
+        local high = world.height(point[1], point[2]) > ROCKY
+        if high ~= rocky and #points > 0 then
+          local last = points[#points]
+          paint()
+          points = { last }
+        end
+        rocky = high
+        points[#points + 1] = here(point)
+      end
+    end
+    paint()
   end
 
   -- A signpost on every road where it leaves a place, naming the next place that way and the road's end beyond it.
@@ -74,7 +90,7 @@ return function(tx, tz)
       for i = 1, #way - 1 do
         local heading = named(way[i]) and landscape.heading(way[i], way[i + 1])
         -- Beside the road on its right, held by the tile it stands on, which for a place by a seam may be the next one.
-        local post = heading and landscape.toward(way[i], heading + 20, 12)
+        local post = heading and landscape.toward(way[i], heading + 20, reach(way[i]))
         if post and holds(post, tx, tz) then
           local ahead = {}
           for j = i + 1, #way do ahead[#ahead + 1] = named(way[j]) end
@@ -89,7 +105,7 @@ return function(tx, tz)
     if holds(place.at, tx, tz) then
       local spot = here(place.at)
       land.reserve(spot, 24)
-      things[#things + 1] = object(place.name) { position = land.position(spot), tower(i, place.tower, P.stone) }
+      things[#things + 1] = object(place.name) { position = land.position(spot), landmarks.build(place.name, i) }
       if place.name == "Beast" then things[#things + 1] = require "lib/world/beasts_lair" (land, spot) end
       if place.name == "Fort" then things[#things + 1] = require "lib/world/fort_band" (land, spot) end
       things[#things + 1] = require "lib/world/errands" (place.name, land, spot)
@@ -100,15 +116,39 @@ return function(tx, tz)
   for i, place in ipairs(PLACES) do
     if inside(place.at, cx, cz, 50) then things[#things + 1] = settlements.build(place.name, land, here(place.at), place.at, i, HALF) end
   end
+  if inside(at.arrival, cx, cz, 50) then things[#things + 1] = settlements.build("Pass", land, here(at.arrival), at.arrival, #PLACES + 1, HALF) end
   things[#things + 1] = require "lib/world/hunting" (tx, tz, land)
 
   local forest = landscape.distance({ cx, cz }, at.forest) < 600
-  things[#things + 1] = land.scatter { seed = (tx + 7) * 31 + tz, at = { 0, 0 }, radius = HALF * 1.4, tries = forest and 700 or 160, spacing = 9,
+  -- Nothing grows within the ring of old stones, which is loaded on its own.
+  if inside(at.shrine, cx, cz, 14) then land.reserve(here(at.shrine), 14) end
+  -- The Greywood's heart is close-set with pines and birches over bushes and fallen wood, before the trees further out.
+  if forest then
+    things[#things + 1] = land.scatter { seed = (tx + 11) * 37 + tz, at = here(at.forest), radius = 240, tries = 2200, spacing = 5.5,
+      choose = function(spot, random)
+        if world.from_river(spot[1] + cx, spot[2] + cz) < 40 or land.slope(spot) > 0.6 then return nil end
+        local pick = random()
+        if pick < 0.2 then return nature.bush(random) elseif pick < 0.28 then return nature.deadwood(random) end
+        return (pick < 0.62 and nature.pine or pick < 0.85 and nature.birch or nature.oak)(random)
+      end }
+  end
+
+  things[#things + 1] = land.scatter { seed = (tx + 7) * 31 + tz, at = { 0, 0 }, radius = HALF * 1.4, tries = forest and 700 or 300, spacing = 9,
     choose = function(spot, random)
       local x, z = spot[1] + cx, spot[2] + cz
-      if world.from_river(x, z) < 40 or land.height(spot) > 60 or land.slope(spot) > 0.6 then return nil end
+      if world.from_river(x, z) < 40 then return nil end
+      -- Where it is too high or steep for trees, on the walls and the mountain, the rock breaks through.
+      local slope = land.slope(spot)
+      if land.height(spot) > 60 or slope > 0.6 then
+        if random() > 0.3 then return nil end
+        return (slope > 0.9 and random() < 0.3 and nature.boulder or nature.rock)(random)
+      end
+      -- Out on the open ground the trees stand apart, among bushes and stones.
       local near = forest and landscape.distance({ x, z }, at.forest) < 420
-      if not near and random() > 0.5 then return nil end
+      if not near then
+        local pick = random()
+        if pick < 0.3 then return nature.bush(random) elseif pick < 0.38 then return nature.rock(random) elseif pick < 0.7 then return nil end
+      end
       return (random() < 0.6 and nature.pine or random() < 0.7 and nature.oak or nature.birch)(random)
     end }
 

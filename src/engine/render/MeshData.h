@@ -42,6 +42,11 @@ struct MeshData {
     /// Adds `other`, moved by `transform`, which may mirror it.
     void Append(const MeshData& other, const Mat4& transform = Mat4(1.0f));
 
+    /// A cheaper form for where details are too small to be seen: the corners that fall in one cube of a grid of this
+    /// side become one, at their mean and moved by the first of them, and the triangles that that leaves without area
+    /// are dropped. Each face keeps its colour, and its normal follows from its corners.
+    MeshData Coarsened(float cell) const;
+
     int TriangleCount() const { return int(vertices.size() / 3); }
     Vec3 Normal(int triangle) const;
     Bounds ComputeBounds() const;

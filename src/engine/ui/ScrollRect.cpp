@@ -142,6 +142,18 @@ void ScrollRect::SetPosition(Axis axis, float position) {
     MoveContent(movement);
 }
 
+void ScrollRect::CenterOn(Vec2 fromTopLeft) {
+    UI::ForceLayout();
+    const Vec2 scale = m_content->Owner().LocalScale();
+    for (const Axis axis : {AXIS_X, AXIS_Y}) {
+        const Extent extent = Measure(axis);
+        if (extent.Travel() <= TOLERANCE) continue;
+        // From the start of the axis, which is the bottom for y.
+        const float along = axis == AXIS_X ? fromTopLeft.x * scale.x : extent.content - fromTopLeft.y * scale.y;
+        SetPosition(axis, Clamp01((along - extent.view * 0.5f) / extent.Travel()));
+    }
+}
+
 Vec2 ScrollRect::Allowed(Vec2 movement) const {
     return movement * Vec2(m_horizontal, m_vertical);
 }

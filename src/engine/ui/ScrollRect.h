@@ -52,6 +52,9 @@ public:
     /// 0 at the left.
     float HorizontalPosition() const { return Position(AXIS_X); }
     void SetHorizontalPosition(float position) { SetPosition(AXIS_X, position); }
+    /// Scrolls this point of the content, from its top left in its own units, to the middle of the view, or as near as
+    /// the content allows.
+    void CenterOn(Vec2 fromTopLeft);
 
     bool OnBeginDrag(const Pointer& pointer) override;
     void OnDrag(const Pointer& pointer) override;

@@ -66,6 +66,23 @@ TEST_F(WorldMapScreenTest, TheHeroIsWhereTheMarkerProjectsHimAndStaysThereAfterA
     EXPECT_NEAR((Shown("Hero").LocalRotation() * Vec3(0, 1, 0)).x, 1.0f, 1e-5f) << "it points east, to the right";
 }
 
+TEST_F(WorldMapScreenTest, TheMapOpensWithTheHeroInTheMiddleOfItsViewOrAsNearAsItsEdgesAllow) {
+    Mark("WorldMapMarker");
+    // At (640, 640) of the picture, away from its edges, and at (20, 20), by its top left corner.
+    for (const Vec3& place : {Vec3(260, 0, -285), Vec3(-50, 0, 25)}) {
+        Player().Owner().SetPosition(place);
+        Open();
+        const Rect view = Shown("Map View").GetComponent<RectTransform>()->ScreenRect();
+        const Vec2 hero = CenterOf(Shown("Hero"));
+        EXPECT_TRUE(view.Contains(hero)) << place.x;
+        if (place.x > 0) {
+            EXPECT_LT(glm::distance(hero, view.Center()), 2.0f);
+        }
+        Map().Close();
+        Tick();
+    }
+}
+
 TEST_F(WorldMapScreenTest, OnlyTheUnlockedPointsOfTheShownMapAreOfferedAtTheirPixels) {
     for (const int id : {3, 1, 5}) FastTravelDatabase::UnlockFastTravelPoint(id);
     Mark("StandardMapMarker", R"(localMapTexture = "maps/barrow")");

@@ -17,9 +17,14 @@ constexpr float SHOWN_TO_SIZES = 42.0f;
 constexpr float FADE_REACH = 2.0f;
 /// Beyond this a figure's shadow is a few pixels that cost as much to draw as the figure itself.
 constexpr float FIGURE_SHADOW_REACH = 25.0f;
+/// A figure's details smaller than this are merged away where they would be about a pixel: in the picture from the
+/// first distance on, and in the actors' shadow map, of texels nearly that size, from the second.
+constexpr float FIGURE_DETAIL = 0.05f;
+constexpr float COARSE_FIGURE_FROM = 20.0f;
+constexpr float COARSE_FIGURE_SHADOW_FROM = 10.0f;
 
 /// For each Shader but the lit one, whose options are the scenery's (see Shadows::SurfaceOptions): without shadows and
-/// with them, beyond the camera's surroundings and in them. Unlit and additive meshes take no sunlight to shadow.
+/// with them, out of the actors' shade and in it. Unlit and additive meshes take no sunlight to shadow.
 constexpr Name OTHER_SURFACE_OPTIONS[][2][2] = {
     {{"UNLIT", "UNLIT"}, {"UNLIT", "UNLIT"}},
     {{"ADDITIVE", "ADDITIVE"}, {"ADDITIVE", "ADDITIVE"}},
@@ -34,10 +39,11 @@ bool CastsShadow(const Material& material) {
 
 }
 
-void Actors::Gather(const View& view, float maxDistance, const Bounds& shadowed, bool sunCasts,
+void Actors::Gather(const View& view, float maxDistance, const Bounds& shadowed, std::optional<Vec3> castingSun,
                     const GameObject* subject) {
     m_meshes.DropUnused();
-    m_sunCasts = sunCasts;
+    m_coarseMeshes.DropUnused();
+    m_sunCasts = castingSun.has_value();
     for (auto* items : {&m_shadows, &m_solid, &m_seeThrough}) items->clear();
 
     for (const MeshRenderer* renderer : RenderWorld::Get().meshes)
@@ -49,8 +55,16 @@ void Actors::Gather(const View& view, float maxDistance, const Bounds& shadowed,
             Add({mesh, nullptr, renderer, renderer}, renderer->WorldBounds(), view, maxDistance, shadowed);
     if (subject) MarkFiguresNearLens(view, *subject);
 
+    m_shade.Clear();
+    if (castingSun) {
+        for (const Item& caster : m_shadows) m_shade.Cast(caster.bounds, *castingSun);
+        for (auto* items : {&m_solid, &m_seeThrough})
+            for (Item& item : *items)
+                item.lookups = shadowed.Intersects(item.bounds) ? m_shade.For(item.bounds) : Lookups::Distant;
+    }
+
     const auto batchOf = [](const Item& item) {
-        return std::tuple(item.skinned != nullptr, item.nearCamera, item.material ? item.material->InstanceId() : 0,
+        return std::tuple(item.skinned != nullptr, item.lookups, item.material ? item.material->InstanceId() : 0,
                           item.mesh->InstanceId(), item.fadesNear);
     };
     std::ranges::sort(m_shadows, {}, batchOf);
@@ -61,6 +75,7 @@ void Actors::Gather(const View& view, float maxDistance, const Bounds& shadowed,
 void Actors::Add(Item item, const Bounds& bounds, const View& view, float maxDistance, const Bounds& shadowed) {
     item.distance = Distance(view.position, bounds.Center());
     item.gap = view.DistanceTo(bounds);
+    item.bounds = bounds;
     const float size = Length(item.mesh->LocalBounds().Size() * item.renderer->Owner().WorldScale());
     if (item.gap > Clamp(size * SHOWN_TO_SIZES, std::min(ALWAYS_SHOWN_WITHIN, maxDistance), maxDistance)) return;
 
@@ -72,11 +87,13 @@ void Actors::Add(Item item, const Bounds& bounds, const View& view, float maxDis
     // A shadow may fall into the picture from something that is itself just out of it.
     const Bounds withShadow{bounds.min - size, bounds.max + size};
     const bool isFarFigure = item.skinned && item.gap > FIGURE_SHADOW_REACH;
-    item.nearCamera = shadowed.Intersects(bounds);
-    if (m_sunCasts && item.renderer->CastsShadows() && !isFarFigure && CastsShadow(*materialAt(0)) && item.nearCamera &&
-        view.Sees(withShadow))
+    if (m_sunCasts && item.renderer->CastsShadows() && !isFarFigure && CastsShadow(*materialAt(0)) &&
+        shadowed.Intersects(bounds) && view.Sees(withShadow)) {
+        item.coarse = item.skinned && item.gap > COARSE_FIGURE_SHADOW_FROM;
         m_shadows.push_back(item);
+    }
     if (!view.Sees(bounds)) return;
+    item.coarse = item.skinned && item.gap > COARSE_FIGURE_FROM;
     for (size_t slot = 0; slot < std::max<size_t>(materials.size(), 1); ++slot) {
         item.material = materialAt(slot);
         (item.material->IsSeeThrough() ? m_seeThrough : m_solid).push_back(item);
@@ -111,7 +128,7 @@ template <class Prepare>
 void Actors::DrawBatches(std::span<const Item> items, Prepare prepare) {
     for (auto item = items.begin(); item != items.end();) {
         const Item& first = *item;
-        const GpuMesh& mesh = Uploaded(*first.mesh);
+        const GpuMesh& mesh = first.coarse ? UploadedCoarse(*first.mesh) : Uploaded(*first.mesh);
         prepare(first);
         m_poses.clear();
         if (first.skinned) {
@@ -122,7 +139,7 @@ void Actors::DrawBatches(std::span<const Item> items, Prepare prepare) {
         } else {
             for (; item != items.end() && !item->skinned && item->mesh == first.mesh &&
                    item->material == first.material && item->fadesNear == first.fadesNear &&
-                   item->nearCamera == first.nearCamera;
+                   item->lookups == first.lookups;
                  ++item)
                 m_poses.push_back(RowsOf(item->renderer->Owner().WorldPose().Matrix()));
             m_device.SetPoses(m_poses);
@@ -152,14 +169,19 @@ const GpuMesh& Actors::Uploaded(const Mesh& mesh) {
     return m_meshes.Get(mesh, mesh.Revision(), [&] { return m_device.Upload(mesh.Geometry()); });
 }
 
+const GpuMesh& Actors::UploadedCoarse(const Mesh& mesh) {
+    return m_coarseMeshes.Get(mesh, mesh.Revision(),
+                              [&] { return m_device.Upload(mesh.Geometry().Coarsened(FIGURE_DETAIL)); });
+}
+
 void Actors::UseMaterial(const Item& item) {
     const Shader shader = item.material->GetShader();
-    const Closeness closeness = item.fadesNear ? Closeness::AtLens : item.nearCamera ? Closeness::Near : Closeness::Far;
     if (shader == Shader::Lit)
-        m_device.Use(SURFACE_SHADER, Shadows::SurfaceOptions(closeness, m_sunCasts),
-                     Shadows::SurfaceOptions(Closeness::AtLens, m_sunCasts));
+        m_device.Use(SURFACE_SHADER, Shadows::SurfaceOptions(item.fadesNear, item.lookups),
+                     Shadows::SurfaceOptions(true, m_sunCasts ? Lookups::SceneryAndActors : Lookups::None));
     else
-        m_device.Use(SURFACE_SHADER, OTHER_SURFACE_OPTIONS[size_t(shader) - 1][m_sunCasts][item.nearCamera]);
+        m_device.Use(SURFACE_SHADER,
+                     OTHER_SURFACE_OPTIONS[size_t(shader) - 1][m_sunCasts][item.lookups == Lookups::SceneryAndActors]);
     m_device.Set("tint", item.material->GetColor());
     m_device.Set("amount", item.material->GetFloat("_Amount"));
     m_device.Set("figure", item.fadesNear ? 1.0f : 0.0f);

@@ -77,7 +77,7 @@ GlName Link(const ShaderSource& source, Name extraOptions) {
 
     glUseProgram(program);
     int unit = 0;
-    for (const char* sampler : {"picture", "occlusion", "bloom", "sceneryShadow", "actorShadow"})
+    for (const char* sampler : {"picture", "occlusion", "bloom", "sceneryShadow", "actorShadow", "distantShadow"})
         glUniform1i(glGetUniformLocation(program, sampler), unit++);
     return program;
 }

@@ -89,17 +89,20 @@ GpuTerrain::GpuTerrain(Device& device, Builder&& builder)
 }
 
 void GpuTerrain::DrawGround(Device& device, const View& view, float maxDistance, const Terrain& terrain,
-                            const Bounds& actorRegion, bool sunCasts) const {
+                            const Bounds& actorRegion, const ActorShade* shade) const {
     device.SetSurface(Surface::Solid);
     m_pathTexture.Bind(Unit::Picture);
-    for (const Closeness closeness : {Closeness::Near, Closeness::Far}) {
-        device.Use(TERRAIN_SHADER, Shadows::TerrainOptions(closeness, sunCasts),
-                   Shadows::TerrainOptions(Closeness::Near, sunCasts));
+    const auto lookupsOf = [&](const Bounds& chunk) {
+        if (!shade) return Lookups::None;
+        return actorRegion.Intersects(chunk) ? shade->For(chunk) : Lookups::Distant;
+    };
+    const Lookups all = shade ? Lookups::SceneryAndActors : Lookups::None;
+    for (const Lookups lookups : {Lookups::SceneryAndActors, Lookups::Scenery, Lookups::Distant, Lookups::None}) {
+        device.Use(TERRAIN_SHADER, Shadows::TerrainOptions(lookups), Shadows::TerrainOptions(all));
         device.Set("amount", 1.0f / m_side);
         device.Set("tint", terrain.CustomMaterial() ? terrain.CustomMaterial()->GetColor() : Color{});
-        m_ground.Draw(device, view, maxDistance, terrain.Owner().Position(), [&](const Bounds& chunk) {
-            return actorRegion.Intersects(chunk) == (closeness == Closeness::Near);
-        });
+        m_ground.Draw(device, view, maxDistance, terrain.Owner().Position(),
+                      [&](const Bounds& chunk) { return lookupsOf(chunk) == lookups; });
     }
 }
 

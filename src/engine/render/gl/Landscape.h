@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+class ActorShade;
 class OceanGrid;
 class Terrain;
 
@@ -31,13 +32,13 @@ public:
     GpuTerrain(Device& device, const Terrain& terrain);
     GpuTerrain(Device& device, Builder&& builder);
 
-    /// What meets the actors' region of the shadows is drawn first, with the options that it needs there (see
-    /// Shadows::TerrainOptions).
+    /// What meets the actors' region of the shadows is drawn first. With a casting sun, what meets the actors' shade
+    /// looks up their shadows too (see Shadows::TerrainOptions).
     void DrawGround(Device& device, const View& view, float maxDistance, const Terrain& terrain,
-                    const Bounds& actorRegion, bool sunCasts) const;
-    /// With the surface program in use.
-    void DrawCover(Device& device, const View& view, const Terrain& terrain) {
-        m_meadow.Draw(device, view, terrain, m_paths);
+                    const Bounds& actorRegion, const ActorShade* shade) const;
+    /// `useSurface` puts the surface program in use for each bed of plants, by its bounds.
+    void DrawCover(Device& device, const View& view, const Terrain& terrain, const Meadow::Prepare& useSurface) {
+        m_meadow.Draw(device, view, terrain, m_paths, useSurface);
     }
 
 private:

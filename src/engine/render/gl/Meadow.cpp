@@ -10,6 +10,10 @@ namespace {
 
 constexpr float BED_SIZE = 16.0f;
 constexpr float REACH = 30.0f;
+/// Beyond this a plant is a few pixels, and a bed shows every other one of its plants, a little larger: as many as
+/// there are a bed's plants, it is tiny faces that make a rasteriser slow.
+constexpr float THINNED_FROM = 12.0f;
+constexpr float THINNED_GROWTH = 1.2f;
 constexpr float KEPT_WITHIN = 2.0f * REACH;
 
 float SideOf(const Terrain& terrain) {
@@ -22,7 +26,10 @@ public:
     Sower(const Terrain& terrain, const Bitmap& paths, int seed)
         : m_terrain(terrain), m_paths(paths), m_side(SideOf(terrain)), m_random(std::uint64_t(seed)) {}
 
-    void Sow(Vec2 corner, std::vector<GpuVertex>& vertices) {
+    /// Of the plants, only every `oneIn`th is kept, `growth` times its size.
+    void Sow(Vec2 corner, std::vector<GpuVertex>& vertices, int oneIn = 1, float growth = 1.0f) {
+        m_oneIn = oneIn;
+        m_growth = growth;
         int kind = 0;
         for (const GroundCover& cover : m_terrain.Look().cover) {
             ++kind;
@@ -55,7 +62,11 @@ private:
         const Mesh* mesh = cover.meshes[m_random.Range(0, int(cover.meshes.size()))];
         if (!mesh || !m_terrain.Look().IsGrass(place, normal)) return;
 
-        const Pose pose{place, Euler(0.0f, m_random.Range(0.0f, 360.0f), 0.0f), Vec3(m_random.Range(0.7f, 1.3f))};
+        const Pose pose{place, Euler(0.0f, m_random.Range(0.0f, 360.0f), 0.0f),
+                        Vec3(m_random.Range(0.7f, 1.3f) * m_growth)};
+        // The random stream is drawn on alike for the plants left out, so that those kept are where they are when all
+        // are.
+        if (m_planted++ % m_oneIn != 0) return;
         const Color tint = cover.tinted ? m_terrain.Look().ColorAt(place, normal) * TINT_GAIN : Color{};
         // Lit like the ground beneath, so that a meadow reads as one surface and not as specks.
         for (const MeshVertex& vertex : mesh->Geometry().vertices)
@@ -70,11 +81,15 @@ private:
     const Bitmap& m_paths;
     float m_side;
     RandomStream m_random;
+    int m_oneIn = 1;
+    float m_growth = 1.0f;
+    int m_planted = 0;
 };
 
 }
 
-void Meadow::Draw(Device& device, const View& view, const Terrain& terrain, const Bitmap& paths) {
+void Meadow::Draw(Device& device, const View& view, const Terrain& terrain, const Bitmap& paths,
+                  const Prepare& prepare) {
     const Vec3 origin = terrain.Owner().Position();
     const Vec2 eye(view.position.x - origin.x, view.position.z - origin.z);
     const auto distanceTo = [&](IVec2 cell) {
@@ -92,10 +107,18 @@ void Meadow::Draw(Device& device, const View& view, const Terrain& terrain, cons
             if (distanceTo(cell) > REACH) continue;
             auto bed = std::ranges::find(m_beds, cell, &Bed::cell);
             if (bed == m_beds.end()) {
-                Sower sower(terrain, paths, z * across + x);
-                const auto sow = [&](int, int, auto& vertices) { sower.Sow(Vec2(cell) * BED_SIZE, vertices); };
-                bed = m_beds.insert(bed, {cell, ChunkedMesh(device, 1, {REACH}, sow)});
+                const auto sow = [&](int, int level, auto& vertices) {
+                    Sower sower(terrain, paths, z * across + x);
+                    if (level == 0)
+                        sower.Sow(Vec2(cell) * BED_SIZE, vertices);
+                    else
+                        sower.Sow(Vec2(cell) * BED_SIZE, vertices, 2, THINNED_GROWTH);
+                };
+                bed = m_beds.insert(bed, {cell, ChunkedMesh(device, 1, {THINNED_FROM, REACH}, sow)});
             }
+            const Bounds& bounds = bed->plants.ChunkBounds().front();
+            if (bounds.IsEmpty() || !view.Sees({bounds.min + origin, bounds.max + origin})) continue;
+            prepare({bounds.min + origin, bounds.max + origin});
             bed->plants.Draw(device, view, REACH, origin);
         }
     }

@@ -9,8 +9,11 @@ class Terrain;
 /// A terrain's ground cover, in square beds that are sown as the camera comes near and forgotten once it has left.
 class Meadow {
 public:
-    /// With the surface program in use. `paths` is the terrain's paint map.
-    void Draw(Device& device, const View& view, const Terrain& terrain, const Bitmap& paths);
+    /// Puts the surface program in use for a bed, by the bed's bounds in the world.
+    using Prepare = std::function<void(const Bounds& bed)>;
+
+    /// `paths` is the terrain's paint map.
+    void Draw(Device& device, const View& view, const Terrain& terrain, const Bitmap& paths, const Prepare& prepare);
 
 private:
     struct Bed {

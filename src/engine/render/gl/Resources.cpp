@@ -15,6 +15,7 @@ GlName::GlName(Kind kind) : m_kind(kind) {
     case Kind::Renderbuffer: glGenRenderbuffers(1, &m_name); break;
     case Kind::Framebuffer: glGenFramebuffers(1, &m_name); break;
     case Kind::Program: m_name = glCreateProgram(); break;
+    case Kind::Sampler: glGenSamplers(1, &m_name); break;
     }
 }
 
@@ -27,6 +28,7 @@ GlName::~GlName() {
     case Kind::Renderbuffer: glDeleteRenderbuffers(1, &m_name); break;
     case Kind::Framebuffer: glDeleteFramebuffers(1, &m_name); break;
     case Kind::Program: glDeleteProgram(m_name); break;
+    case Kind::Sampler: glDeleteSamplers(1, &m_name); break;
     }
 }
 
@@ -39,7 +41,11 @@ GpuTexture::GpuTexture(IVec2 size, Format format, int levels) : m_name(GlName::K
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (format == Format::Shadow) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    if (format == Format::Shadow) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        // Where a pixel covers more than a texel, filtering the four nearest texels shows no better than the nearest.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    }
 }
 
 GpuTexture::GpuTexture(const Bitmap& bitmap)

@@ -11,7 +11,7 @@ namespace Engine {
 /// Owns one OpenGL object.
 class GlName {
 public:
-    enum class Kind { Buffer, VertexArray, Texture, Renderbuffer, Framebuffer, Program };
+    enum class Kind { Buffer, VertexArray, Texture, Renderbuffer, Framebuffer, Program, Sampler };
 
     GlName() = default;
     explicit GlName(Kind kind);
@@ -31,7 +31,7 @@ private:
 };
 
 /// The texture units, named like the shaders' samplers.
-enum class Unit { Picture, Occlusion, Bloom, SceneryShadow, ActorShadow };
+enum class Unit { Picture, Occlusion, Bloom, SceneryShadow, ActorShadow, DistantShadow };
 
 class GpuTexture {
 public:

@@ -99,6 +99,23 @@ void PlaceInShadowMaps(vec3 position, vec3 normal) {
 #else
 void PlaceInShadowMaps(vec3 position, vec3 normal) {}
 #endif
+
+#ifdef SUN_PER_VERTEX
+// For faces of a few pixels, as the blades of grass, the shadow is looked up at each corner rather than each pixel.
+uniform sampler2DShadow sceneryShadow;
+#ifdef ACTOR_SHADOWS
+uniform sampler2DShadow actorShadow;
+#endif
+float SunshineAt(vec3 position, vec3 normal) {
+    float sun = texture(sceneryShadow, (toSceneryShadow * vec4(position + normal * 0.17, 1.0)).xyz);
+#ifdef ACTOR_SHADOWS
+    sun *= texture(actorShadow, (toActorShadow * vec4(position + normal * 0.06, 1.0)).xyz);
+#endif
+    return sun;
+}
+#else
+float SunshineAt(vec3 position, vec3 normal) { return 1.0; }
+#endif
 #else
 out vec4 outColor;
 
@@ -106,7 +123,13 @@ out vec4 outColor;
 // and it is most of what a shadowed pixel costs. So the actors' map is looked up only by what lies in its region, and
 // nothing is looked up where the sun is too faint for a shadow to show.
 #ifdef SHADOWED
+#ifdef DISTANT
+// Beyond the actors' region a texel of the scenery's map is about as small as a pixel, and the nearest one does.
+uniform sampler2DShadow distantShadow;
+#define sceneryShadow distantShadow
+#else
 uniform sampler2DShadow sceneryShadow;
+#endif
 in vec3 sceneryShadowPoint;
 #ifdef ACTOR_SHADOWS
 uniform sampler2DShadow actorShadow;
@@ -165,7 +188,7 @@ void main() {
 #else
     shaded = vec4(seen * mix(AmbientLight(position, normal), vec3(1.0), glow) + fog.rgb * fog.a * color.a, color.a);
 #endif
-    sunlit = seen * DirectLight(normal) * (1.0 - glow);
+    sunlit = seen * DirectLight(normal) * (1.0 - glow) * SunshineAt(position, normal);
 #ifdef FADES_NEAR
     // What the clearing needs is linear in the position, so it is worked out here and interpolated exactly.
     vec3 line = focus - eye;

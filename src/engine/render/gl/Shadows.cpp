@@ -58,18 +58,49 @@ bool Shadows::SunCasts(const ViewBlock& block) {
     return std::max({block.sunLight.r, block.sunLight.g, block.sunLight.b}) >= FAINTEST_CASTING_SUN;
 }
 
-Name Shadows::SurfaceOptions(Closeness closeness, bool sunCasts) {
-    switch (closeness) {
-    case Closeness::AtLens: return sunCasts ? "FADES_NEAR SHADOWED ACTOR_SHADOWS" : "FADES_NEAR";
-    case Closeness::Near: return sunCasts ? "SHADOWED ACTOR_SHADOWS" : "";
-    case Closeness::Far: return sunCasts ? "SHADOWED" : "";
+void ActorShade::Cast(const Bounds& caster, Vec3 toSun) {
+    // Down to a little below the caster's feet, for ground that falls away from it, and a texel's filter wider.
+    constexpr float FALL = 4.0f;
+    constexpr float FILTER = 0.1f;
+    const Vec3 slant = toSun / std::max(toSun.y, LOWEST_SUN);
+    Bounds swept{caster.min - FILTER, caster.max + FILTER};
+    swept.Encapsulate(
+        Bounds{swept.min - slant * (caster.Size().y + FALL), swept.max - slant * (caster.Size().y + FALL)});
+    m_boxes.push_back(swept);
+}
+
+bool ActorShade::Meets(const Bounds& bounds) const {
+    return std::ranges::any_of(m_boxes, [&](const Bounds& box) { return box.Intersects(bounds); });
+}
+
+Name Shadows::SurfaceOptions(bool fades, Lookups lookups) {
+    switch (lookups) {
+    case Lookups::None: return fades ? "FADES_NEAR" : "";
+    case Lookups::Distant: return fades ? "FADES_NEAR SHADOWED DISTANT" : "SHADOWED DISTANT";
+    case Lookups::Scenery: return fades ? "FADES_NEAR SHADOWED" : "SHADOWED";
+    case Lookups::SceneryAndActors: return fades ? "FADES_NEAR SHADOWED ACTOR_SHADOWS" : "SHADOWED ACTOR_SHADOWS";
     }
     return {};
 }
 
-Name Shadows::TerrainOptions(Closeness closeness, bool sunCasts) {
-    if (!sunCasts) return {};
-    return closeness == Closeness::Far ? "SHADOWED" : "SHADOWED ACTOR_SHADOWS";
+Name Shadows::SmallFaceOptions(Lookups lookups) {
+    switch (lookups) {
+    case Lookups::None: return {};
+    case Lookups::Distant:
+    case Lookups::Scenery: return "SUN_PER_VERTEX";
+    case Lookups::SceneryAndActors: return "SUN_PER_VERTEX ACTOR_SHADOWS";
+    }
+    return {};
+}
+
+Name Shadows::TerrainOptions(Lookups lookups) {
+    switch (lookups) {
+    case Lookups::None: return {};
+    case Lookups::Distant: return "SHADOWED DISTANT";
+    case Lookups::Scenery: return "SHADOWED";
+    case Lookups::SceneryAndActors: return "SHADOWED ACTOR_SHADOWS";
+    }
+    return {};
 }
 
 namespace {
@@ -224,6 +255,16 @@ void Shadows::Draw(Device& device, const View& view, const Scenery& scenery, Act
             [&] { actors.DrawShadows(block.toActorShadow); });
 
     m_sceneryMap.target.DepthTexture().Bind(Unit::SceneryShadow);
+    m_sceneryMap.target.DepthTexture().Bind(Unit::DistantShadow);
+    if (!m_nearestTexel) {
+        m_nearestTexel = GlName(GlName::Kind::Sampler);
+        glSamplerParameteri(m_nearestTexel, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glSamplerParameteri(m_nearestTexel, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glSamplerParameteri(m_nearestTexel, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(m_nearestTexel, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(m_nearestTexel, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    }
+    glBindSampler(GLuint(Unit::DistantShadow), m_nearestTexel);
     m_actorMap.DepthTexture().Bind(Unit::ActorShadow);
 }
 

@@ -12,9 +12,23 @@ namespace Engine {
 class Actors;
 class Scenery;
 
-/// How near the camera something drawn lies: within reach of the lens, where faces may fade; within the actors' region
-/// of the shadows; or beyond it. Only what may fade is drawn as at the lens.
-enum class Closeness { AtLens, Near, Far };
+/// Which of the sun's shadow maps a face looks up: none; the scenery's at its nearest texel, as beyond the actors'
+/// region; the scenery's, filtered; or the actors' too.
+enum class Lookups { None, Distant, Scenery, SceneryAndActors };
+
+/// Where the actors' shadows may fall in one picture: for each caster, its bounds swept down along the sunlight. Only
+/// what meets one of these looks up the actors' map, which everywhere else would only say that the sun shines.
+class ActorShade {
+public:
+    void Clear() { m_boxes.clear(); }
+    void Cast(const Bounds& caster, Vec3 toSun);
+    bool Meets(const Bounds& bounds) const;
+    /// The lookups of what lies so in the actors' region with a casting sun.
+    Lookups For(const Bounds& bounds) const { return Meets(bounds) ? Lookups::SceneryAndActors : Lookups::Scenery; }
+
+private:
+    std::vector<Bounds> m_boxes;
+};
 
 /// The sun's shadows, in two maps. The scenery's covers the whole scene and is drawn only when the scenery or the sun
 /// changes; the actors' is small, sharp, follows the camera and is drawn for every picture. Terrain casts none.
@@ -29,15 +43,16 @@ enum class Closeness { AtLens, Near, Far };
 /// alone, and with a sun too faint for its shadows to show neither map is drawn or looked up.
 class Shadows {
 public:
-    /// Where actors get a shadow.
+    /// Where actors cast a shadow. Only what meets it is drawn as near the camera, where faces may fade.
     static Bounds ActorRegion(const View& view);
     static bool SunCasts(const ViewBlock& block);
-    /// The options of the lit surface program for what lies so near: both maps are looked up within the actors' region
-    /// and only the scenery's beyond, and faces fade (see FADES_NEAR) only in what is drawn as at the lens.
-    /// Those for the lens, with the same sun, and those for the actors' region may stand in for any other (see
-    /// Device::Use): they only look up more than is needed.
-    static Name SurfaceOptions(Closeness closeness, bool sunCasts);
-    static Name TerrainOptions(Closeness closeness, bool sunCasts);
+    /// The options of the lit surface program with these lookups, with faces that fade near the lens (see FADES_NEAR)
+    /// or not. Those that fade and look up both maps may stand in for any other (see Device::Use), and for the terrain
+    /// those that look up both: they only look up more than is needed.
+    static Name SurfaceOptions(bool fades, Lookups lookups);
+    static Name TerrainOptions(Lookups lookups);
+    /// For faces of a few pixels, which look up their shadows at their corners (see SUN_PER_VERTEX).
+    static Name SmallFaceOptions(Lookups lookups);
 
     /// Brings both maps up to date, binds them, and fills in the block's two matrices.
     void Draw(Device& device, const View& view, const Scenery& scenery, Actors& actors, ViewBlock& block,
@@ -68,6 +83,8 @@ private:
     /// The target of the map replaced last, kept for the next, as making one costs a frame more than baking into it.
     GpuTarget m_spareTarget;
     GpuTarget m_actorMap;
+    /// Binds the scenery's map once more, to be looked up at the nearest texel (see Lookups::Distant).
+    GlName m_nearestTexel;
     int m_seenRevision = -1;
     std::optional<Vec3> m_bakedSun;
 };

@@ -15,21 +15,29 @@ namespace {
 /// Within this many metres of the camera a terrain or a water that has nothing to show is made ready at once, however
 /// many are.
 constexpr float NEAR_GROUND = 150.0f;
-/// How the scenery is drawn: which of each chunk's parts, as at what closeness, and lit by the sun or not.
+/// How the scenery in the actors' region is drawn: which of each chunk's parts, whether they fade near the lens, and
+/// whether they are lit by the sun. The faces that may fade come first, as they are the nearest, and those out of the
+/// sun look up no shadow. Beyond the region, a lookup for faces out of the sun costs less than the draw calls that
+/// would spare it, and nothing fades.
 struct SceneryDraw {
     ChunkedMesh::Parts parts;
-    Closeness closeness;
+    bool fades;
     bool sunlit;
 };
-/// Near the camera the faces that may fade come first, as they are the nearest, and those out of the sun look up no
-/// shadow. Far off, a lookup for faces out of the sun costs less than the draw calls that would spare it, and nothing
-/// fades. Without a casting sun, all that does not fade is drawn alike.
-constexpr SceneryDraw NEAR_SCENERY[] = {{{Scenery::FADING, Scenery::SUNLIT}, Closeness::AtLens, true},
-                                        {{Scenery::UNLIT, Scenery::PART_COUNT}, Closeness::Near, false},
-                                        {{Scenery::SUNLIT, Scenery::UNLIT}, Closeness::Near, true}};
-constexpr SceneryDraw FAR_SCENERY[] = {{Scenery::ALL, Closeness::Far, true}};
-constexpr SceneryDraw UNSHADOWED_NEAR_SCENERY[] = {{{Scenery::FADING, Scenery::SUNLIT}, Closeness::AtLens, false},
-                                                   {Scenery::STEADY, Closeness::Near, false}};
+constexpr SceneryDraw NEAR_SCENERY[] = {{{Scenery::FADING, Scenery::SUNLIT}, true, true},
+                                        {{Scenery::UNLIT, Scenery::PART_COUNT}, false, false},
+                                        {{Scenery::SUNLIT, Scenery::UNLIT}, false, true}};
+/// Without a casting sun, all that does not fade is drawn alike.
+constexpr SceneryDraw UNSHADOWED_NEAR_SCENERY[] = {{{Scenery::FADING, Scenery::SUNLIT}, true, false},
+                                                   {Scenery::STEADY, false, false}};
+
+/// Where faces may fade (see FADES_NEAR): around the lens, and around the line from it to the camera's focus.
+Bounds FadeReach(const View& view, std::optional<Vec3> focus) {
+    constexpr float WIDEST = 2.0f;
+    Bounds reach{view.position, view.position};
+    if (focus) reach.Encapsulate(*focus);
+    return {reach.min - WIDEST, reach.max + WIDEST};
+}
 
 /// Changes whenever a terrain under the water does, and only then.
 int RevisionOfGroundUnder(const OceanGrid& water) {
@@ -60,7 +68,8 @@ void WorldPass::Draw(const Camera& camera, const GpuTarget& target) {
     m_scenery.Update(m_device, view, atmosphere.block.toSun, budget);
     const Bounds actorRegion = Shadows::ActorRegion(view);
     const bool sunCasts = Shadows::SunCasts(atmosphere.block);
-    m_actors.Gather(view, atmosphere.visibility, actorRegion, sunCasts, camera.Subject());
+    m_actors.Gather(view, atmosphere.visibility, actorRegion,
+                    sunCasts ? std::optional(atmosphere.block.toSun) : std::nullopt, camera.Subject());
     FrameBudget forShadows = budget.Share(FrameBudget::SHARE);
     if (sunCasts) m_shadows.Draw(m_device, view, m_scenery, m_actors, atmosphere.block, forShadows);
 
@@ -69,7 +78,7 @@ void WorldPass::Draw(const Camera& camera, const GpuTarget& target) {
     m_device.SetView(atmosphere.block);
     m_actors.DrawSolid();
     FrameBudget forLand = budget.Share(FrameBudget::SHARE);
-    DrawLand(view, atmosphere.visibility, actorRegion, sunCasts, forLand);
+    DrawLand(view, atmosphere.visibility, actorRegion, FadeReach(view, camera.Focus()), sunCasts, forLand);
     if (atmosphere.skybox) DrawSky(*atmosphere.skybox, view, atmosphere.block.time);
     FrameBudget forWater = budget.Share(FrameBudget::SHARE);
     DrawWater(view, forWater);
@@ -77,8 +86,8 @@ void WorldPass::Draw(const Camera& camera, const GpuTarget& target) {
     m_atlasPass.DrawEffects(view);
 }
 
-void WorldPass::DrawLand(const View& view, float visibility, const Bounds& actorRegion, bool sunCasts,
-                         FrameBudget& budget) {
+void WorldPass::DrawLand(const View& view, float visibility, const Bounds& actorRegion, const Bounds& fadeReach,
+                         bool sunCasts, FrameBudget& budget) {
     // Making a terrain ready costs a frame as much as drawing many, so it is made over several pictures, meanwhile
     // showing as it was, or not at all: a streamed world's far form stands in for a new tile. Terrains that show
     // already come first, so that one restitched to a new neighbour is made again before that neighbour shows.
@@ -95,26 +104,41 @@ void WorldPass::DrawLand(const View& view, float visibility, const Bounds& actor
     }
 
     // Near the camera first, which also lets the depth test spare more hidden pixels. Ground cover grows only there.
-    for (const Closeness closeness : {Closeness::Near, Closeness::Far}) {
-        const auto chosen = [&](const Bounds& chunk) {
-            return actorRegion.Intersects(chunk) == (closeness == Closeness::Near);
-        };
-        m_device.SetSurface(Surface::Solid);
-        std::span<const SceneryDraw> draws = FAR_SCENERY;
-        if (closeness == Closeness::Near && sunCasts) draws = NEAR_SCENERY;
-        if (closeness == Closeness::Near && !sunCasts) draws = UNSHADOWED_NEAR_SCENERY;
-        for (const SceneryDraw& draw : draws) {
-            m_device.Use(SURFACE_SHADER, Shadows::SurfaceOptions(draw.closeness, sunCasts && draw.sunlit),
-                         Shadows::SurfaceOptions(Closeness::AtLens, sunCasts));
-            m_device.Set("tint", Color{});
-            m_device.Set("figure", 0.0f);
-            m_scenery.Draw(m_device, view, visibility, draw.parts, chosen);
+    // There, the sunlit faces look up the actors' shadows only where those may fall, and the faces that may fade pay
+    // for it only where they can: a program that may discard a pixel has it shaded before its depth is tested.
+    const ActorShade& shade = m_actors.Shade();
+    const Name standIn = Shadows::SurfaceOptions(true, sunCasts ? Lookups::SceneryAndActors : Lookups::None);
+    const auto useSurface = [&](Name options) {
+        m_device.Use(SURFACE_SHADER, options, standIn);
+        m_device.Set("tint", Color{});
+        m_device.Set("figure", 0.0f);
+    };
+    m_device.SetSurface(Surface::Solid);
+    std::span<const SceneryDraw> draws = UNSHADOWED_NEAR_SCENERY;
+    if (sunCasts) draws = NEAR_SCENERY;
+    for (const SceneryDraw& draw : draws) {
+        for (const bool fades : {true, false}) {
+            if (fades && !draw.fades) continue;
+            for (const Lookups lookups : {Lookups::SceneryAndActors, Lookups::Scenery}) {
+                if (!draw.sunlit && lookups == Lookups::Scenery) continue;
+                useSurface(Shadows::SurfaceOptions(fades, draw.sunlit ? lookups : Lookups::None));
+                m_scenery.Draw(m_device, view, visibility, draw.parts, [&](const Bounds& chunk) {
+                    return actorRegion.Intersects(chunk) && (!draw.fades || fadeReach.Intersects(chunk) == fades) &&
+                           (!draw.sunlit || shade.For(chunk) == lookups);
+                });
+            }
         }
-        if (closeness == Closeness::Near)
-            for (const auto& [terrain, copy] : ready) copy->DrawCover(m_device, view, *terrain);
     }
     for (const auto& [terrain, copy] : ready)
-        copy->DrawGround(m_device, view, visibility, *terrain, actorRegion, sunCasts);
+        copy->DrawCover(m_device, view, *terrain, [&](const Bounds& bed) {
+            useSurface(Shadows::SmallFaceOptions(sunCasts ? shade.For(bed) : Lookups::None));
+        });
+    m_device.SetSurface(Surface::Solid);
+    useSurface(Shadows::SurfaceOptions(false, sunCasts ? Lookups::Distant : Lookups::None));
+    m_scenery.Draw(m_device, view, visibility, Scenery::ALL,
+                   [&](const Bounds& chunk) { return !actorRegion.Intersects(chunk); });
+    for (const auto& [terrain, copy] : ready)
+        copy->DrawGround(m_device, view, visibility, *terrain, actorRegion, sunCasts ? &shade : nullptr);
 }
 
 void WorldPass::DrawSky(const Skybox& skybox, const View& view, float time) {

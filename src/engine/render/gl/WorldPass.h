@@ -21,7 +21,9 @@ public:
 
 private:
     /// What meets the actors' region of the shadows (see Shadows) is drawn first, and as it needs there.
-    void DrawLand(const View& view, float visibility, const Bounds& actorRegion, bool sunCasts, FrameBudget& budget);
+    /// Faces that may fade fade only in what meets `fadeReach`.
+    void DrawLand(const View& view, float visibility, const Bounds& actorRegion, const Bounds& fadeReach, bool sunCasts,
+                  FrameBudget& budget);
     void DrawSky(const Skybox& skybox, const View& view, float time);
     void DrawWater(const View& view, FrameBudget& budget);
 

@@ -112,11 +112,7 @@ void UIWorldMapScreen::ShowMap(MapPicture* picture, bool showPlayer, Vec2 player
     UpdateFastTravelPoints(group);
     if (m_playerIcon) m_playerIcon->Owner().SetAsLastSibling();
     // The player's place in the middle of the view, or as near as the map allows.
-    if (picture && showPlayer) {
-        const Vec2 share = Vec2(playerPosition.x, -playerPosition.y) / picture->Size();
-        m_scrollView->SetHorizontalPosition(share.x);
-        m_scrollView->SetVerticalPosition(1.0f - share.y);
-    }
+    if (picture && showPlayer) m_scrollView->CenterOn({playerPosition.x, -playerPosition.y});
 }
 
 void UIWorldMapScreen::ToggleLocalMap() {
