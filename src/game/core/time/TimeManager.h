@@ -37,7 +37,6 @@ public:
     static float Time() { return Engine::Time::Now(); }
     static float DeltaTime() { return Engine::Time::Delta(); }
     static float UnscaledDeltaTime() { return Engine::Time::UnscaledDelta(); }
-    static int FrameCount() { return Engine::Time::FrameCount(); }
 
 private:
     static bool IsIn(TimeManagerState state) { return Exists() && Instance()->m_state == state; }
