@@ -90,6 +90,7 @@ local function keep_station(face)
     during(away .. " > 4 && distanceToOpponent < 6.5") { MoveTo { target = round, speed = "runSpeed", closeEnough = 0 } },
     once(away .. " > 3") { MoveTo { target = station, speed = "runSpeed", closeEnough = 2 } },
     once(away .. " > 1") { MoveTo { target = station, speed = "circleSpeed", closeEnough = 0.5, face = face } },
+    during "flankSlot < 0" { N.doze_facing "opponent" },
     N.keep_facing "opponent",
   }
 end
@@ -112,7 +113,12 @@ local function flank(style)
       OccupyFlankingSlot { Opponent = "flankOwner", FlankingSlot = "flankSlot", RequireLineOfSight = true },
       set("flankOffset", "flankingSlotPosition - opponent"),
     },
-    set("flankOffset", "direction(opponent, self) * random(6.5, 10)"),
+    -- Without a slot it waits where it stands, unless that is too near: a crowd that pushed for places further in
+    -- would only walk into itself.
+    Sequence {
+      set("flankOffset", "direction(opponent, self) * random(6.5, 10)"),
+      if_ "distanceToOpponent > 6.5" { set("flankOffset", "self - opponent") },
+    },
   }
   local in_place = "flankSlot >= 0 && distance(self, opponent + flankOffset) < 2"
   return Sequence {

@@ -37,5 +37,9 @@ function N.animator(kind, parameter, value)
 end
 
 function N.keep_facing(target) return Repeater { FaceTowards { target = target } } end
+-- The same for one who only waits: between turns it dozes, and thinks less often.
+function N.doze_facing(target)
+  return Repeater { FaceTowards { target = target }, N.at_most("random(0.5, 1)", Doze {}) }
+end
 
 return N

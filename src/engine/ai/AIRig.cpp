@@ -111,8 +111,11 @@ void AIRig::OnStart() {
 void AIRig::OnUpdate() {
     m_deltaTime = Time::Delta();
     if (m_motor) m_motor->Load();
-    for (const auto& module : m_modules) module->OnBeforeTick();
-    if (m_root) m_root->Run(*this);
+    if (m_thinkInterval <= 0.0f || Time::Now() >= m_nextThought) {
+        for (const auto& module : m_modules) module->OnBeforeTick();
+        if (m_root) m_root->Run(*this);
+        m_nextThought = Time::Now() + m_thinkInterval;
+    }
     if (m_motor && IsActiveAndEnabled()) m_motor->Apply();
 }
 

@@ -19,7 +19,8 @@ class Sensor;
 /// An agent: the mind of one character, on a child of its body.
 ///
 /// Each update it loads the motor, runs the modules and the tree, and applies the motor; also for corpses and while the
-/// game is paused. Disabled or inactive it does nothing, and it resumes where it was.
+/// game is paused. Disabled or inactive it does nothing, and it resumes where it was. While its tree dozes, it thinks
+/// less often: in the updates between, the modules and the tree rest and the motor holds the body still.
 class AIRig final : public Component {
 public:
     static void Describe(Type<AIRig>& type);
@@ -50,6 +51,9 @@ public:
     Navigator& GetNavigator() const { return *m_navigator; }
     Kinematic& GetKinematic() { return m_kinematic; }
 
+    /// Thinks no more than once in so many seconds of game time from the next thought on; 0 for every update.
+    void SetThinkInterval(float seconds) { m_thinkInterval = seconds; }
+
     /// Whether a mesh with the navigator's tags holds the point, within the motor's height offset.
     bool IsOnNavigationMesh(Vec3 point) const;
 
@@ -68,6 +72,8 @@ private:
     // What every tick reads comes first, to share as few cache lines as it can: the update's fields, then working
     // memory, which the modules and the tree read all through the tick, then the late update's list.
     float m_deltaTime = 0.0f;
+    float m_thinkInterval = 0.0f;
+    float m_nextThought = 0.0f;
     Ref<GameObject> m_body;
     std::unique_ptr<AIMotor> m_motor;
     std::unique_ptr<AIAnimator> m_animator;

@@ -85,6 +85,15 @@ NodeResult Patrol::OnExecute(AIRig& agent) {
     return result;
 }
 
+NodeResult Doze::OnExecute(AIRig& agent) {
+    agent.SetThinkInterval(m_interval);
+    return NodeResult::Running;
+}
+
+void Doze::OnStop(AIRig& agent) {
+    agent.SetThinkInterval(0.0f);
+}
+
 NodeResult FaceTowards::OnExecute(AIRig& agent) {
     const MoveTarget target(m_target.Evaluate(agent));
     if (!agent.Motor() || !target.IsValid()) return NodeResult::Failure;

@@ -44,6 +44,19 @@ private:
     MemoryKey m_variable;
 };
 
+/// Waits for ever, standing still, and lets the agent think no more than once in `interval` seconds meanwhile, so that
+/// one who only waits costs little; whatever it should notice, it notices that much later.
+class Doze final : public BehaviourNode {
+public:
+    static void Describe(Type<Doze>& type) { type.Field("interval", &Doze::m_interval); }
+
+private:
+    NodeResult OnExecute(AIRig& agent) override;
+    void OnStop(AIRig& agent) override;
+
+    float m_interval = 0.1f;
+};
+
 /// What the nodes that walk share. A speed holds for the node's steps only; unset values are the motor's.
 class WalkingNode : public BehaviourNode {
 public:

@@ -18,6 +18,8 @@ namespace {
 constexpr Name IS_HUNTING = "IsHunting";
 constexpr Name IS_ATTACKING = "IsAttacking";
 constexpr Name SPEED = "Speed";
+const MemoryKey CREATURE_STATE{Name("creatureState")};
+const MemoryKey TARGET{Name("target")};
 /// Home is reached this near.
 constexpr float HOME_REACH = 1.0f;
 /// It may strike when it faces its target within 25 degrees, whose cosine this is.
@@ -300,8 +302,8 @@ void CreatureBrain::GoHome(AIRig& rig) {
 
 void CreatureBrain::Publish(AIRig& rig) const {
     static constexpr const char* STATES[] = {"Idle", "Wander", "Chase", "Attack", "Return", "Dead"};
-    rig.Memory().Set("creatureState", Name(STATES[static_cast<int>(m_state)]));
-    rig.Memory().Set("target", m_target.Get());
+    rig.Memory().Set(CREATURE_STATE, Name(STATES[static_cast<int>(m_state)]));
+    rig.Memory().Set(TARGET, m_target.Get());
 }
 
 void CreatureBrainStep::OnInitialize() {

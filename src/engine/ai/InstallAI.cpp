@@ -17,7 +17,7 @@ namespace Engine {
 void InstallAI(Runtime& runtime) {
     RegisterClasses<AIRig, BehaviourTree, NavigationMesh, Navigator, PatrolRoute, PerceptionEntity, VisualSensor>();
     RegisterClasses<Finally, Guard, Parallel, Priority, Repeater, Selector, Sequence, WeightedPick>();
-    RegisterClasses<Animate, Assign, Check, Detect, FaceTowards, MoveTo, Patrol, SetAnimatorParameter>();
+    RegisterClasses<Animate, Assign, Check, Detect, Doze, FaceTowards, MoveTo, Patrol, SetAnimatorParameter>();
     RegisterClasses<CreatureBrain, CreatureBrainStep, CreaturePlayerHealth>();
     runtime.Install<AIWorld>();
 }

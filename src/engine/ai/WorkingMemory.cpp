@@ -140,17 +140,21 @@ void WorkingMemory::DeclareKeys(std::span<const Name> keys) {
     DeclaredKeys().insert(keys.begin(), keys.end());
 }
 
+void WorkingMemory::DeclareKeys(std::span<const MemoryKey> keys) {
+    for (const MemoryKey key : keys) DeclaredKeys().insert(key.GetName());
+}
+
 bool WorkingMemory::IsDeclared(Name key) {
     return DeclaredKeys().contains(key);
 }
 
-std::vector<Name>& WorkingMemory::PositionKeys() {
-    static std::vector<Name> keys;
+std::vector<MemoryKey>& WorkingMemory::PositionKeys() {
+    static std::vector<MemoryKey> keys;
     return keys;
 }
 
 void WorkingMemory::FollowShift(Vec3 offset) {
-    for (const Name key : PositionKeys())
+    for (const MemoryKey key : PositionKeys())
         if (Has(key) && Get(key).Is<Vec3>()) Set(key, Get(key).AsVector() + offset);
 }
 

@@ -119,9 +119,10 @@ public:
     /// reads, and an expression, once parsed, those that it names. They last for the run.
     static void DeclareKeys(std::span<const Name> keys);
     static void DeclareKeys(std::initializer_list<Name> keys) { DeclareKeys(std::span(keys.begin(), keys.end())); }
+    static void DeclareKeys(std::span<const MemoryKey> keys);
     static bool IsDeclared(Name key);
     /// The keys under which a vector is a place in the world, as the game names them; other vectors are directions.
-    static std::vector<Name>& PositionKeys();
+    static std::vector<MemoryKey>& PositionKeys();
     /// Moves the places kept under PositionKeys() along with an origin shift.
     void FollowShift(Vec3 offset);
 

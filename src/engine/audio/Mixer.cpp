@@ -50,6 +50,8 @@ std::shared_ptr<MixerVoice> Mixer::PlayClip(AudioClip& clip, Name bus) {
     std::shared_ptr<MixerVoice> voice;
     if (m_spareVoices.empty()) {
         voice = std::make_shared<MixerVoice>();
+        // Room for every voice there is to come back, so that no voice that ends later costs an allocation.
+        m_spareVoices.reserve(m_voices.size() + 1);
     } else {
         voice = std::move(m_spareVoices.back());
         m_spareVoices.pop_back();
@@ -103,6 +105,8 @@ void Mixer::Update() {
         if (!listeners.empty()) m_device->SetListener(listeners.back()->Owner().WorldPose());
         for (const auto& voice : m_voices) Sound(*voice);
     }
+    const bool trackEnded = m_track && !m_track->playing;
+    if (trackEnded) m_track.reset();
     std::erase_if(m_voices, [this](std::shared_ptr<MixerVoice>& voice) {
         if (voice->playing) return false;
         if (voice.use_count() == 1) {
@@ -111,6 +115,8 @@ void Mixer::Update() {
         }
         return true;
     });
+    // The next track takes up the voice of the one that ended, which is spare by now.
+    if (trackEnded) PlayNextTrack();
 }
 
 void Mixer::Advance(MixerVoice& voice, float seconds) {
@@ -180,7 +186,6 @@ void Mixer::FadeMusicTo(float volume, float seconds) {
 void Mixer::UpdateMusic(float seconds) {
     float& volume = GetBus(MUSIC_BUS).volume;
     volume = MoveTowards(volume, m_musicTarget, m_musicFadeRate * seconds);
-    if (m_track && !m_track->playing) PlayNextTrack();
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -114,8 +115,18 @@ void ReadList(const Reader& from, T& to) {
         to.clear();
         to.resize(from.Size());
     }
+    using Entry = typename T::value_type;
     for (int i = 0; i < from.Size(); ++i) {
-        if constexpr (std::is_same_v<typename T::value_type, bool>)
+        // A number is read as it stands: the reader of an entry, which names where it is for a fault, is made only for
+        // one that is something else. A height field has many thousands.
+        if constexpr (std::is_same_v<Entry, float> || std::is_same_v<Entry, double>) {
+            const Data& entry = from.Raw()[i];
+            if (entry.IsNumber() && !std::isnan(entry.Number())) {
+                to[i] = static_cast<Entry>(entry.Number());
+                continue;
+            }
+        }
+        if constexpr (std::is_same_v<Entry, bool>)
             to[i] = from[i].template As<bool>();
         else
             Read(from[i], to[i]);

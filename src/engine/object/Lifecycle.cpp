@@ -58,9 +58,20 @@ void Lifecycle::Enter(std::span<GameObject* const> trees, Scene& scene, GameObje
 }
 
 void Lifecycle::RefreshActivity(GameObject& object) {
-    std::vector<Component*> affected;
+    // What a refresh switches on or off may refresh others in turn, so each depth has its own list, kept for the next
+    // time: a prompt shown and hidden as the hero walks by costs no allocation.
+    if (m_activityDepth == m_activityLists.size()) m_activityLists.emplace_back();
+    std::vector<Component*>& affected = m_activityLists[m_activityDepth];
+    affected.clear();
     SpreadActivity(object, affected);
-    RefreshInCreationOrder(affected);
+    ++m_activityDepth;
+    try {
+        RefreshInCreationOrder(affected);
+    } catch (...) {
+        --m_activityDepth;
+        throw;
+    }
+    --m_activityDepth;
 }
 
 void Lifecycle::SpreadActivity(GameObject& object, std::vector<Component*>& affected) {

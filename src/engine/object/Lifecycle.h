@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <map>
 #include <unordered_map>
 
@@ -74,6 +75,9 @@ private:
     std::array<std::map<int, StepList>, Component::STEP_LISTS> m_stepLists;
     std::vector<Ref<Component>> m_pendingStarts;
     bool m_runningStarts = false;
+    /// The lists of RefreshActivity, one for each depth to which refreshes have nested; a deque keeps them in place.
+    std::deque<std::vector<Component*>> m_activityLists;
+    std::size_t m_activityDepth = 0;
     std::vector<Doomed> m_doomed;
     std::vector<std::unique_ptr<Object>> m_graveyard;
 };

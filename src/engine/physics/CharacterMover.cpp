@@ -103,8 +103,7 @@ void CharacterMover::Move(Vec3 displacement) {
     // crowd's comings and goings leave those among it at rest. At rest, the flags stay as the move that went nowhere
     // left them. A move whose hits someone hears is always made.
     const UprightCapsule* pressed = Flat(displacement) == Vec3(0.0f) ? &move.capsule : nullptr;
-    if (m_rest && Owner().IsDeafToMoverHits() && m_rest->IsSameMove(move) &&
-        world.SignatureOf(reach, filter, &Owner(), pressed) == m_rest->obstacles)
+    if (m_rest && Owner().IsDeafToMoverHits() && m_rest->IsSameMove(move) && StaysAtRest(reach, filter, pressed))
         return;
     m_rest.reset();
 
@@ -120,7 +119,18 @@ void CharacterMover::Move(Vec3 displacement) {
     m_groundNormal = result.groundNormal;
     if (result.displacement != Vec3(0.0f)) Owner().SetPosition(Owner().Position() + result.displacement);
     HitList(solver.Contacts()).ReportTo(*this);
-    if (result.displacement == Vec3(0.0f)) m_rest = move;
+    if (result.displacement == Vec3(0.0f)) {
+        m_rest = move;
+        m_rest->checkedAt = world.colliders.ChangeCount();
+    }
+}
+
+bool CharacterMover::StaysAtRest(const Bounds& reach, const ColliderFilter& filter, const UprightCapsule* pressed) {
+    ColliderIndex& colliders = PhysicsWorld::Get().colliders;
+    if (colliders.SolidsUnchangedSince(reach, m_rest->checkedAt)) return true;
+    if (PhysicsWorld::Get().SignatureOf(reach, filter, &Owner(), pressed) != m_rest->obstacles) return false;
+    m_rest->checkedAt = colliders.ChangeCount();
+    return true;
 }
 
 void CharacterMover::MoveWithGravity(Vec3 displacement, float deltaTime) {

@@ -7,6 +7,7 @@
 namespace Engine {
 
 class CharacterMover;
+struct ColliderFilter;
 
 /// What a move ran into; the argument of OnMoverHit, which the mover's own object gets once per collider and move.
 struct MoverHit {
@@ -63,6 +64,8 @@ private:
         float slopeLimit = 0.0f;
         LayerMask layers;
         ObstacleSignature obstacles;
+        /// The change of the colliders as of which the move was last known to go nowhere.
+        std::uint64_t checkedAt = 0;
 
         bool IsSameMove(const Rest& other) const {
             return capsule.base == other.capsule.base && capsule.axisLength == other.capsule.axisLength &&
@@ -72,6 +75,8 @@ private:
     };
 
     CollisionShape MakeShape() const override;
+    /// Whether the move at rest would still go nowhere: nothing around has changed, or nothing that it would meet.
+    bool StaysAtRest(const Bounds& reach, const ColliderFilter& filter, const UprightCapsule* pressed);
 
     float m_radius = 0.35f;
     float m_height = 1.8f;

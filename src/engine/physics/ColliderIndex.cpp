@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <optional>
 
 #include "engine/object/GameObject.h"
 
@@ -62,9 +64,13 @@ void ColliderIndex::Refresh(ColliderProxy& proxy) {
     if (proxy.layer != collider.Owner().Layer() || proxy.isTrigger != collider.IsTrigger()) Unlink(proxy);
 
     proxy.isStale = false;
+    // A collider whose object turned or moved without changing the space that it takes (an upright capsule turning
+    // on the spot, a child posed again as it was) has not moved for anyone who meets it.
+    CollisionShape shape = proxy.CurrentShape();
+    if (proxy.isLinked && shape.IsSameAs(proxy.shape)) return;
     proxy.layer = static_cast<std::uint8_t>(collider.Owner().Layer());
     proxy.isTrigger = collider.IsTrigger();
-    proxy.shape = proxy.CurrentShape();
+    proxy.shape = std::move(shape);
     const Bounds before = std::exchange(proxy.bounds, proxy.shape.WorldBounds());
     proxy.changedAt = ++m_changeCount;
     if (!std::exchange(proxy.hasMoved, true)) m_moved.push_back(&proxy);
@@ -74,10 +80,62 @@ void ColliderIndex::Refresh(ColliderProxy& proxy) {
         return;
     }
     TreeOf(proxy.layer, proxy.isTrigger).Move(proxy);
-    if (!proxy.isTrigger) SolidMoved(proxy, before);
+    if (proxy.isTrigger) return;
+    NoteSolidChange(before);
+    NoteSolidChange(proxy.bounds);
+    SolidMoved(proxy, before);
+}
+
+namespace {
+
+constexpr float CHANGE_CELL = 2.0f;
+/// Of cells along either side; a change that spans more counts everywhere.
+constexpr int MOST_CHANGE_CELLS = 8;
+
+struct CellSpan {
+    int x0 = 0;
+    int z0 = 0;
+    int x1 = 0;
+    int z1 = 0;
+
+    static std::optional<CellSpan> Of(const Bounds& area) {
+        const Vec3 low = area.min / CHANGE_CELL, high = area.max / CHANGE_CELL;
+        if (!(high.x - low.x < MOST_CHANGE_CELLS && high.z - low.z < MOST_CHANGE_CELLS)) return std::nullopt;
+        return CellSpan{static_cast<int>(std::floor(low.x)), static_cast<int>(std::floor(low.z)),
+                        static_cast<int>(std::floor(high.x)), static_cast<int>(std::floor(high.z))};
+    }
+};
+
+std::size_t CellEntry(int x, int z, std::size_t entries) {
+    const auto mixed = static_cast<std::uint32_t>(x) * 0x9e3779b1u ^ static_cast<std::uint32_t>(z) * 0x85ebca77u;
+    return (mixed ^ (mixed >> 15)) & (entries - 1);
+}
+
+}
+
+void ColliderIndex::NoteSolidChange(const Bounds& area) {
+    if (area.IsEmpty()) return;
+    const std::optional<CellSpan> span = CellSpan::Of(area);
+    if (!span) {
+        m_changeEverywhere = m_changeCount;
+        return;
+    }
+    for (int x = span->x0; x <= span->x1; ++x)
+        for (int z = span->z0; z <= span->z1; ++z) m_cellChanges[CellEntry(x, z, m_cellChanges.size())] = m_changeCount;
+}
+
+bool ColliderIndex::SolidsUnchangedSince(const Bounds& area, std::uint64_t since) {
+    Refresh();
+    const std::optional<CellSpan> span = CellSpan::Of(area);
+    if (!span || m_changeEverywhere > since) return false;
+    for (int x = span->x0; x <= span->x1; ++x)
+        for (int z = span->z0; z <= span->z1; ++z)
+            if (m_cellChanges[CellEntry(x, z, m_cellChanges.size())] > since) return false;
+    return true;
 }
 
 void ColliderIndex::Link(ColliderProxy& proxy) {
+    if (!proxy.isTrigger) NoteSolidChange(proxy.bounds);
     TreeOf(proxy.layer, proxy.isTrigger).Add(proxy);
     m_usedLayers[proxy.isTrigger].bits |= 1u << proxy.layer;
     if (!proxy.isTrigger) SolidAddedOrRemoved(proxy);
@@ -88,6 +146,8 @@ void ColliderIndex::Unlink(ColliderProxy& proxy) {
     ColliderTree& tree = TreeOf(proxy.layer, proxy.isTrigger);
     tree.Remove(proxy);
     if (tree.IsEmpty()) m_usedLayers[proxy.isTrigger].bits &= ~(1u << proxy.layer);
+    ++m_changeCount;
+    if (!proxy.isTrigger) NoteSolidChange(proxy.bounds);
     if (!proxy.isTrigger) SolidAddedOrRemoved(proxy);
 }
 

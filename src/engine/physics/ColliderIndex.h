@@ -48,8 +48,11 @@ public:
     std::span<ColliderProxy* const> Along(const Ray& ray, float maxDistance, float radius,
                                           const ColliderFilter& filter);
 
-    /// Counts the times that a collider was added or reshaped, which ColliderProxy::changedAt stamps.
+    /// Counts the times that a collider was added or reshaped, which ColliderProxy::changedAt stamps, and removed.
     std::uint64_t ChangeCount() const { return m_changeCount; }
+    /// Refreshes first. False unless no solid in the area has been added, removed or changed since ChangeCount() was
+    /// `since`; it may be false when none has, for a solid nearby or anywhere else that is large.
+    bool SolidsUnchangedSince(const Bounds& area, std::uint64_t since);
 
     /// The colliders that were added or changed since the last ForgetMoves.
     const std::vector<ColliderProxy*>& Moved() const { return m_moved; }
@@ -60,6 +63,8 @@ private:
     void Refresh(ColliderProxy& proxy);
     void Link(ColliderProxy& proxy);
     void Unlink(ColliderProxy& proxy);
+    /// Notes a change of the solids within the area, under the count of the change.
+    void NoteSolidChange(const Bounds& area);
     template <class Test>
     std::span<ColliderProxy* const> Search(const ColliderFilter& filter, Test test);
 
@@ -70,6 +75,10 @@ private:
     std::vector<ColliderProxy*> m_moved;
     std::vector<ColliderProxy*> m_found;
     std::uint64_t m_changeCount = 0;
+    /// The latest change of the solids in each column of the ground, by a hash of its cell; columns that share an entry
+    /// share their changes. A change too large to note cell by cell counts everywhere.
+    std::array<std::uint64_t, 4096> m_cellChanges{};
+    std::uint64_t m_changeEverywhere = 0;
 };
 
 }

@@ -103,6 +103,20 @@ CollisionShape::Capsule CollisionShape::Capsule::Scaled(float radius, float heig
     return {scaledRadius, std::max(height * scale[axis] / 2.0f - scaledRadius, 0.0f)};
 }
 
+bool CollisionShape::IsSameAs(const CollisionShape& other) const {
+    if (position != other.position || form.index() != other.form.index()) return false;
+    if (const auto* capsule = std::get_if<Capsule>(&form)) {
+        const auto& [radius, halfAxis] = std::get<Capsule>(other.form);
+        if (capsule->radius != radius || capsule->halfAxis != halfAxis) return false;
+        return rotation == other.rotation || halfAxis == 0.0f || (rotation * UP == UP && other.rotation * UP == UP);
+    }
+    if (rotation != other.rotation) return false;
+    if (const auto* box = std::get_if<Box>(&form)) return box->halfSize == std::get<Box>(other.form).halfSize;
+    const auto& [surface, scale] = std::get<Triangles>(form);
+    const Triangles& theirs = std::get<Triangles>(other.form);
+    return surface == theirs.surface && scale == theirs.scale;
+}
+
 Bounds CollisionShape::WorldBounds() const {
     if (const auto* capsule = std::get_if<Capsule>(&form)) {
         return Centered(position, glm::abs(rotation * Vec3(0.0f, capsule->halfAxis, 0.0f)) + capsule->radius);

@@ -42,6 +42,9 @@ struct CollisionShape {
     Quat rotation;
 
     bool IsConvex() const { return !std::holds_alternative<Triangles>(form); }
+    /// Whether the two take up the same space in the same way, so that nothing that meets one would meet the other
+    /// differently. A sphere or an upright capsule may have turned about its axis.
+    bool IsSameAs(const CollisionShape& other) const;
     Bounds WorldBounds() const;
     /// The radii of the largest ball around `position` that fits inside, and of the smallest that holds it.
     float InnerRadius() const;

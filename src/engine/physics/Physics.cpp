@@ -33,9 +33,10 @@ struct Cast {
         return RaycastHit{&proxy.collider, hit->point, hit->normal, span->enter + hit->distance};
     }
 
-    std::optional<RaycastHit> First() {
+    std::optional<RaycastHit> First(HitTest counts = nullptr) {
         std::optional<RaycastHit> nearest;
         for (const ColliderProxy* proxy : candidates) {
+            if (counts && !counts(proxy->collider)) continue;
             const std::optional<RaycastHit> hit = Against(*proxy);
             if (!hit || (nearest && hit->distance >= nearest->distance)) continue;
             nearest = hit;
@@ -86,6 +87,11 @@ std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDist
 std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance, LayerMask layers,
                                       Triggers triggers) {
     return Cast(ray, radius, maxDistance, FilterOf(layers, triggers)).All();
+}
+
+std::optional<RaycastHit> NearestHit(const Ray& ray, float radius, float maxDistance, LayerMask layers,
+                                     HitTest counts) {
+    return Cast(ray, radius, maxDistance, FilterOf(layers, Triggers::Ignore)).First(counts);
 }
 
 std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {

@@ -40,6 +40,10 @@ std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDist
                                      LayerMask layers = ALL_LAYERS, Triggers triggers = Triggers::Ignore);
 std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance = INFINITE,
                                       LayerMask layers = ALL_LAYERS, Triggers triggers = Triggers::Ignore);
+/// Whether a cast counts a hit on the collider.
+using HitTest = bool (*)(const Collider& collider);
+/// The nearest hit that counts, of a ray or, with a radius, a sphere; it passes over the others, and triggers.
+std::optional<RaycastHit> NearestHit(const Ray& ray, float radius, float maxDistance, LayerMask layers, HitTest counts);
 
 std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers = ALL_LAYERS,
                                      Triggers triggers = Triggers::Ignore);

@@ -247,3 +247,23 @@ TEST_F(BehaviourTreeTest, ASensorSeesWhatIsInItsConeInRangeUnhiddenAndSwitchedOn
 }
 
 }
+
+TEST_F(BehaviourTreeTest, ADozingAgentThinksSeldomUntilItNoticesAChangeAndThenInEveryUpdate) {
+    WorkingMemory& memory = SpawnAgent(R"(Priority {
+        Guard { condition = "!alarm", Parallel { Repeater { Assign { variable = "thoughts", value = "thoughts + 1" } },
+                                                 Doze { interval = 0.25 } } },
+        Repeater { Assign { variable = "thoughts", value = "thoughts + 1" } } })",
+                                       "modules = { StepCounter {} }")
+                                .Memory();
+    Tick(60);
+    // When it dozed off, and then each quarter of a second; the modules rest with the tree.
+    EXPECT_EQ(memory.GetInt("thoughts"), 4);
+    EXPECT_EQ(memory.GetInt("before"), 4);
+
+    memory.Set("alarm", true);
+    Tick(15);
+    const int woken = memory.GetInt("thoughts");
+    EXPECT_GE(woken, 6);
+    Tick(10);
+    EXPECT_EQ(memory.GetInt("thoughts"), woken + 10);
+}

@@ -26,6 +26,7 @@ public:
         type.Field("portions", &Pot::portions);
         type.Field("recipe", &Pot::recipe);
         type.Field("lid", &Pot::lid);
+        type.Field("weights", &Pot::weights);
         type.Field("boiled", &Pot::Boiled);
         type.Message("Add", &Pot::Add);
     }
@@ -36,6 +37,7 @@ public:
     int portions = 0;
     Ref<Recipe> recipe;
     Ref<GameObject> lid;
+    std::vector<float> weights;
 };
 
 class LoadingTest : public EngineTest {
@@ -50,6 +52,8 @@ TEST_F(LoadingTest, AFaultNamesItsFileAndField) {
         {R"(return object "P" { Pot { portion = 1 } })", "Pot.portion: unknown field"},
         {R"(return object "P" { Pot { portions = 1.5 } })", "Pot.portions: expected a whole number"},
         {R"(return object "P" { position = { 1, 2 } })", "position: expected 3 numbers"},
+        {R"(return object "P" { Pot { weights = { 1, 2, "three" } } })", "Pot.weights[3]: expected a number"},
+        {R"(return object "P" { Pot { weights = { 0 / 0 } } })", "Pot.weights[1]: expected a number"},
         {R"(return object "P" { layer = "Soup" })", "layer: expected a layer"},
         {R"(return object "P" { Recipe {} })", "expected a component"},
         {R"(return object "P" { Pot { recipe = "no/such" } })", "Pot.recipe: there is no \"no/such\""},

@@ -181,6 +181,62 @@ TEST_F(QueryTest, TheIndexFindsTheCollidersWhoseBoundsQualifyWhileACrowdMovesCom
     }
 }
 
+TEST_F(QueryTest, TheIndexTellsWhetherAnySolidInAnAreaChangedSinceThen) {
+    GameObject& walker = Place("layer = 'Enemy', CharacterMover {}", "Walker");
+    GameObject& post = Place("position = { 1, 0, 0 }, BoxCollider {}", "Post");
+    GameObject& trigger = Place("position = { 0.5, 0, 0 }, SphereCollider { radius = 0.3, trigger = true }");
+    GameObject& far = Place("position = { 20, 0, 0 }, BoxCollider {}", "Far");
+    GameObject& wall = Place("position = { 0, 0, 30 }, BoxCollider { size = { 40, 2, 1 } }", "Wall");
+    ColliderIndex& index = PhysicsWorld::Get().colliders;
+    const Bounds near = Bounds::FromCenter({0, 1, 0}, {1, 2, 1});
+
+    // Whether the area near the walker counts as unchanged after each.
+    const std::vector<std::tuple<const char*, std::function<void()>, bool>> changes = {
+        {"a mover turned on the spot", [&] { walker.SetRotation(AngleAxis(1.0f, UP)); }, true},
+        {"a trigger moved",
+         [&] {
+             trigger.SetPosition({0, 0, 0.2f});
+         },
+         true},
+        {"a solid moved far off",
+         [&] {
+             far.SetPosition({21, 0, 0});
+         },
+         true},
+        {"a solid moved beside it",
+         [&] {
+             post.SetPosition({0.8f, 0, 0});
+         },
+         false},
+        {"a solid switched off", [&] { post.SetActive(false); }, false},
+        {"a solid switched on", [&] { post.SetActive(true); }, false},
+        {"a solid too large to note by place moved, though far off",
+         [&] {
+             wall.SetPosition({0, 0, 31});
+         },
+         false},
+    };
+    for (const auto& [what, change, unchanged] : changes) {
+        index.Refresh();
+        const std::uint64_t since = index.ChangeCount();
+        change();
+        EXPECT_EQ(index.SolidsUnchangedSince(near, since), unchanged) << what;
+    }
+}
+
+TEST_F(QueryTest, TheNearestHitPassesOverWhatDoesNotCount) {
+    Place("position = { 0, 0, 3 }, BoxCollider {}", "Hedge");
+    Place("position = { 0, 0, 6 }, BoxCollider {}", "Wall");
+    Place("position = { 0, 0, 1.5 }, SphereCollider { radius = 0.3, trigger = true }", "Trigger");
+    const auto notHedge = [](const Collider& collider) { return collider.Owner().GetName() != "Hedge"; };
+    for (const float radius : {0.0f, 0.2f}) {
+        const auto hit = Physics::NearestHit({{0, 0, 0}, {0, 0, 1}}, radius, 20.0f, Physics::ALL_LAYERS, notHedge);
+        ASSERT_TRUE(hit) << radius;
+        EXPECT_EQ(hit->collider->Owner().GetName(), "Wall") << radius;
+        EXPECT_NEAR(hit->distance, 5.5f - radius, 0.01f) << radius;
+    }
+}
+
 TEST_F(QueryTest, ASphereThatStartsInAColliderHitsItOnlyWhenHeadingIntoIt) {
     Place("position = { 0, 0, 0.6 }, SphereCollider {}");
     const auto inward = Physics::SphereCast({{}, FORWARD}, 0.3f);

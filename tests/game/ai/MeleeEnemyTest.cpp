@@ -275,5 +275,22 @@ TEST_F(MeleeEnemyTest, TakesHitsAndConditionsWithoutAnAnimatorOrAnAttacker) {
     EXPECT_FALSE(m_bandit.Combat().IsInCombat());
 }
 
+TEST_F(MeleeEnemyTest, ABanditWithItsOwnMindFightsWithoutLookingUpAKeyByName) {
+    m_hero.body.SetLayer(LayerByName("Player"));
+    const Fighter bandit = Place(R"(object "Thinker" {
+        tag = "Enemy", layer = "Enemy",
+        GenericCharacter { faction = "Bandit", stats = { maxHealth = 101, maxEnergy = 20 } },
+        CharacterMover {}, SquadMember {}, AICombatController {}, AIControllerMelee {},
+        object "Model" { Animator {} },
+        object "AI" { require("lib/ai/rigs").melee(), PerceptionEntity {} } })",
+                                 {0, 0, -3});
+    Tick(30);
+    ASSERT_EQ(bandit.Memory().GetObject("opponent"), &m_hero.body);
+
+    const std::uint64_t lookups = MemoryKey::NameLookups();
+    Tick(120);
+    EXPECT_EQ(MemoryKey::NameLookups(), lookups);
+}
+
 }
 }

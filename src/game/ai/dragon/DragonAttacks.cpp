@@ -178,7 +178,7 @@ NodeResult DragonChoosePositionForBiteAttack::OnExecute(AIRig& agent) {
         const float reach = Length(fromAnchor);
         if (reach > m_wanderRange && reach > 0.0f) position = *m_wanderAnchor + fromAnchor * (m_wanderRange / reach);
     }
-    agent.Memory().Set(Destination.VariableName(), position);
+    agent.Memory().Set(Destination.VariableKey(), position);
     return NodeResult::Success;
 }
 
@@ -197,7 +197,7 @@ NodeResult DragonChoosePositionForTailAttack::OnExecute(AIRig& agent) {
     if (DragonAttack::CalculateDistanceToTarget(agent.Body().Position(), opponent->Position()) >= m_minHitRange)
         return NodeResult::Failure;
     const float side = Random::Value() <= 0.5f ? 1.0f : -1.0f;
-    agent.Memory().Set(Destination.VariableName(), opponent->Position() + opponent->Right() * (m_minHitRange * side));
+    agent.Memory().Set(Destination.VariableKey(), opponent->Position() + opponent->Right() * (m_minHitRange * side));
     return NodeResult::Success;
 }
 

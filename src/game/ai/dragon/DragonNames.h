@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ai/WorkingMemory.h"
 #include "game/Common.h"
 
 namespace Velmorian {
@@ -7,19 +8,19 @@ namespace Velmorian {
 /// The keys of working memory that only the dragon's code and tree share.
 struct DragonKey {
     /// Points of health, of 100, that the dragon loses between two special attacks, and between two changes of target.
-    static constexpr Name SPECIAL_ATTACK_HEALTH_FREQ = "specialAttackHealthFreq";
-    static constexpr Name CHANGE_TARGET_HEALTH_FREQ = "changeTargetHealthFreq";
-    static constexpr Name NEXT_SPECIAL_ATTACK_TIME = "nextSpecialAttackTime";
-    static constexpr Name NEXT_SPECIAL_ATTACK_HEALTH = "nextSpecialAttackHealth";
-    static constexpr Name NEXT_TARGET_CHANGE_HEALTH = "nextTargetChangeHealth";
-    static constexpr Name IS_SLEEPING = "isSleeping";
-    static constexpr Name SLEEP_ON_START = "sleepOnStart";
-    static constexpr Name CAN_SLEEP = "canSleep";
+    static inline const MemoryKey SPECIAL_ATTACK_HEALTH_FREQ{Name("specialAttackHealthFreq")};
+    static inline const MemoryKey CHANGE_TARGET_HEALTH_FREQ{Name("changeTargetHealthFreq")};
+    static inline const MemoryKey NEXT_SPECIAL_ATTACK_TIME{Name("nextSpecialAttackTime")};
+    static inline const MemoryKey NEXT_SPECIAL_ATTACK_HEALTH{Name("nextSpecialAttackHealth")};
+    static inline const MemoryKey NEXT_TARGET_CHANGE_HEALTH{Name("nextTargetChangeHealth")};
+    static inline const MemoryKey IS_SLEEPING{Name("isSleeping")};
+    static inline const MemoryKey SLEEP_ON_START{Name("sleepOnStart")};
+    static inline const MemoryKey CAN_SLEEP{Name("canSleep")};
     /// The walk that plays while the dragon turns on the spot.
-    static constexpr Name TURN_WALK_SPEED = "turnWalkSpeed";
+    static inline const MemoryKey TURN_WALK_SPEED{Name("turnWalkSpeed")};
 };
 
-inline constexpr Name DRAGON_KEYS[] = {
+inline const MemoryKey DRAGON_KEYS[] = {
     DragonKey::SPECIAL_ATTACK_HEALTH_FREQ,
     DragonKey::CHANGE_TARGET_HEALTH_FREQ,
     DragonKey::NEXT_SPECIAL_ATTACK_TIME,

@@ -42,7 +42,7 @@ void AICombatModule::OnAssistanceRequested(GameObject* opponent) {
 void AICombatModule::OnInitialize() {
     EngagementModule::OnInitialize();
     m_alertableController = Body().GetComponent<AICombatController>();
-    for (const Name key : {AIKey::IS_IN_COMBAT, AIKey::IS_DODGING, AIKey::IS_HIT}) Memory().Set(key, false);
+    for (const MemoryKey key : {AIKey::IS_IN_COMBAT, AIKey::IS_DODGING, AIKey::IS_HIT}) Memory().Set(key, false);
 }
 
 void AICombatModule::HandleCombatStarted() {

@@ -1,81 +1,83 @@
 #pragma once
 
+#include "engine/ai/WorkingMemory.h"
 #include "game/Common.h"
 
 namespace Velmorian {
 
-/// The keys of working memory that code shares with the behaviour trees, spelled as the trees spell them.
+/// The keys of working memory that code shares with the behaviour trees, spelled as the trees spell them and resolved
+/// once, when the game starts, so that the modules look nothing up by name in a tick.
 struct AIKey {
-    static constexpr Name HEALTH = "health";
-    static constexpr Name HEALTH_PERCENTAGE = "healthPercentage";
-    static constexpr Name MAX_HEALTH = "maxHealth";
-    static constexpr Name STAMINA = "stamina";
-    static constexpr Name MAX_STAMINA = "maxStamina";
-    static constexpr Name IS_DEAD = "isDead";
-    static constexpr Name IS_STUNNED = "isStunned";
-    static constexpr Name IS_KNOCKED_DOWN = "isKnockedDown";
+    static inline const MemoryKey HEALTH{Name("health")};
+    static inline const MemoryKey HEALTH_PERCENTAGE{Name("healthPercentage")};
+    static inline const MemoryKey MAX_HEALTH{Name("maxHealth")};
+    static inline const MemoryKey STAMINA{Name("stamina")};
+    static inline const MemoryKey MAX_STAMINA{Name("maxStamina")};
+    static inline const MemoryKey IS_DEAD{Name("isDead")};
+    static inline const MemoryKey IS_STUNNED{Name("isStunned")};
+    static inline const MemoryKey IS_KNOCKED_DOWN{Name("isKnockedDown")};
 
-    static constexpr Name START_POSITION = "startPosition";
-    static constexpr Name START_ROTATION = "startRotation";
-    static constexpr Name IS_AT_START_POSITION = "isAtStartPosition";
-    static constexpr Name WANDER_ANCHOR = "wanderAnchor";
-    static constexpr Name MAX_FOLLOW_DISTANCE = "maxFollowDistance";
-    static constexpr Name SQUAD_LEADER = "squadLeader";
-    static constexpr Name IS_SQUAD_LEADER = "iSquadLeader";
+    static inline const MemoryKey START_POSITION{Name("startPosition")};
+    static inline const MemoryKey START_ROTATION{Name("startRotation")};
+    static inline const MemoryKey IS_AT_START_POSITION{Name("isAtStartPosition")};
+    static inline const MemoryKey WANDER_ANCHOR{Name("wanderAnchor")};
+    static inline const MemoryKey MAX_FOLLOW_DISTANCE{Name("maxFollowDistance")};
+    static inline const MemoryKey SQUAD_LEADER{Name("squadLeader")};
+    static inline const MemoryKey IS_SQUAD_LEADER{Name("iSquadLeader")};
 
-    static constexpr Name DETECTED_CHARACTERS = "detectedCharacters";
-    static constexpr Name IS_IN_COMBAT = "isInCombat";
-    static constexpr Name IS_IN_COMBAT_STANCE = "isInCombatStance";
-    static constexpr Name IS_ACTIVE_TARGET = "isActiveTarget";
-    static constexpr Name OPPONENT = "opponent";
-    static constexpr Name OPPONENT_ATTACK_MARKER = "opponentAttackMarker";
-    static constexpr Name OPPONENT_ATTACK_SLOT = "opponentAttackSlot";
-    static constexpr Name OPPONENT_FRONT = "opponentFront";
-    static constexpr Name OPPONENT_HEALTH = "opponentHealth";
-    static constexpr Name DISTANCE_TO_OPPONENT = "distanceToOpponent";
-    static constexpr Name FLANKING_SLOT_POSITION = "flankingSlotPosition";
-    static constexpr Name DISTANCE_TO_FLANKING_SLOT = "distanceToFlankingSlot";
-    static constexpr Name LAST_KNOWN_OPPONENT_POSITION = "lastKnownOpponentPosition";
-    static constexpr Name GO_TO_LAST_KNOWN_POSITION = "goToLastKnowPosition";
-    static constexpr Name IS_FACING_OPPONENT = "isFacingOpponent";
+    static inline const MemoryKey DETECTED_CHARACTERS{Name("detectedCharacters")};
+    static inline const MemoryKey IS_IN_COMBAT{Name("isInCombat")};
+    static inline const MemoryKey IS_IN_COMBAT_STANCE{Name("isInCombatStance")};
+    static inline const MemoryKey IS_ACTIVE_TARGET{Name("isActiveTarget")};
+    static inline const MemoryKey OPPONENT{Name("opponent")};
+    static inline const MemoryKey OPPONENT_ATTACK_MARKER{Name("opponentAttackMarker")};
+    static inline const MemoryKey OPPONENT_ATTACK_SLOT{Name("opponentAttackSlot")};
+    static inline const MemoryKey OPPONENT_FRONT{Name("opponentFront")};
+    static inline const MemoryKey OPPONENT_HEALTH{Name("opponentHealth")};
+    static inline const MemoryKey DISTANCE_TO_OPPONENT{Name("distanceToOpponent")};
+    static inline const MemoryKey FLANKING_SLOT_POSITION{Name("flankingSlotPosition")};
+    static inline const MemoryKey DISTANCE_TO_FLANKING_SLOT{Name("distanceToFlankingSlot")};
+    static inline const MemoryKey LAST_KNOWN_OPPONENT_POSITION{Name("lastKnownOpponentPosition")};
+    static inline const MemoryKey GO_TO_LAST_KNOWN_POSITION{Name("goToLastKnowPosition")};
+    static inline const MemoryKey IS_FACING_OPPONENT{Name("isFacingOpponent")};
 
-    static constexpr Name IS_DODGING = "isDodging";
-    static constexpr Name IS_HIT = "isHit";
-    static constexpr Name IS_ATTACKING = "isAttacking";
-    static constexpr Name IS_BLOCKING = "isBlocking";
-    static constexpr Name DO_BLOCK = "doBlock";
-    static constexpr Name BLOCK_ID = "blockID";
-    static constexpr Name BLOCK_STAMINA_COST = "blockStaminaCost";
+    static inline const MemoryKey IS_DODGING{Name("isDodging")};
+    static inline const MemoryKey IS_HIT{Name("isHit")};
+    static inline const MemoryKey IS_ATTACKING{Name("isAttacking")};
+    static inline const MemoryKey IS_BLOCKING{Name("isBlocking")};
+    static inline const MemoryKey DO_BLOCK{Name("doBlock")};
+    static inline const MemoryKey BLOCK_ID{Name("blockID")};
+    static inline const MemoryKey BLOCK_STAMINA_COST{Name("blockStaminaCost")};
 
-    static constexpr Name IS_PANICKED = "isPanicked";
-    static constexpr Name PANIC_DURATION = "panicDuration";
-    static constexpr Name PANIC_END_TIME = "panicEndTime";
-    static constexpr Name CAN_FLEE = "canFlee";
-    static constexpr Name SHOULD_FLEE = "shouldFlee";
-    static constexpr Name IS_FLEEING = "isFleeing";
-    static constexpr Name SUSPEND_FLEEING = "suspendFleeing";
-    static constexpr Name FLEE_CHANCE = "fleeChance";
-    static constexpr Name FLEE_COOLDOWN = "fleeCooldown";
-    static constexpr Name NEXT_FLEE_TIME = "nextFleeTime";
+    static inline const MemoryKey IS_PANICKED{Name("isPanicked")};
+    static inline const MemoryKey PANIC_DURATION{Name("panicDuration")};
+    static inline const MemoryKey PANIC_END_TIME{Name("panicEndTime")};
+    static inline const MemoryKey CAN_FLEE{Name("canFlee")};
+    static inline const MemoryKey SHOULD_FLEE{Name("shouldFlee")};
+    static inline const MemoryKey IS_FLEEING{Name("isFleeing")};
+    static inline const MemoryKey SUSPEND_FLEEING{Name("suspendFleeing")};
+    static inline const MemoryKey FLEE_CHANCE{Name("fleeChance")};
+    static inline const MemoryKey FLEE_COOLDOWN{Name("fleeCooldown")};
+    static inline const MemoryKey NEXT_FLEE_TIME{Name("nextFleeTime")};
 
     // Of townsfolk, who run from whoever threatens them instead of fighting.
-    static constexpr Name PURSUER = "pursuer";
-    static constexpr Name DISTANCE_TO_PURSUER = "distanceToPursuer";
-    static constexpr Name PANICKED_DURATION = "panickedDuration";
+    static inline const MemoryKey PURSUER{Name("pursuer")};
+    static inline const MemoryKey DISTANCE_TO_PURSUER{Name("distanceToPursuer")};
+    static inline const MemoryKey PANICKED_DURATION{Name("panickedDuration")};
 
     // Of companions, who follow the hero while he is set under "player".
-    static constexpr Name PLAYER = "player";
-    static constexpr Name PLAYER_FOLLOW_TARGET = "playerFollowTarget";
-    static constexpr Name DISTANCE_TO_PLAYER = "distanceToPlayer";
-    static constexpr Name IS_IN_CONVERSATION = "isInConversation";
+    static inline const MemoryKey PLAYER{Name("player")};
+    static inline const MemoryKey PLAYER_FOLLOW_TARGET{Name("playerFollowTarget")};
+    static inline const MemoryKey DISTANCE_TO_PLAYER{Name("distanceToPlayer")};
+    static inline const MemoryKey IS_IN_CONVERSATION{Name("isInConversation")};
 
     // Of game animals, who run from whoever hunts them.
-    static constexpr Name PREDATOR = "predator";
-    static constexpr Name DISTANCE_TO_PREDATOR = "distanceToPredator";
+    static inline const MemoryKey PREDATOR{Name("predator")};
+    static inline const MemoryKey DISTANCE_TO_PREDATOR{Name("distanceToPredator")};
 };
 
 /// Every key above, which the code reads and authored memory may therefore set.
-inline constexpr Name AI_KEYS[] = {
+inline const MemoryKey AI_KEYS[] = {
     AIKey::HEALTH,
     AIKey::HEALTH_PERCENTAGE,
     AIKey::MAX_HEALTH,

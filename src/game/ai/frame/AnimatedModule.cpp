@@ -17,7 +17,7 @@ bool AnimatedModule::AnimatorFlag(Name parameter) const {
     return m_animator && m_animator->GetBool(parameter);
 }
 
-void AnimatedModule::MirrorAnimatorFlag(Name parameter, Name key) const {
+void AnimatedModule::MirrorAnimatorFlag(Name parameter, MemoryKey key) const {
     Memory().Set(key, AnimatorFlag(parameter));
 }
 

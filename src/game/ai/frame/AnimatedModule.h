@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ai/AIElement.h"
+#include "engine/ai/WorkingMemory.h"
 #include "game/Common.h"
 
 namespace Engine {
@@ -28,7 +29,7 @@ protected:
 
     /// False without an animator.
     bool AnimatorFlag(Name parameter) const;
-    void MirrorAnimatorFlag(Name parameter, Name key) const;
+    void MirrorAnimatorFlag(Name parameter, MemoryKey key) const;
 
     Ref<Animator> m_animator;
 };

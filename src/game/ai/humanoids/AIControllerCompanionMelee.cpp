@@ -80,7 +80,7 @@ Routine AIControllerCompanionMelee::RejoinPlayer() {
     OnStartFollowPlayer();
 }
 
-void AIControllerCompanionMelee::SetMemory(Name key, MemoryValue value) const {
+void AIControllerCompanionMelee::SetMemory(MemoryKey key, MemoryValue value) const {
     if (AIRig* agent = AI()) agent->Memory().Set(key, std::move(value));
 }
 

@@ -6,6 +6,7 @@
 #include "game/world/quests/ConversationBridge.h"
 
 namespace Engine {
+class MemoryKey;
 struct MemoryValue;
 }
 
@@ -42,7 +43,7 @@ public:
     void Load(const ComponentStorage& storage) override;
 
 private:
-    void SetMemory(Name key, MemoryValue value) const;
+    void SetMemory(MemoryKey key, MemoryValue value) const;
     Routine RejoinPlayer();
 
     /// In the hero's frame.

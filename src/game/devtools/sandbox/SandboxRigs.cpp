@@ -29,6 +29,8 @@ namespace Velmorian {
 namespace {
 
 const Name RIGHT_HAND_IK_WEIGHT = "RightHandIKWeight";
+/// Where the click-to-move tree walks to.
+const MemoryKey DESTINATION{Name("destination")};
 
 /// Takes a one-shot flag.
 bool Take(bool& flag) {
@@ -83,7 +85,7 @@ void AIMoveToClick::OnUpdate() {
     if (m_clickMarker) m_clickMarker->SetActive(hit.has_value());
     if (!hit) return;
     if (m_clickMarker) m_clickMarker->SetPosition(hit->point);
-    if (m_aiRig) m_aiRig->Memory().Set("destination", hit->point);
+    if (m_aiRig) m_aiRig->Memory().Set(DESTINATION, hit->point);
 }
 
 void GameObjectPickup::Describe(Type<GameObjectPickup>& type) {

@@ -51,22 +51,19 @@ bool SeenThrough(const Collider& collider) {
     return renderer && renderer->GetMesh() && renderer->GetMesh()->FadesNear();
 }
 
+bool StaysInSight(const Collider& collider) {
+    return !SeenThrough(collider);
+}
+
 /// The nearest hit on scenery that stays in sight when the lens is near it or in it. Trees are seen through instead,
 /// so that walking in a wood never makes the camera jump in.
 std::optional<RaycastHit> FirstSolid(const Ray& ray, float reach, LayerMask layers) {
-    std::optional<RaycastHit> first;
-    for (const RaycastHit& hit : Physics::RaycastAll(ray, reach, layers)) {
-        if (!SeenThrough(*hit.collider) && (!first || hit.distance < first->distance)) first = hit;
-    }
-    return first;
+    return Physics::NearestHit(ray, 0.0f, reach, layers, &StaysInSight);
 }
 
 /// The same for a ball of the clearance's radius, which also meets what touches or holds the start.
 std::optional<RaycastHit> FirstSolid(const Ray& ray, float radius, float reach, LayerMask layers) {
-    std::optional<RaycastHit> first;
-    for (const RaycastHit& hit : Physics::SphereCastAll(ray, radius, reach, layers))
-        if (!SeenThrough(*hit.collider) && (!first || hit.distance < first->distance)) first = hit;
-    return first;
+    return Physics::NearestHit(ray, radius, reach, layers, &StaysInSight);
 }
 
 /// How far along the ray the lens may go: the clearance short of the first solid hit within reach, or all of it.

@@ -32,6 +32,11 @@ constexpr float DEAD_ZONE = 0.2f;
 constexpr float MEETING_GAP = 1.8f;
 constexpr float MEETING_REACH = 0.5f;
 
+// What the horse's tree reads of where the hero is and where to meet him.
+const MemoryKey PLAYER_POSITION{Name("playerPosition")};
+const MemoryKey MEETING_POINT{Name("meetingPoint")};
+const MemoryKey MEETING_REACH_KEY{Name("meetingReach")};
+
 float GaitFactor(HorseController::MovementState gait) {
     if (gait == HorseController::MovementState::Galloping) return GALLOPING_SPEED;
     return gait == HorseController::MovementState::Trotting ? TROTTING_SPEED : WALK_SPEED;
@@ -323,18 +328,18 @@ void HorseController::OnSpawn(const Vec3& position, const Quat& rotation, bool f
 void HorseController::TellPlayerPosition() {
     const Vec3 player = m_playerController->Owner().Position();
     WorkingMemory& memory = m_aiRig->Memory();
-    memory.Set("playerPosition", player);
+    memory.Set(PLAYER_POSITION, player);
     const Vec3 right = Flat(m_playerController->GetCamera().Right());
     for (const float side : {m_meetingSide, -m_meetingSide}) {
         const Vec3 point = player + Normalized(right) * (side * MEETING_GAP);
         if (LengthSquared(right) > 0.0f && (!Navigation::HasAnyMesh() || m_aiRig->IsOnNavigationMesh(point))) {
-            memory.Set("meetingPoint", point);
-            memory.Set("meetingReach", MEETING_REACH);
+            memory.Set(MEETING_POINT, point);
+            memory.Set(MEETING_REACH_KEY, MEETING_REACH);
             return;
         }
     }
-    memory.Set("meetingPoint", player);
-    memory.Set("meetingReach", m_followDistance);
+    memory.Set(MEETING_POINT, player);
+    memory.Set(MEETING_REACH_KEY, m_followDistance);
 }
 
 void HorseController::ChooseMeetingSide() {
