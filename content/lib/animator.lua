@@ -76,4 +76,16 @@ function A.strafe(stance, options)
   return A.blend2d("MoveHorizontal", "MoveVertical", children, options.damping)
 end
 
+-- The animator of a lid or a door that swings open on "Open" and shut on "Close". `swing(from, to, event)` makes its
+-- clip from one angle to another, with `event` at its end; it opens to `angle` with `opened` and shuts with `closed`.
+function A.hinged(swing, angle, opened, closed)
+  return AnimatorController { layers = { A.layer "Base" {
+    A.state "Shut" { clip = swing(0, 0) },
+    A.state "Opening" { clip = swing(0, angle, opened) },
+    A.state "Closing" { clip = swing(angle, 0, closed) },
+    A.go({ "Shut", "Closing" }, "Opening", "Open", { blend = 0 }),
+    A.go("Opening", "Closing", "Close", { blend = 0 }),
+  } } }
+end
+
 return A

@@ -19,13 +19,7 @@ local function swing(from, to, event)
   }
 end
 
-local controller = AnimatorController { layers = { A.layer "Base" {
-  A.state "Shut" { clip = swing(0, 0) },
-  A.state "Opening" { clip = swing(0, SWING_ANGLE, "OnDoorOpened") },
-  A.state "Closing" { clip = swing(SWING_ANGLE, 0, "OnDoorClosed") },
-  A.go({ "Shut", "Closing" }, "Opening", "Open", { blend = 0 }),
-  A.go("Opening", "Closing", "Close", { blend = 0 }),
-} } }
+local controller = A.hinged(swing, SWING_ANGLE, "OnDoorOpened", "OnDoorClosed")
 
 --- The left leaf, hinged at its origin; `side` -1 makes the right one.
 local function planks(width, height, side, locked)

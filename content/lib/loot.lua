@@ -45,13 +45,7 @@ local function lid_clip(from, to, event)
   }
 end
 
-local lid_controller = AnimatorController { layers = { A.layer "Base" {
-  A.state "Shut" { clip = lid_clip(0, 0) },
-  A.state "Opening" { clip = lid_clip(0, LID_ANGLE, "OnChestOpened") },
-  A.state "Closing" { clip = lid_clip(LID_ANGLE, 0, "OnChestClosed") },
-  A.go({ "Shut", "Closing" }, "Opening", "Open", { blend = 0 }),
-  A.go("Opening", "Closing", "Close", { blend = 0 }),
-} } }
+local lid_controller = A.hinged(lid_clip, LID_ANGLE, "OnChestOpened", "OnChestClosed")
 
 local function chest_meshes(wood, metal)
   local function arch(x, width, swell, color)

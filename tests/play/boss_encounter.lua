@@ -15,10 +15,7 @@ local function lair(east, north) return { x = LAIR[1] + east + offset().x, z = L
 local function fireballs() return #objects "DragonFireballStatus" end
 
 local function play_the_lair()
-  new_game()
-  world.clear_enemies()
-  load_scene "Level_Highlands"
-  wait_until(function() return hero() and hero().controllable end, 30, "the hero in the highlands")
+  world.into_highlands()
   keep_alive(true)
 
   world.go(LAIR[1] - 40, LAIR[2] - 30)

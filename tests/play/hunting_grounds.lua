@@ -12,10 +12,7 @@ local function game(kind, test)
   return found
 end
 
-new_game()
-world.clear_enemies()
-load_scene "Level_Highlands"
-wait_until(function() return hero() and hero().controllable end, 30, "the hero in the highlands")
+world.into_highlands()
 
 go(470, 1400)
 wait_until(function() return #game "Hare" == 4 end, 5, "the warren's hares")

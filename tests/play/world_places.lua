@@ -40,10 +40,7 @@ local function near(thing, place, radius)
   return distance_between(truly(thing), { x = place[1], z = place[2] }) < radius
 end
 
-new_game()
-world.clear_enemies()
-load_scene "Level_Highlands"
-wait_until(function() return hero() and hero().controllable end, 30, "the hero in the highlands")
+world.into_highlands()
 wait(1)
 
 for _, place in ipairs(PLACES) do

@@ -34,10 +34,7 @@ if STAGE == "far out" then
   return
 end
 
-new_game()
-world.clear_enemies()
-load_scene "Level_Highlands"
-wait_until(function() return hero() and hero().controllable end, 30, "the hero in the highlands")
+world.into_highlands()
 wait(1)
 watch()
 

@@ -2,7 +2,7 @@
 -- `name`, `level`, `stats`, `drops`, `looks` of lib/beasts, `scale`, `mind` (fields of CreatureBrain) and `boss` (the
 -- parts that dress a boss: see below); `bears.controller(attack)` is the animator of every bear, with its strike.
 local args = require "lib/args"
-local beasts, fighter, loot, weapons = require "lib/beasts", require "lib/fighter", require "lib/loot", require "lib/weapons"
+local beast, beasts, weapons = require "lib/ai/beast", require "lib/beasts", require "lib/weapons"
 local p, rigs = require "lib/particles", require "lib/ai/rigs"
 local skeleton = require("lib/skeletons/quadruped").bear
 
@@ -45,34 +45,24 @@ end
 function bears.bear(spec)
   args.check(spec, "bear", "name level stats drops looks scale mind boss controller")
   local sounds = spec.boss and with(SOUNDS, spec.boss.sounds) or SOUNDS
-  return object(spec.name) {
-    tag = "Enemy", layer = "Enemy", scale = spec.scale,
-    CharacterMover { radius = 0.7, height = 1.4, center = { 0, 0.7, 0 } },
-    GenericCharacter { level = spec.level, faction = "Predator_ForestAnimal", stats = with(STATS, spec.stats) },
-    ActorName { overrideName = spec.name },
-    CombatController {},
-    HealthAndEnergyRegen { healthRegenRateOutsideCombat = 3 },
-    CreatureBrain(with(MIND, spec.mind or {})),
-    StatusEffectCreatureAI { startSpeed = (spec.mind or {}).runSpeed or MIND.runSpeed },
-    CreatureAIAudio(sounds),
-    UnarmedAttackController { unarmedAttackTriggers = { ref "Maw" } },
-    CreatureHeadIK { lookAtIK = ref "Model", smoothing = 2 },
-    require "lib/ai/harness",
-    loot.drops(spec.drops),
-    fighter.low_effects(),
-    fighter.parts { height = 1.3, hitbox = false, dissolve = "Destroy" },
-    fighter.hitbox { height = 1.5, radius = 0.7, length = 2.2 },
-    object "attack_marker" { position = { 0, 0, 1.9 } },
-    spec.boss and boss_parts(spec.boss) or false,
-    object "Model" {
-      Animator { controller = spec.controller or "controllers/bear" },
-      AnimationEventRelay {},
-      LookAtIK { weight = 0.6, headWeight = 0, bodyWeight = 0 },
-      QuadrupedGrounder { reach = 0.35 },
-      beasts.bear(spec.looks or {}),
-      skeleton:objects { MouthSocket = { weapons.body_part("Maw", "maul", 0.6) } },
+  return beast {
+    name = spec.name, tag = "Enemy", layer = "Enemy", scale = spec.scale,
+    mover = { radius = 0.7, height = 1.4, center = { 0, 0.7, 0 } },
+    level = spec.level, faction = "Predator_ForestAnimal", stats = with(STATS, spec.stats), regen = 3,
+    mind = {
+      CreatureBrain(with(MIND, spec.mind or {})),
+      StatusEffectCreatureAI { startSpeed = (spec.mind or {}).runSpeed or MIND.runSpeed },
+      CreatureAIAudio(sounds),
+      UnarmedAttackController { unarmedAttackTriggers = { ref "Maw" } },
+      CreatureHeadIK { lookAtIK = ref "Model", smoothing = 2 },
+      require "lib/ai/harness",
     },
-    object "AI" { rigs.creature_mind { eye_height = 1, near_range = 6, rotation_speed = 200 }, PerceptionEntity { height = 0.9 } },
+    drops = spec.drops, height = 1.3, hitbox = { height = 1.5, radius = 0.7, length = 2.2 }, marker = 1.9,
+    extra = spec.boss and boss_parts(spec.boss),
+    controller = spec.controller or "controllers/bear", look_at = 0.6, reach = 0.35,
+    body = beasts.bear(spec.looks or {}),
+    bones = skeleton:objects { MouthSocket = { weapons.body_part("Maw", "maul", 0.6) } },
+    ai = { rigs.creature_mind { eye_height = 1, near_range = 6, rotation_speed = 200 }, PerceptionEntity { height = 0.9 } },
   }
 end
 

@@ -2,7 +2,7 @@
 -- sounds), a `name`, `level`, `stats`, `drops`, `memory` and `scale` as in lib/ai/wolves, the colours `looks` of
 -- lib/beasts, and `senses` of lib/ai/rigs. The hero may hunt them; wolves do.
 local args = require "lib/args"
-local beasts, fighter, loot = require "lib/beasts", require "lib/fighter", require "lib/loot"
+local beast, beasts = require "lib/ai/beast", require "lib/beasts"
 local quadruped, rigs = require "lib/skeletons/quadruped", require "lib/ai/rigs"
 
 local STATS = { maxEnergy = 10, staggerChance = 0, criticalChance = 0 }
@@ -17,27 +17,17 @@ local BODIES = {
 return function(spec)
   args.check(spec, "game animal", "kind name level faction stats drops looks memory senses scale")
   local kind, body = spec.kind, BODIES[spec.kind]
-  return object(spec.name) {
-    layer = "Animal", scale = spec.scale,
-    CharacterMover(body.mover),
-    GenericCharacter { level = spec.level, faction = spec.faction, stats = with(STATS, spec.stats) },
-    ActorName { overrideName = spec.name },
-    CombatController {},
-    HealthAndEnergyRegen { healthRegenRateOutsideCombat = 1 },
-    CreatureControllerPassive { speedParameters = rigs.PREY_SPEEDS },
-    CreatureAudioController { hitGroup = kind .. "_hit", dieGroup = kind .. "_die" },
-    loot.drops(spec.drops),
-    fighter.low_effects(),
-    fighter.parts { height = body.height, hitbox = false, dissolve = "Destroy" },
-    fighter.hitbox(body.hitbox),
-    object "attack_marker" { position = { 0, 0, body.hitbox.length and 1.2 or 0.7 } },
-    object "Model" {
-      Animator { controller = "controllers/" .. kind },
-      AnimationEventRelay {},
-      QuadrupedGrounder { reach = body.grounder },
-      beasts[kind](spec.looks or {}),
-      quadruped[kind]:objects(),
+  return beast {
+    name = spec.name, layer = "Animal", scale = spec.scale, mover = body.mover,
+    level = spec.level, faction = spec.faction, stats = with(STATS, spec.stats), regen = 1,
+    mind = {
+      CreatureControllerPassive { speedParameters = rigs.PREY_SPEEDS },
+      CreatureAudioController { hitGroup = kind .. "_hit", dieGroup = kind .. "_die" },
     },
-    object "AI" { rigs.passive_creature(spec.memory, spec.senses), PerceptionEntity { height = 0.6 * body.height } },
+    drops = spec.drops, height = body.height, hitbox = body.hitbox, marker = body.hitbox.length and 1.2 or 0.7,
+    controller = "controllers/" .. kind, reach = body.grounder,
+    body = beasts[kind](spec.looks or {}),
+    bones = quadruped[kind]:objects(),
+    ai = { rigs.passive_creature(spec.memory, spec.senses), PerceptionEntity { height = 0.6 * body.height } },
   }
 end

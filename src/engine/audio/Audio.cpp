@@ -77,10 +77,6 @@ float Audio::PlaylistVolume() {
     return BusVolume(Mixer::MUSIC_BUS);
 }
 
-void Audio::SetPlaylistVolume(float volume) {
-    FadePlaylistTo(volume, 0.0f);
-}
-
 void Audio::FadePlaylistTo(float volume, float seconds) {
     Mixer::Get().FadeMusicTo(volume, seconds);
 }
@@ -103,10 +99,6 @@ void AudioSource::Describe(Type<AudioSource>& type) {
     type.Field("playOnEnable", &AudioSource::m_playOnEnable);
     type.Message("Play", &AudioSource::Play);
     type.Message("Stop", &AudioSource::Stop);
-}
-
-void AudioSource::SetClip(AudioClip* clip) {
-    m_clip = clip;
 }
 
 void AudioSource::SetPitch(float pitch) {

@@ -61,7 +61,6 @@ void StopPlaylist();
 /// Empty when none is playing.
 Name CurrentPlaylist();
 float PlaylistVolume();
-void SetPlaylistVolume(float volume);
 /// Moves the playlist volume there in unscaled seconds.
 void FadePlaylistTo(float volume, float seconds);
 
@@ -79,7 +78,6 @@ public:
     static void Describe(Type<AudioSource>& type);
 
     AudioClip* Clip() const { return m_clip; }
-    void SetClip(AudioClip* clip);
     float Pitch() const { return m_pitch; }
     /// Also bends what is playing.
     void SetPitch(float pitch);

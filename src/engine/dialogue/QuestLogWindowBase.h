@@ -24,7 +24,6 @@ class QuestLogWindowBase : public Component {
 public:
     const std::vector<QuestLogEntry>& Quests() const { return m_quests; }
     const QuestLogEntry* SelectedQuest() const;
-    bool IsAnyQuestSelected() const { return SelectedQuest() != nullptr; }
     bool IsShowingActiveQuests() const { return m_showingActiveQuests; }
 
     virtual void Open();

@@ -152,10 +152,6 @@ void RegisterCommand(std::string name, CommandFactory factory) {
     State().commands[std::move(name)] = std::move(factory);
 }
 
-void UnregisterCommand(std::string_view name) {
-    if (const auto found = State().commands.find(name); found != State().commands.end()) State().commands.erase(found);
-}
-
 int PlaySequence(std::string_view sequence, GameObject* speaker, GameObject* listener) {
     const int id = State().nextSequence++;
     for (ParsedCommand& parsed : Parse(sequence)) {

@@ -55,7 +55,6 @@ using CommandFactory = std::function<std::unique_ptr<SequencerCommand>()>;
 
 /// A command of that name replaces an earlier one.
 void RegisterCommand(std::string name, CommandFactory factory);
-void UnregisterCommand(std::string_view name);
 
 /// Starts the commands of the text, separated by ";", side by side. An unknown command is a warning.
 /// Gives an id for IsSequencePlaying and StopSequence.

@@ -13,7 +13,6 @@ public:
     static void Describe(Type<TrailRenderer>& type);
 
     /// Switched off, what is there fades out.
-    bool IsEmitting() const { return m_emitting; }
     void SetEmitting(bool emitting) { m_emitting = emitting; }
     bool IsVisible() const { return m_edges.size() > 1; }
 

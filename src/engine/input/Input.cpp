@@ -82,10 +82,6 @@ bool Input::KeyPressed(Name key) {
     return State().Key(key).Pressed();
 }
 
-bool Input::KeyReleased(Name key) {
-    return State().Key(key).Released();
-}
-
 bool Input::KeyTyped(Name key) {
     return KeyPressed(key) || State().WasRepeated(key);
 }

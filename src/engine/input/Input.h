@@ -45,7 +45,6 @@ void SetRemoteAxis(Name configuration, Name axis, float value, float rawValue);
 // Keys go by SDL's names ("W", "Left Shift", "Escape"), and "Mouse Left", "Mouse Right" and "Mouse Middle".
 bool KeyHeld(Name key);
 bool KeyPressed(Name key);
-bool KeyReleased(Name key);
 /// Pressed this frame, or repeated by being held.
 bool KeyTyped(Name key);
 bool AnyKeyPressed();

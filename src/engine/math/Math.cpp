@@ -61,10 +61,6 @@ float DeltaAngle(float from, float to) {
     return delta > 180.0f ? delta - 360.0f : delta;
 }
 
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
 float MoveTowardsAngle(float from, float to, float maxDelta) {
     const float delta = DeltaAngle(from, to);
     return std::abs(delta) <= maxDelta ? to : from + Sign(delta) * maxDelta;

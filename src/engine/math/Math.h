@@ -55,7 +55,6 @@ float MoveTowards(float from, float to, float maxDelta);
 float Repeat(float value, float length);
 /// The shortest turn between two headings, -180..180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 float MoveTowardsAngle(float from, float to, float maxDelta);
 /// A critically damped approach that takes about `smoothTime`; `velocity` carries its state between calls.
 float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime);

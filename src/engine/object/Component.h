@@ -30,7 +30,6 @@ public:
     void SetEnabled(bool enabled);
     /// Between the enable step and the disable step.
     bool IsActiveAndEnabled() const { return m_live; }
-    bool HasStarted() const { return m_started; }
 
     /// Runs the routine to its first wait. It ends when this component is destroyed or its object becomes inactive,
     /// and never begins on an inactive object.

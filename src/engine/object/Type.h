@@ -53,8 +53,6 @@ public:
     void CreationOrder(int order) { m_info.creationOrder = order; }
     /// Within each of the update phases, lower numbers run first. The default is 0.
     void UpdateOrder(int order) { m_info.updateOrder = order; }
-    /// The name that content uses, where the class's own is taken.
-    void Rename(std::string name) { m_info.name = std::move(name); }
 
 private:
     template <class Member>

@@ -37,7 +37,6 @@ public:
 protected:
     /// To be called after any change to the form.
     void Reshape();
-    ColliderProxy& Proxy() const { return *m_proxy; }
 
 private:
     friend struct ColliderProxy;

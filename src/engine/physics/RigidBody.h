@@ -25,8 +25,6 @@ public:
     /// A kinematic body follows its object and costs nothing.
     bool IsKinematic() const { return m_kinematic; }
     void SetKinematic(bool kinematic);
-    /// In kilograms.
-    float Mass() const { return m_mass; }
 
     // These do nothing, or give zero, while the body is not simulated. They work in the call that releases it.
     Vec3 Velocity() const;

@@ -25,8 +25,6 @@ public:
     /// The camera: its pose, and View::Sees for skipping what is out of sight.
     const View& GetView() const { return m_view; }
 
-    /// A rectangle that faces the camera, turned anticlockwise by `roll` degrees.
-    void AddBillboard(Vec3 center, Vec2 size, float roll, const Paint& paint);
     /// A rectangle from center - right - up to center + right + up.
     void AddQuad(Vec3 center, Vec3 right, Vec3 up, const Paint& paint);
     /// One piece of a ribbon, between the edges a-b and c-d (a beside c), each with its own colour.
@@ -34,8 +32,6 @@ public:
     void AddRibbon(Vec3 a, Vec3 b, Vec3 c, Vec3 d, const Paint& paint, Color endColor);
     /// One corner of a solid triangle; they must come in threes.
     void AddCorner(Vec3 position, Color color, float additive);
-    /// The faces of a small mesh that look at the camera, shaded by a fixed light: shards, rocks, leaves.
-    void AddMesh(const Mesh& mesh, const Pose& pose, const Paint& paint);
 
 private:
     AtlasRegion RegionOf(const Paint& paint);

@@ -46,15 +46,4 @@ Texture* Material::GetTexture(Name name) const {
     return ValueOrZero(m_textures, name);
 }
 
-void Material::SetTexture(Name name, Texture* texture) {
-    m_textures[name] = texture;
-}
-
-void Material::CopyPropertiesFrom(const Material& other) {
-    m_color = other.m_color;
-    m_floats = other.m_floats;
-    m_vectors = other.m_vectors;
-    m_textures = other.m_textures;
-}
-
 }

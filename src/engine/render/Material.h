@@ -38,9 +38,6 @@ public:
     Vec4 GetVector(Name name) const;
     void SetVector(Name name, Vec4 value) { m_vectors[name] = value; }
     Texture* GetTexture(Name name) const;
-    void SetTexture(Name name, Texture* texture);
-    /// Everything but the shader.
-    void CopyPropertiesFrom(const Material& other);
 
 private:
     Shader m_shader = Shader::Lit;

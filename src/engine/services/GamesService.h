@@ -70,7 +70,6 @@ public:
     std::uint64_t Serial() const { return m_serial; }
     ConnectionState State() const { return m_state; }
     bool IsConnected() const { return m_state == ConnectionState::Connected; }
-    const std::string& AccountFolder() const { return m_folder; }
 
     /// Succeeds without a network; only an injected fault refuses it. Ignored unless disconnected.
     void SignIn(SignInDone done);

@@ -18,9 +18,6 @@ public:
     void SetAlpha(float alpha) { m_alpha = Clamp01(alpha); }
     bool IsInteractable() const { return m_interactable; }
     void SetInteractable(bool interactable) { m_interactable = interactable; }
-    /// When false, pointers pass through.
-    bool BlocksRaycasts() const { return m_blocksRaycasts; }
-    void SetBlocksRaycasts(bool blocks) { m_blocksRaycasts = blocks; }
 
     void Modify(UIContext& context) const override;
     /// "alpha".

@@ -16,7 +16,6 @@ public:
     void SetAlpha(float alpha) { m_color.a = alpha; }
     /// Whether pointers stop at it.
     bool IsRaycastTarget() const { return m_raycastTarget; }
-    void SetRaycastTarget(bool isTarget) { m_raycastTarget = isTarget; }
 
     /// The list is set to the object's local space. `tint` is what groups and controls multiply the colour by.
     virtual void Draw(DrawList& list, const Rect& rect, Color tint) const = 0;

@@ -31,14 +31,6 @@ void Image::SetOverrideSprite(Sprite* sprite) {
     m_overrideSprite = sprite;
 }
 
-void Image::SetNativeSize() {
-    const Sprite* sprite = ShownSprite();
-    if (!sprite) return;
-    RectTransform& rect = GetRect();
-    rect.SetAnchors(rect.AnchorMin(), rect.AnchorMin());
-    rect.SetSizeDelta(sprite->Size());
-}
-
 void Image::Draw(DrawList& list, const Rect& rect, Color tint) const {
     const Sprite* sprite = ShownSprite();
     const Rect box = sprite && m_preserveAspect ? FitInside(rect, sprite->Size()) : rect;

@@ -24,9 +24,6 @@ public:
     /// Clamped to 0..1; not a number counts as 0.
     void SetFillAmount(float amount) { m_fillAmount = amount > 0.0f ? Clamp01(amount) : 0.0f; }
 
-    /// Gives the rectangle the size of the shown sprite.
-    void SetNativeSize();
-
     void Draw(DrawList& list, const Rect& rect, Color tint) const override;
 
 private:

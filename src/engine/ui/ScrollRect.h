@@ -45,7 +45,6 @@ public:
     /// Whether the player may scroll that way; code always may.
     void SetHorizontal(bool allowed) { m_horizontal = allowed; }
     void SetVertical(bool allowed) { m_vertical = allowed; }
-    bool IsVertical() const { return m_vertical; }
 
     /// 1 at the top, exactly 0 at the bottom; content that fits reads what was last set. The setters clamp.
     float VerticalPosition() const { return Position(AXIS_Y); }

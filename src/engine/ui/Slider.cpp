@@ -32,11 +32,6 @@ void Slider::SetMaxValue(float max) {
     SetValue(m_value);
 }
 
-void Slider::SetWholeNumbers(bool whole) {
-    m_wholeNumbers = whole;
-    SetValue(m_value);
-}
-
 void Slider::OnPointerDown(const Pointer& pointer) {
     Control::OnPointerDown(pointer);
     OnDrag(pointer);

@@ -24,8 +24,6 @@ public:
     void SetMinValue(float min);
     float MaxValue() const { return m_maxValue; }
     void SetMaxValue(float max);
-    bool WholeNumbers() const { return m_wholeNumbers; }
-    void SetWholeNumbers(bool whole);
 
     void OnPointerDown(const Pointer& pointer) override;
     bool DragsAtOnce() const override { return true; }

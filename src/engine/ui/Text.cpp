@@ -53,10 +53,6 @@ void Text::SetNumber(int number) {
     SetText(std::to_string(number));
 }
 
-void Text::SetFontSize(float size) {
-    if (std::exchange(m_fontSize, size) != size) Invalidate();
-}
-
 float Text::PreferredLength(Axis axis) const {
     const float width = axis == AXIS_X ? UNBOUNDED : GetRect().Size().x;
     return Typeset(m_caches[axis == AXIS_X ? FOR_WIDTH : FOR_HEIGHT], {width, UNBOUNDED}, false).Size()[axis];

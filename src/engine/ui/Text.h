@@ -26,11 +26,8 @@ public:
     /// The number in decimal.
     void SetNumber(int number);
     float FontSize() const { return m_fontSize; }
-    void SetFontSize(float size);
 
     float PreferredLength(Axis axis) const override;
-    float PreferredWidth() const { return PreferredLength(AXIS_X); }
-    float PreferredHeight() const { return PreferredLength(AXIS_Y); }
     /// The lines as they are set in the rectangle now.
     const TextLayout& Typeset() const;
 

@@ -12,6 +12,14 @@ function world.clear_enemies()
   wait_until(function() return not hero().in_combat end, 10, "the fight to end")
 end
 
+--- A new game with nobody about, moved on to the highlands and played until the hero can be steered there.
+function world.into_highlands()
+  new_game()
+  world.clear_enemies()
+  load_scene "Level_Highlands"
+  wait_until(function() return hero() and hero().controllable end, 30, "the hero in the highlands")
+end
+
 --- Where the streamed world's origin has moved to; none outside one.
 function world.offset() return world_offset() or { x = 0, z = 0 } end
 

@@ -68,7 +68,6 @@ public:
     /// view.
     void Draw(Device& device, const View& view, float maxDistance, Vec3 offset = {}, const Choice& choice = {},
               Parts parts = {}) const;
-    void DrawFinestLevel(Device& device, Vec3 offset = {}) const { DrawFinestChunks(device, 0, ChunkCount(), offset); }
     /// The finest level, all parts, of so many chunks from the first.
     void DrawFinestChunks(Device& device, int first, int count, Vec3 offset = {}) const;
     int ChunkCount() const { return int(m_bounds.size()); }

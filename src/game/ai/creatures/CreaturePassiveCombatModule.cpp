@@ -26,10 +26,6 @@ float CreaturePassiveCombatModule::PanicDuration() const {
     return Memory().GetFloat(AIKey::PANIC_DURATION);
 }
 
-void CreaturePassiveCombatModule::SetPanicDuration(float seconds) {
-    Memory().Set(AIKey::PANIC_DURATION, seconds);
-}
-
 float CreaturePassiveCombatModule::PanicEndTime() const {
     return Memory().GetFloat(AIKey::PANIC_END_TIME);
 }

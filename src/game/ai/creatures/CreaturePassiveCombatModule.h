@@ -14,7 +14,6 @@ public:
     bool IsPanicked() const;
     void SetIsPanicked(bool panicked);
     float PanicDuration() const;
-    void SetPanicDuration(float seconds);
     float PanicEndTime() const;
     void SetPanicEndTime(float time);
 

@@ -7,7 +7,6 @@ namespace Velmorian {
 /// The engagement of a humanoid non-player fighter, which stays in combat without enemies for as long as it is alerted.
 class AICombatController final : public CombatController {
 public:
-    bool IsAlerted() const { return m_isAlerted; }
     /// Starts the combat, or ends one that has no enemies.
     void SetIsAlerted(bool alerted);
 

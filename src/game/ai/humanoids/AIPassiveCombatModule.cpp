@@ -36,10 +36,6 @@ float AIPassiveCombatModule::PanickedDuration() const {
     return Memory().GetFloat(AIKey::PANICKED_DURATION);
 }
 
-void AIPassiveCombatModule::SetPanickedDuration(float seconds) {
-    Memory().Set(AIKey::PANICKED_DURATION, seconds);
-}
-
 void AIPassiveCombatModule::OnInitialize() {
     EngagementModule::OnInitialize();
     Memory().Set(AIKey::PURSUER, {});

@@ -14,7 +14,6 @@ public:
     bool IsPanicked() const;
     void SetIsPanicked(bool panicked);
     float PanickedDuration() const;
-    void SetPanickedDuration(float seconds);
 
     /// An enemy or a neutral who hits it becomes its pursuer, in place of any other. The dead take no new opponent.
     void OnHit(Character* attacker) override;

@@ -14,7 +14,6 @@ namespace Velmorian {
 class AIShooterCombatModule : public AICombatModule {
 public:
     /// Empty for none, which aims at full strength at every distance. Initialisation empties it.
-    const Curve& AimStrengthByDistance() const { return m_aimStrengthByDistance; }
     void SetAimStrengthByDistance(const Curve& curve) { m_aimStrengthByDistance = curve; }
 
     /// An opponent exactly beside the fighter counts as faced.

@@ -35,7 +35,6 @@ protected:
     void OnDestroy() override;
 
     AIShooterCombatModule* ShooterModule() const;
-    PooledProjectile* HeldProjectile() const { return m_projectileInstance; }
     /// Takes a shot from the pool into the socket, unless the hand is full, the fighter dead or the pool none.
     void TakeIntoHand(CombatProjectile* pool, const WeaponSocket& socket);
     /// Looses what the hand holds from where it is. False with an empty hand.

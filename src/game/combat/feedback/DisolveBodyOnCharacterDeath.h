@@ -11,7 +11,6 @@ public:
 
     static void Describe(Type<DisolveBodyOnCharacterDeath>& type);
 
-    DestroyMode GetDestroyMode() const { return m_destroyMode; }
     void SetDestroyMode(DestroyMode mode) { m_destroyMode = mode; }
 
 private:

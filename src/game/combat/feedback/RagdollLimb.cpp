@@ -10,8 +10,4 @@ void RagdollLimb::SetActive(bool active) {
     if (auto* body = GetComponent<RigidBody>()) body->SetKinematic(!active);
 }
 
-void RagdollLimb::ApplyForce(Vec3 force) {
-    if (auto* body = GetComponent<RigidBody>()) body->AddImpulse(force);
-}
-
 }

@@ -11,8 +11,6 @@ public:
 
     /// An inactive limb follows the animation and has no collider.
     void SetActive(bool active);
-    /// An impulse.
-    void ApplyForce(Vec3 force);
 
 private:
     void OnCreate() override { Owner().SetLayer(LAYER); }

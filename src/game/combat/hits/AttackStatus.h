@@ -19,7 +19,6 @@ public:
 
     /// While set, these play in place of the status's own effects. Whoever sets one takes it back.
     CombatVisualEffect* OverrideCharacterHitEffect() const { return m_overrideCharacterHitEffect; }
-    CombatVisualEffect* OverrideGenericHitEffect() const { return m_overrideGenericHitEffect; }
     void SetOverrideCharacterHitEffect(CombatVisualEffect* effect);
     void SetOverrideGenericHitEffect(CombatVisualEffect* effect);
 

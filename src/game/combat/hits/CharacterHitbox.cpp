@@ -33,10 +33,6 @@ Character* CharacterHitbox::GetCharacter() const {
     return m_character;
 }
 
-void CharacterHitbox::SetCharacter(Character* character) {
-    m_character = character;
-}
-
 void CharacterHitbox::SetBlockStatus(BlockStatus* blockStatus) {
     m_blockStatus = blockStatus;
 }

@@ -23,7 +23,6 @@ public:
     /// The object that carries the character. Left unset, it is the nearest one above that does.
     GameObject* Root() const;
     Character* GetCharacter() const;
-    void SetCharacter(Character* character);
 
     /// Plays its effect when a hit is blocked; may be none.
     BlockStatus* GetBlockStatus() const { return m_blockStatus; }

@@ -24,7 +24,6 @@ public:
     Event<Character&, Character&, const AttackHitInfo&, DamageResult&> CustomDamageSolver;
 
     /// Whether arming lights the trail.
-    bool ShowTrails() const { return m_showTrails; }
     void SetShowTrails(bool show) { m_showTrails = show; }
 
     void OnEnableCollision() override;

@@ -28,9 +28,6 @@ public:
     void SnapBack();
 
     State GetState() const { return m_state; }
-    /// How far the string follows the goal, 0..1.
-    float StringWeight() const { return m_stringWeight; }
-    void SetStringWeight(float weight) { m_stringWeight = Clamp01(weight); }
 
 private:
     void OnCreate() override;

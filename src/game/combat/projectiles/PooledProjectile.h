@@ -13,9 +13,6 @@ public:
     /// Whether the lifespan counts.
     bool AutoExpire() const { return m_autoExpire; }
     void SetAutoExpire(bool autoExpire) { m_autoExpire = autoExpire; }
-    /// Seconds from firing to expiry.
-    float Lifespan() const { return m_lifespan; }
-    void SetLifespan(float lifespan) { m_lifespan = lifespan; }
 
     void OnFired();
     /// Returns the shot to its pool, fired or not. Does nothing when it is there already.

@@ -66,7 +66,6 @@ public:
     /// Both are 0 without a next rank.
     int NextRankPrice() const { return NextRank() ? NextRank()->Price() : 0; }
     int NextRankLevel() const { return NextRank() ? NextRank()->RequiredLevel() : 0; }
-    bool IsFullyUnlocked() const { return m_currentRankIndex >= NumberOfRanks() - 1; }
     bool CanBeEquipped() const { return CurrentRank() != nullptr; }
     /// Tests the level only; gold is the SkillManager's business.
     bool CanUnlockNextRank(const PlayerCharacter& playerCharacter) const;

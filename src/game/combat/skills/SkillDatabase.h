@@ -27,8 +27,6 @@ public:
     /// In the asset's order; empty in a scene without a database. Any unknown class counts as the Mage.
     static std::span<Skill> Skills(PlayerClassType classType);
     static std::span<Skill> WarriorSkills() { return Skills(PlayerClassType::Warrior); }
-    static std::span<Skill> RangerSkills() { return Skills(PlayerClassType::Ranger); }
-    static std::span<Skill> MageSkills() { return Skills(PlayerClassType::Mage); }
     /// The class's first skill with that id, or none.
     static Skill* GetSkill(PlayerClassType classType, int id);
 

@@ -18,7 +18,6 @@ public:
     void SetIsActive(bool active) { m_isActive = active; }
     /// The skill's rank index at the last cast.
     int Rank() const { return m_rank; }
-    void SetRank(int rank) { m_rank = rank; }
     virtual bool CanBeAborted() const { return false; }
 
     /// A run-time asset with this one's authored values. The caller destroys it.

@@ -10,13 +10,10 @@ class CharacterMarker final : public DynamicRenderer {
 public:
     static void Describe(Type<CharacterMarker>& type);
 
-    bool DrawGizmo() const { return m_drawGizmo; }
     void SetDrawGizmo(bool draw) { m_drawGizmo = draw; }
     Vec3 Center() const { return m_center; }
     float Radius() const { return m_radius; }
     float Height() const { return m_height; }
-    Color MarkerColor() const { return m_markerColor; }
-    Color ArrowColor() const { return m_arrowColor; }
 
 private:
     void Build(GeometryBatch& batch) const override;

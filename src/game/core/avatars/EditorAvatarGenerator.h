@@ -19,9 +19,6 @@ public:
     AvatarRecipe& GenerateRecipe() const;
     void LoadRecipe(const AvatarRecipe& recipe);
 
-    /// Names of textures, for the tools that edit the figure.
-    std::span<const std::string> TextureNameList() const { return m_textureNameList; }
-
 private:
     void OnStart() override { GenerateAvatar(); }
 

@@ -59,9 +59,6 @@ public:
     virtual void Members(Archive& archive);
 
 protected:
-    /// Starts the duration again without making a done buff run again.
-    void ResetElapsedTime() { m_elapsedTime = 0.0f; }
-
 private:
     void ExpireAfter(float seconds);
 

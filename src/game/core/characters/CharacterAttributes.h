@@ -21,7 +21,6 @@ public:
     int Recovery() const { return m_recovery; }
 
     void SetStrength(int value) { Set(CharacterAttributeID::Strength, value); }
-    void SetMagic(int value) { Set(CharacterAttributeID::Magic, value); }
     void SetDexterity(int value) { Set(CharacterAttributeID::Dexterity, value); }
     void SetDefence(int value) { Set(CharacterAttributeID::Defence, value); }
     void SetVitality(int value) { Set(CharacterAttributeID::Vitality, value); }

@@ -133,7 +133,6 @@ public:
     void SetMagicalDamage(IntRange range) { m_magicalDamage = {std::max(range.min, 0), std::max(range.max, 0)}; }
     void SetDamageMultiplier(float value) { m_damageMultiplier = std::max(value, 1.0f); }
     void SetAttackPower(int value) { Set(CharacterStatID::AttackPower, value); }
-    void SetAttackSpeed(int value) { Set(CharacterStatID::AttackSpeed, value); }
     void SetSpellPower(int value) { Set(CharacterStatID::SpellPower, value); }
     void SetArmor(int value) { Set(CharacterStatID::Armor, value); }
     void SetMagicResistance(int value) { Set(CharacterStatID::MagicResistance, value); }
@@ -142,21 +141,8 @@ public:
     void SetHealthRegenRate(int value) { Set(CharacterStatID::HealthRegenRate, value); }
     void SetEnergyRegenRate(int value) { Set(CharacterStatID::EnergyRegenRate, value); }
     void SetLifeOnHit(int value) { Set(CharacterStatID::LifeOnHit, value); }
-    void SetFireDamage(int value) { Set(CharacterStatID::FireDamage, value); }
-    void SetIceDamage(int value) { Set(CharacterStatID::IceDamage, value); }
-    void SetEarthDamage(int value) { Set(CharacterStatID::EarthDamage, value); }
-    void SetLightningDamage(int value) { Set(CharacterStatID::LightningDamage, value); }
     void SetCriticalDamage(int value) { Set(CharacterStatID::CriticalDamage, value); }
     void SetCriticalChance(int value) { Set(CharacterStatID::CriticalChance, value); }
-    void SetBlockReduction(int value) { Set(CharacterStatID::BlockReduction, value); }
-    void SetFireResistance(int value) { Set(CharacterStatID::FireResistance, value); }
-    void SetIceResistance(int value) { Set(CharacterStatID::IceResistance, value); }
-    void SetEarthResistance(int value) { Set(CharacterStatID::EarthResistance, value); }
-    void SetLightningResistance(int value) { Set(CharacterStatID::LightningResistance, value); }
-    void SetPoisonResistance(int value) { Set(CharacterStatID::PoisonResistance, value); }
-    void SetStunResistance(int value) { Set(CharacterStatID::StunResistance, value); }
-    void SetStaggerResistance(int value) { Set(CharacterStatID::StaggerResistance, value); }
-    void SetStaggerChance(int value) { Set(CharacterStatID::StaggerChance, value); }
 };
 
 }

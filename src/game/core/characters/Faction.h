@@ -29,11 +29,6 @@ public:
         return faction == Faction::Prey_FarmAnimal || faction == Faction::Prey_SavanaAnimal ||
                faction == Faction::Prey_ForestRodent;
     }
-
-    static constexpr bool IsPredator(Faction faction) {
-        return faction == Faction::Predator_Wolf || faction == Faction::Predator_ForestAnimal ||
-               faction == Faction::Predator_Dragon;
-    }
 };
 
 }

@@ -30,8 +30,6 @@ public:
     };
 
     std::span<const Faction> Factions() const { return m_factions; }
-    /// The last id handed out.
-    int MaxID() const { return m_maxID; }
 
 private:
     using Matrix = std::vector<std::vector<bool>>;

@@ -82,9 +82,6 @@ public:
     PlayerClassType Type() const { return m_type; }
     PlayerGender Gender() const { return m_gender; }
     Sprite* Icon() const { return m_icon; }
-    GameObject* MalePrefab() const { return m_malePrefab; }
-    GameObject* FemalePrefab() const { return m_femalePrefab; }
-    AvatarTemplate* MaleTemplate() const { return m_maleTemplate; }
     AvatarTemplate* FemaleTemplate() const { return m_femaleTemplate; }
     /// Those of the class's gender.
     GameObject& Prefab() const { return *(m_gender == PlayerGender::Female ? m_femalePrefab : m_malePrefab); }

@@ -96,8 +96,6 @@ struct EquipableItem : ItemDefinition {
     bool IsRangedWeapon() const;
     bool IsArmor() const;
     bool IsShield() const { return type == EquipableType::Shield; }
-    /// Rings do not count.
-    bool IsJewelry() const { return type == EquipableType::Neckless; }
 };
 
 }

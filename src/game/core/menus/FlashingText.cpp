@@ -18,13 +18,6 @@ void FlashingText::OnStart() {
     StartRoutine(BlinkAsync(m_flashingString, m_textPause));
 }
 
-void FlashingText::WriteText(const Text* text, std::optional<std::string> newTextToShow, float newTextPause) {
-    const bool hasPause = newTextPause > 0.0f;
-    if (!newTextToShow && !hasPause) return;
-    const float pause = hasPause && (newTextToShow || text) ? newTextPause : m_textPause;
-    StartRoutine(BlinkAsync(std::move(newTextToShow).value_or(m_flashingString), pause));
-}
-
 Routine FlashingText::BlinkAsync(std::string shown, float pause) {
     for (bool visible = true; m_textToUse; visible = !visible) {
         m_textToUse->SetText(visible ? std::string_view(shown) : std::string_view());

@@ -15,10 +15,6 @@ class FlashingText final : public Component {
 public:
     static void Describe(Type<FlashingText>& type);
 
-    /// Starts one more blink beside those that run, always in this component's own text. What is not given, the string
-    /// or a pause above 0, is the authored one; with neither nothing starts. A pause alone counts only with a `text`.
-    void WriteText(const Text* text, std::optional<std::string> newTextToShow, float newTextPause);
-
 private:
     void OnStart() override;
     Routine BlinkAsync(std::string shown, float pause);

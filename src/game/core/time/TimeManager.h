@@ -16,7 +16,6 @@ public:
     static void Describe(Type<TimeManager>& type);
 
     static bool IsPaused() { return IsIn(TimeManagerState::Paused); }
-    static bool IsPausing() { return IsIn(TimeManagerState::Pausing); }
     static void Pause();
     static void UnPause();
     /// Requests a pause, or the end of one that was made this way or by the "Pause" input.
@@ -36,12 +35,8 @@ public:
     static void ResetTimePlayed(float timePlayed);
 
     static float Time() { return Engine::Time::Now(); }
-    static float UnscaledTime() { return Engine::Time::UnscaledNow(); }
     static float DeltaTime() { return Engine::Time::Delta(); }
     static float UnscaledDeltaTime() { return Engine::Time::UnscaledDelta(); }
-    static float FixedDeltaTime() { return Engine::Time::FixedDelta(); }
-    static float RealtimeSinceStartup() { return Engine::Time::UnscaledNow(); }
-    static int FrameCount() { return Engine::Time::FrameCount(); }
 
 private:
     static bool IsIn(TimeManagerState state) { return Exists() && Instance()->m_state == state; }

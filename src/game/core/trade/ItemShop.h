@@ -13,9 +13,6 @@ class ItemShop final : public ItemStore, public ISavableComponent {
 public:
     static void Describe(Type<ItemShop>& type);
 
-    /// Factors on an item's gold price when the player sells and buys.
-    float SellValue() const { return m_sellValue; }
-    float BuyValue() const { return m_buyValue; }
     /// What the player gets and pays for one unit.
     int SellPrice(const ItemDefinition& item) const;
     int BuyPrice(const ItemDefinition& item) const;

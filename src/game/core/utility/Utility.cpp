@@ -69,10 +69,6 @@ std::string Utility::ByteArrayToString(std::span<const std::uint8_t> bytes) {
     return DecodeUtf16(bytes);
 }
 
-DateTime Utility::ParseDateTime(std::string_view text) {
-    return DateTime::Parse(text).value_or(DateTime::Now());
-}
-
 int Utility::ParseInt(std::string_view text, int defValue) {
     text = Trimmed(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);

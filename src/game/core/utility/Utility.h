@@ -26,12 +26,6 @@ public:
     /// The level direction from `b` to `a`; zero when one is above the other.
     static Vec3 DirectionXZ(Vec3 a, Vec3 b) { return Normalized(Flat(a - b)); }
 
-    /// Both ends included.
-    template <class T>
-    static constexpr bool WithinRange(T value, T min, T max) {
-        return min <= value && value <= max;
-    }
-
     static bool IsEmailAddressValid(std::string_view email);
 
     /// The device report of the console and of bug reports.
@@ -60,8 +54,6 @@ public:
     static std::vector<std::uint8_t> StringToByteArray(std::string_view text);
     static std::string ByteArrayToString(std::span<const std::uint8_t> bytes);
 
-    /// The present moment when the text is no date.
-    static DateTime ParseDateTime(std::string_view text);
     /// The whole text must be a decimal integer; blanks around it are fine.
     static int ParseInt(std::string_view text, int defValue);
 
@@ -69,20 +61,6 @@ public:
     static std::ranges::range_value_t<Array> GetArrayElementAtOrDefault(const Array& array, int index,
                                                                         std::ranges::range_value_t<Array> defValue) {
         return index >= 0 && index < std::ssize(array) ? array[index] : defValue;
-    }
-
-    template <class Array>
-    static void Populate(Array& array, const std::ranges::range_value_t<Array>& value) {
-        std::fill(std::begin(array), std::end(array), value);
-    }
-
-    template <class T>
-    static T& GetOrAddComponent(GameObject& object) {
-        return object.GetOrAddComponent<T>();
-    }
-    template <class T>
-    static T& GetOrAddComponent(const Component& sibling) {
-        return GetOrAddComponent<T>(sibling.Owner());
     }
 
     /// Ends the game with a failure status after this frame.

@@ -15,8 +15,6 @@ class InputHandler final : public Component {
 public:
     static void Describe(Type<InputHandler>& type);
 
-    bool AllowUserToOpenConsole() const { return m_allowInReleaseBuild; }
-
     void Open();
     void Close();
 

@@ -24,11 +24,6 @@ std::string LogMessage::GetTimeString() {
     return fmt::format("{:02}:{:02}:{:02}", now.tm_hour, now.tm_min, now.tm_sec);
 }
 
-std::string LogMessage::GetDateString() {
-    const std::tm now = LocalNow();
-    return fmt::format("{:02}-{:02}-{:04}", now.tm_mday, now.tm_mon + 1, now.tm_year + 1900);
-}
-
 void DebugConsole::Describe(Type<DebugConsole>& type) {
     type.Field("consoleWindow", &DebugConsole::m_consoleWindow);
     type.Field("debugLevel", &DebugConsole::m_debugLevel);

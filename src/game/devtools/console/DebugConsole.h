@@ -31,8 +31,6 @@ public:
 
     /// The device's local time of day as "HH:mm:ss".
     static std::string GetTimeString();
-    /// The device's local date as "dd-MM-yyyy".
-    static std::string GetDateString();
 
 private:
     LogLevel m_logLevel;

@@ -62,10 +62,6 @@ Vec3 DebugConsolePrefs::GetVector3(std::string_view key, Vec3 defValue) {
     return stored ? Vec3((*stored)[0], (*stored)[1], (*stored)[2]) : defValue;
 }
 
-void DebugConsolePrefs::SetQuaternion(std::string_view key, Quat value) {
-    SetFloatArray(StoredKey(key), {value.x, value.y, value.z, value.w});
-}
-
 Quat DebugConsolePrefs::GetQuaternion(std::string_view key, Quat defValue) {
     const auto stored = GetExactly(StoredKey(key), 4);
     return stored ? Quat((*stored)[3], (*stored)[0], (*stored)[1], (*stored)[2]) : defValue;

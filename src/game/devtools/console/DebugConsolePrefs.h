@@ -29,7 +29,6 @@ public:
     static Vec2 GetVector2(std::string_view key, Vec2 defValue = {0, 0});
     static void SetVector3(std::string_view key, Vec3 value);
     static Vec3 GetVector3(std::string_view key, Vec3 defValue = {0, 0, 0});
-    static void SetQuaternion(std::string_view key, Quat value);
     static Quat GetQuaternion(std::string_view key, Quat defValue = Quat(1, 0, 0, 0));
     static void SetColor(std::string_view key, Color value);
     static Color GetColor(std::string_view key, Color defValue = Color{1, 1, 1, 1});

@@ -154,7 +154,6 @@ class AIRespawnTest final : public SandboxInteraction {
 public:
     static void Describe(Type<AIRespawnTest>& type);
     void Interact() override;
-    int AliveCount() const { return m_aliveCount; }
 
 private:
     std::string_view Prompt() const override { return m_title; }

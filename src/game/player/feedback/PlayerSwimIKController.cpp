@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/LookAtIK.h"
+#include "game/core/time/TimeManager.h"
 
 namespace Velmorian {
 
@@ -19,7 +20,7 @@ void PlayerSwimIKController::Enable() {
 
 void PlayerSwimIKController::OnUpdate() {
     if (!m_lookIK) return;
-    m_lookIK->SetWeight(MoveTowards(m_lookIK->Weight(), TargetWeight(), m_lookAtSmoothing * Time::Delta()));
+    m_lookIK->SetWeight(MoveTowards(m_lookIK->Weight(), TargetWeight(), m_lookAtSmoothing * TimeManager::DeltaTime()));
     if (m_isSwimming || m_lookIK->Weight() > 0.0f) return;
     m_lookIK->SetEnabled(false);
     m_lookIK = nullptr;

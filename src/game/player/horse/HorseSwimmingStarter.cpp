@@ -45,9 +45,4 @@ void HorseSwimmingStarter::OnRestoreSwimState(WaterVolume& volume) {
     m_isInDeepWater = true;
 }
 
-void HorseSwimmingStarter::CheckGallopAvailability() {
-    if (m_waterVolume && Owner().Position().y <= m_waterVolume->WaterLevel() - m_horseController->StopGallopDepth())
-        m_horseController->SetGallopEnabled(false);
-}
-
 }

@@ -15,8 +15,6 @@ public:
     void OnWaterVolumeExit(WaterVolume& volume);
     /// For a horse that a saved game puts back into deep water.
     void OnRestoreSwimState(WaterVolume& volume);
-    /// Forbids the gallop if the horse stands deeper than its limit for it.
-    void CheckGallopAvailability();
     /// The volume that it is in, if any.
     const WaterVolume* Water() const { return m_waterVolume; }
 

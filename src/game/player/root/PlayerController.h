@@ -86,14 +86,11 @@ public:
     PlayerClass* CurrentClass() const { return m_currentClass; }
     /// The current class's.
     PlayerMotionController* MotionController() const;
-    PlayerClassType StartClass() const { return m_startClass; }
-    void SetStartClass(PlayerClassType type) { m_startClass = type; }
     /// Seconds without an attack, out of combat, after which the weapon is put away.
     float SheatheWeaponDelay() const { return m_sheatheWeaponDelay; }
 
     bool IsDead() const { return m_isDead; }
     bool IsFullyInitialized() const { return m_isFullyInitialized; }
-    bool IsTakingLethalDamage() const { return m_isTakingLethalDamage; }
     /// Damage from falling or drowning: if it kills, no other class takes over.
     void TakeLethalDamage(int damage);
 

@@ -30,10 +30,6 @@ void MobileInputAdapter::Describe(Type<MobileInputAdapter>& type) {
     type.UpdateOrder(AFTER_ALL_READERS);
 }
 
-bool MobileInputAdapter::IsMobileConfigurationActive() {
-    return Input::Configuration() == MOBILE_INPUT_CONFIG;
-}
-
 bool MobileInputAdapter::IsKeyboardConfigurationActive() {
     return Input::Configuration() == KEYBOARD_INPUT_CONFIG;
 }

@@ -18,7 +18,6 @@ public:
     static constexpr Name MOBILE_INPUT_CONFIG = "Mobile";
     static constexpr Name KEYBOARD_INPUT_CONFIG = "KeyboardAndMouse";
 
-    static bool IsMobileConfigurationActive();
     static bool IsKeyboardConfigurationActive();
 
     /// Taps any button by name.
@@ -33,8 +32,6 @@ public:
     static void SheatheWeapon() { SimulateInput("SheatheWeapon"); }
     static void UseSkill(int id);
 
-    static void StartJump() { Hold("JumpHold", true); }
-    static void EndJump() { Hold("JumpHold", false); }
     static void StartSwimUp() { Hold("SwimUp", true); }
     static void EndSwimUp() { Hold("SwimUp", false); }
     static void StartSwimDown() { Hold("Dive", true); }

@@ -30,15 +30,12 @@ public:
     void SetStackFlags(MenuStackFlags flags) { m_stackFlags = flags; }
     /// From OnEnter to OnExit.
     bool IsOpen() const { return m_isOpen; }
-    GameObject* FirstSelected() const { return m_firstSelected; }
 
     bool VisibleInHierarchy() const { return m_visibleInHierarchy; }
     void SetVisibleInHierarchy(bool visible);
     bool VisibleSelf() const { return m_visibleSelf; }
     void SetVisibleSelf(bool visible);
-    bool HasFocusInHierarchy() const { return m_hasFocusInHierarchy; }
     void SetHasFocusInHierarchy(bool hasFocus);
-    bool HasFocusSelf() const { return m_hasFocusSelf; }
     void SetHasFocusSelf(bool hasFocus);
 
     /// Whether the mouse turns the camera, instead of pointing, while this state is on top.

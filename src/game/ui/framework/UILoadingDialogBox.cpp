@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/time/TimeManager.h"
 #include "game/ui/framework/MenuStateMachine.h"
 
 namespace Velmorian {
@@ -29,7 +30,7 @@ void UILoadingDialogBox::OnEnter() {
 }
 
 void UILoadingDialogBox::OnUpdate() {
-    if (IsOpen()) SetIconAngle(std::fmod(m_iconAngle + m_iconSpinSpeed * Time::UnscaledDelta(), 360.0f));
+    if (IsOpen()) SetIconAngle(std::fmod(m_iconAngle + m_iconSpinSpeed * TimeManager::UnscaledDeltaTime(), 360.0f));
 }
 
 void UILoadingDialogBox::SetIconAngle(float degrees) {

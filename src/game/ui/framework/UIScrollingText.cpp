@@ -1,6 +1,7 @@
 #include "game/ui/framework/UIScrollingText.h"
 
 #include "engine/ui/Text.h"
+#include "game/core/time/TimeManager.h"
 
 namespace Velmorian {
 
@@ -27,7 +28,7 @@ void UIScrollingText::SetText(std::string_view text) {
 void UIScrollingText::OnUpdate() {
     const bool isTooWide = m_mainTextField->GetRect().Size().x > Ref(GetComponent<RectTransform>())->Size().x;
     m_secondaryTextField->SetEnabled(isTooWide);
-    m_waited = isTooWide ? m_waited + Time::Delta() : 0.0f;
+    m_waited = isTooWide ? m_waited + TimeManager::DeltaTime() : 0.0f;
 
     float scrolled = std::max(m_waited - m_scrollDelay, 0.0f) * m_scrollSpeed;
     // The copy now stands where the text began.

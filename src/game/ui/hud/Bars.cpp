@@ -6,6 +6,7 @@
 #include "game/combat/hits/PlayerCombatController.h"
 #include "game/core/characters/PlayerCharacter.h"
 #include "game/core/classes/PlayerClassManager.h"
+#include "game/core/time/TimeManager.h"
 #include "game/player/root/PlayerController.h"
 
 namespace Velmorian {
@@ -38,7 +39,7 @@ void AnimatedBar::JumpTo(float share) {
 
 void AnimatedBar::OnUpdate() {
     if (const float fill = m_image->FillAmount(); !Approximately(fill, m_fillTarget))
-        m_image->SetFillAmount(Lerp(fill, m_fillTarget, m_animationSpeed * Time::Delta()));
+        m_image->SetFillAmount(Lerp(fill, m_fillTarget, m_animationSpeed * TimeManager::DeltaTime()));
 }
 
 void PlayerClassBar::OnStart() {

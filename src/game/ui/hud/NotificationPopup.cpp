@@ -1,6 +1,7 @@
 #include "game/ui/hud/NotificationPopup.h"
 
 #include "engine/ui/Text.h"
+#include "game/core/time/TimeManager.h"
 
 namespace Velmorian {
 namespace {
@@ -23,7 +24,7 @@ void NotificationPopup::PushNotification(std::string_view message) {
     m_root->SetActive(true);
     m_popup->SetLocalScale({0.0f, 0.0f, 1.0f});
     m_text->SetText(message);
-    m_openTime = Time::Now();
+    m_openTime = TimeManager::Time();
     m_state = State::Opening;
 }
 
@@ -38,7 +39,7 @@ void NotificationPopup::ForceClose() {
 void NotificationPopup::OnUpdate() {
     if (m_state == State::Opening && ScaleTowards(1.0f, m_scaleUpTime))
         m_state = State::Open;
-    else if (m_state == State::Open && Time::Now() >= m_openTime + m_showTime)
+    else if (m_state == State::Open && TimeManager::Time() >= m_openTime + m_showTime)
         Close();
     else if (m_state == State::Closing && ScaleTowards(0.0f, m_scaleDownTime))
         ForceClose();
@@ -47,7 +48,8 @@ void NotificationPopup::OnUpdate() {
 bool NotificationPopup::ScaleTowards(float goal, Vec2 seconds) {
     Vec3 scale = m_popup->LocalScale();
     for (const Axis axis : {AXIS_X, AXIS_Y}) {
-        scale[axis] = seconds[axis] > 0.0f ? MoveTowards(scale[axis], goal, Time::Delta() / seconds[axis]) : goal;
+        scale[axis] =
+            seconds[axis] > 0.0f ? MoveTowards(scale[axis], goal, TimeManager::DeltaTime() / seconds[axis]) : goal;
         if (std::abs(scale[axis] - goal) <= SNAP_DISTANCE) scale[axis] = goal;
     }
     m_popup->SetLocalScale(scale);

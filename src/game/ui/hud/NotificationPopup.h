@@ -20,8 +20,6 @@ public:
     void Close();
     /// Without scaling out.
     void ForceClose();
-    /// While false, pushes are dropped.
-    void SetVisible(bool visible) { m_canOpen = visible; }
 
 private:
     void OnUpdate() override;

@@ -3,6 +3,7 @@
 #include "engine/dialogue/ActorName.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Text.h"
+#include "game/core/time/TimeManager.h"
 #include "game/player/root/PlayerController.h"
 
 namespace Velmorian {
@@ -36,7 +37,7 @@ void UIConversationScreen::OnUpdate() {
         m_freedCursor = true;
     }
     if (m_barkLeft <= 0) return;
-    m_barkLeft -= Time::UnscaledDelta();
+    m_barkLeft -= TimeManager::UnscaledDeltaTime();
     if (m_barkLeft <= 0) m_barkPanel->SetActive(false);
 }
 

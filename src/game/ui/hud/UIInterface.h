@@ -24,8 +24,6 @@ public:
     void SetTipMessage(std::string_view message);
     void ShowTipPrompt();
     void HideTipPrompt();
-    void ShowClimbPrompt() { ToggleClimbPrompt(true); }
-    void HideClimbPrompt() { ToggleClimbPrompt(false); }
     void ToggleClimbPrompt(bool enabled) { m_climbPrompt->SetActive(enabled); }
     void ShowLevelUpPrompt();
     void HideLevelUpPrompt() { m_levelUpPrompt->SetActive(false); }

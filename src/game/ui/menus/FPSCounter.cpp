@@ -2,6 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/time/TimeManager.h"
 
 namespace Velmorian {
 namespace {
@@ -37,7 +38,7 @@ void FPSCounter::UpdateAlignment() {
 }
 
 void FPSCounter::OnUpdate() {
-    const float frameTime = Time::UnscaledDelta();
+    const float frameTime = TimeManager::UnscaledDeltaTime();
     if (frameTime <= 0.0f) return;
     m_timeLeft -= frameTime;
     m_accumulatedFPS += 1.0f / frameTime;

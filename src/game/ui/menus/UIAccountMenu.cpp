@@ -51,10 +51,6 @@ void UIAccountMenu::SetAutoConnect(bool value) {
     if (!SaveSystem::SaveGlobalState()) Log::Warning("Could not keep the sign-in setting");
 }
 
-void UIAccountMenu::ForgetAutoConnectAttempt() {
-    s_wasAutoConnectAttempted = false;
-}
-
 // Only the front end qualifies: in a game scene there is a player.
 bool UIAccountMenu::IsAutoConnectDue() {
     return AutoConnect() && !s_wasAutoConnectAttempted && !PlayerController::Exists();

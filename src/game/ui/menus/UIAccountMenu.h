@@ -25,8 +25,6 @@ public:
 
     static bool AutoConnect();
     static void SetAutoConnect(bool value);
-    /// Lets the next front end sign in by itself again, as a new run would.
-    static void ForgetAutoConnectAttempt();
 
     void OnConnectToGooglePlayService();
     void OnAutoConnectChanged(bool value) { SetAutoConnect(value); }

@@ -26,7 +26,6 @@ public:
     Sprite* GetSprite();
     /// In pixels.
     Vec2 Size() const;
-    float PixelsPerMetre() const { return m_pixelsPerMetre; }
     /// The pixel of a world place, from the top left.
     Vec2 PixelOf(Vec3 place) const;
 

@@ -83,10 +83,6 @@ void QuestLogWindow::OnCreate() {
     m_questEntryTemplate->SetActive(false);
 }
 
-void QuestLogWindow::GiveReward(const std::string& questTitle) {
-    GiveQuestReward(questTitle);
-}
-
 void QuestLogWindow::OnTrackSelectedQuest() {
     const QuestLogEntry* selected = SelectedQuest();
     if (!selected) return;

@@ -39,8 +39,6 @@ class QuestLogWindow final : public QuestLogWindowBase {
 public:
     static void Describe(Type<QuestLogWindow>& type);
 
-    /// Gold, experience and the reward item of the quest.
-    void GiveReward(const std::string& questTitle);
     void OnHeaderButtonClick(const std::string& questTitle) { SelectQuest(questTitle); }
     void OnTrackSelectedQuest();
     void OnShowRewardItemStats();

@@ -15,7 +15,6 @@ public:
     /// None while hidden.
     const std::optional<ListedItem>& Item() const { return m_item; }
     int ContentPrice() const { return m_contentPrice; }
-    ItemPriceType PriceType() const { return m_priceType; }
 
     void Show(const ListedItem& item);
     void Hide();

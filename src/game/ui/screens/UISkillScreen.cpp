@@ -7,6 +7,7 @@
 #include "game/core/characters/PlayerCharacter.h"
 #include "game/core/classes/PlayerClass.h"
 #include "game/core/items/Inventory.h"
+#include "game/core/time/TimeManager.h"
 #include "game/player/root/PlayerController.h"
 #include "game/ui/framework/UIDialogBox.h"
 #include "game/ui/screens/PlayerClassTab.h"
@@ -183,7 +184,7 @@ Routine UISkillScreen::ScrollSlotsAsync(int direction) {
         targets.push_back(slot->GetRect().AnchoredPosition() - Vec2(direction * m_slotSpacing, 0.0f));
 
     for (float progress = 0.0f; progress < 1.0f;) {
-        progress += m_slotScrollSpeed * Time::UnscaledDelta();
+        progress += m_slotScrollSpeed * TimeManager::UnscaledDeltaTime();
         for (std::size_t index = 0; index < m_slots.size(); ++index) {
             RectTransform& rect = m_slots[index]->GetRect();
             rect.SetAnchoredPosition(Lerp(rect.AnchoredPosition(), targets[index], progress));

@@ -3,6 +3,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/services/GamesService.h"
 #include "engine/storage/RecordCatalogue.h"
+#include "game/core/time/TimeManager.h"
 #include "game/world/cloud/GooglePlayService.h"
 
 namespace Velmorian {
@@ -87,7 +88,7 @@ void CloudStorage::Update() {
         m_elapsedTime = 0.0f;
         return;
     }
-    m_elapsedTime += Time::Delta();
+    m_elapsedTime += TimeManager::DeltaTime();
     if (!m_isLoaded) {
         // The account's values never arrived: fetch them before anything may replace them.
         if (m_elapsedTime >= std::max(m_uploadInterval, RETRY_DELAY)) Download();

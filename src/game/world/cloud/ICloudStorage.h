@@ -14,7 +14,6 @@ public:
 
     virtual ~ICloudStorage() = default;
 
-    std::string_view SaveID() const { return SAVE_ID; }
     virtual bool IsAvailable() const = 0;
     virtual bool IsSaving() const { return false; }
     virtual bool IsLoading() const { return false; }

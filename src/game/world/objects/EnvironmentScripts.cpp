@@ -105,11 +105,6 @@ void TerrainSectorMaterialEnforcer::DestroyMaterial() {
     if (m_terrain) m_terrain->SetCustomMaterial(nullptr);
 }
 
-void TerrainSectorMaterialEnforcer::EnforceMaterial() {
-    DestroyMaterial();
-    EnsureMaterial();
-}
-
 void CameraPan::Describe(Type<CameraPan>& type) {
     type.Field("cameraPrfab", &CameraPan::m_cameraPrfab);
     type.Field("panTrigger", &CameraPan::m_panTrigger);

@@ -61,7 +61,6 @@ public:
     void EnsureMaterial();
     void UpdateMaterialParameters();
     void DestroyMaterial();
-    void EnforceMaterial();
 
 private:
     void OnStart() override;
@@ -83,7 +82,6 @@ public:
 
     void PlayCameraPan();
     void OnCameraPanFinished();
-    bool IsPanning() const { return m_isPanning; }
 
 private:
     void OnCreate() override;

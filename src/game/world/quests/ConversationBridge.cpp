@@ -5,6 +5,7 @@
 #include "engine/dialogue/Dialogue.h"
 #include "engine/physics/Collider.h"
 #include "game/core/characters/Character.h"
+#include "game/core/time/TimeManager.h"
 #include "game/player/root/PlayerController.h"
 #include "game/ui/hud/UIInterface.h"
 
@@ -169,13 +170,13 @@ void LipSyncBridge::OnLateUpdate() {
     if (!m_jaw) return;
     float target = 0.0f;
     if (m_voice && m_voice->IsPlaying()) {
-        m_elapsed += Time::UnscaledDelta() * m_voice->Pitch();
+        m_elapsed += TimeManager::UnscaledDeltaTime() * m_voice->Pitch();
         const auto index = static_cast<std::ptrdiff_t>(std::floor(m_elapsed / LOUDNESS_STEP));
         if (index >= 0 && index < std::ssize(m_loudness)) target = m_loudness[static_cast<std::size_t>(index)];
     } else {
         m_voice.reset();
     }
-    m_openness += (target - m_openness) * std::min(1.0f, Time::UnscaledDelta() * 25.0f);
+    m_openness += (target - m_openness) * std::min(1.0f, TimeManager::UnscaledDeltaTime() * 25.0f);
     m_jaw->SetLocalRotation(m_restRotation * AngleAxis(m_openness * m_maxAngle, RIGHT));
 }
 

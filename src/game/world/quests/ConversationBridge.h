@@ -62,7 +62,6 @@ public:
 
     void Interact() override;
     void OnBarkEnd() { m_isBarking = false; }
-    bool IsBarking() const { return m_isBarking; }
 
 private:
     std::string PromptText() const override { return "Talk"; }

@@ -28,7 +28,6 @@ public:
     int QuestEntry() const { return m_questEntry; }
     ItemType GetItemType() const { return m_itemType; }
     int ItemID() const { return m_itemID; }
-    int ItemQuantity() const { return m_itemQuantity; }
     bool IsQuestItem() const { return m_isQuestItem; }
 
     /// Reads the entry's fields "FetchItemType N", "FetchItemID N" and "FetchItemQuantity N". The entry's state waits

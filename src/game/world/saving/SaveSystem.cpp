@@ -128,10 +128,6 @@ void SaveSystem::CreateNewSession() {
     Dialogue::ResetToDefaults();
 }
 
-void SaveSystem::ChangeSession(SaveState newSession) {
-    if (Exists()) *Session() = std::move(newSession);
-}
-
 bool SaveSystem::SaveGame(const std::string& title) {
     return !title.empty() && SaveNew(title, SaveGameType::ManualSave);
 }

@@ -60,7 +60,6 @@ public:
     static void SetAutoSaveRequired(bool required);
 
     static void CreateNewSession();
-    static void ChangeSession(SaveState newSession);
 
     // Saving is skipped unless SaveSystemUtils::CanGameBeSaved(), which a caller that must tell the player tests
     // first. A save that is skipped or fails gives false and is logged with its cause; one that fails also says so

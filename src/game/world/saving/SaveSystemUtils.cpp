@@ -74,12 +74,6 @@ bool SaveSystemUtils::WriteSaveFileBytes(const std::string& filename, const Save
     });
 }
 
-std::optional<SaveSystemUtils::SaveFileBytes> SaveSystemUtils::ReadSaveFileBytes(const SaveGame& saveGame) {
-    std::optional<SaveFileBytes> bytes;
-    TryFileOperation([&] { bytes = {ReadFile(saveGame.SavePath()), ReadFile(saveGame.ScreenshotPath())}; });
-    return bytes;
-}
-
 bool SaveSystemUtils::SaveScreenshot(const std::string& filename, ByteView png) {
     if (filename.empty() || png.empty()) return false;
     return TryFileOperation("Could not save screenshot at path: ", filename, [&] { WriteFile(filename, png); });

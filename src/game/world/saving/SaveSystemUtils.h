@@ -38,7 +38,6 @@ public:
     static void CreateDirectory(const std::string& folder);
 
     static bool WriteSaveFileBytes(const std::string& filename, const SaveFileBytes& bytes);
-    static std::optional<SaveFileBytes> ReadSaveFileBytes(const SaveGame& saveGame);
 
     static bool SaveScreenshot(const std::string& filename, Engine::ByteView png);
     /// Empty when there is no such file.

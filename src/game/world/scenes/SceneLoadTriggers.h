@@ -10,9 +10,6 @@ class SceneAutoLoaderHook final : public Component {
 public:
     static void Describe(Type<SceneAutoLoaderHook>& type);
 
-    const std::string& SceneToLoad() const { return m_sceneToLoad; }
-    void SetSceneToLoad(std::string sceneName) { m_sceneToLoad = std::move(sceneName); }
-
 private:
     void OnStart() override;
 

@@ -16,13 +16,6 @@ std::optional<Pose> SpawnCollection::GetPositionAndRotation(std::string_view spa
     return std::nullopt;
 }
 
-std::vector<std::string> SpawnCollection::GetNames() const {
-    std::vector<std::string> names;
-    for (const GameObject* point : m_spawnLocations)
-        if (point) names.push_back(point->GetName());
-    return names;
-}
-
 std::string TakeDesiredSpawnLocation(const std::string& fallback, std::string_view spawner) {
     DataStorage* state = SaveSystem::TempState();
     if (!state || !state->Has(SaveKeys::DESIRED_SPAWN_LOCATION)) {

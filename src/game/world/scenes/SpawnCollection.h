@@ -13,7 +13,6 @@ public:
 
     /// The world pose of the first point of exactly that name.
     std::optional<Pose> GetPositionAndRotation(std::string_view spawnLocation) const;
-    std::vector<std::string> GetNames() const;
 
 private:
     std::vector<Ref<GameObject>> m_spawnLocations;

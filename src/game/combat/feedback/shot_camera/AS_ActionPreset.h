@@ -20,7 +20,6 @@ public:
 
     static void Describe(Type<AS_ActionPreset>& type);
 
-    AS_ActionCamera* ActionCamera() const { return m_actionCamera; }
     void Initialize(AS_ActionCamera& camera);
 
     void Shoot(GameObject& bullet);

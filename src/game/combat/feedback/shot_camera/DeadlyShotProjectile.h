@@ -12,7 +12,6 @@ public:
     static void Describe(Type<DeadlyShotProjectile>& type);
 
     /// In percent.
-    int SlowMotionChance() const { return m_slowMotionChance; }
     void SetSlowMotionChance(int chance) { m_slowMotionChance = chance; }
 
     /// For the skill to call, after it has subscribed to the shot itself.
