@@ -37,11 +37,11 @@ local shifts, last_offset, checked = 0, world.offset(), 0
 -- behind; then, with the hero waiting, she closes in.
 local function check_her()
   move()
+  local behind = party.get("Sigrun").distanceToPlayer
+  assert(behind < 40, ("Sigrun is %.0f m away after the shift"):format(behind))
   local her = sigrun()
   local ground = ground_height(her.x, her.z)
   assert(math.abs(her.y - ground) < 1, ("Sigrun is not on the ground: %.1f, the ground %.1f"):format(her.y, ground))
-  local behind = party.get("Sigrun").distanceToPlayer
-  assert(behind < 40, ("Sigrun is %.0f m away after the shift"):format(behind))
   wait_until(function() return party.get("Sigrun").distanceToPlayer < 4 end, 15, "Sigrun to catch up")
   her = sigrun()
   assert(math.abs(her.y - ground_height(her.x, her.z)) < 1, "Sigrun is not on the ground beside the hero")
