@@ -29,7 +29,7 @@ std::optional<Vec3> FollowTarget(const AIRig& rig, const PlayerController& hero,
     if (hero.IsRiding() || !Navigation::HasAnyMesh()) return beside;
     if (hero.IsSwimming()) return std::nullopt;
     const std::span<const Name> tags = rig.GetNavigator().Tags();
-    if (const std::optional<Vec3> ground = Navigation::NearestPoint(beside, GROUND_REACH, tags)) return ground;
+    if (std::optional<Vec3> ground = Navigation::NearestPoint(beside, GROUND_REACH, tags)) return ground;
     return Navigation::NearestPoint(hero.Owner().Position(), GROUND_REACH, tags);
 }
 
