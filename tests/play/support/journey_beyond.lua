@@ -3,7 +3,7 @@
 -- each class where it serves best: the Warrior at the fort's gate, the Ranger among the deer, the Mage at the beast's
 -- lair, and all of them and Sigrun against the dragon. Each stage begins where the one before left the hero.
 local adventurer, journey = require "support/adventurer", require "support/journey"
-local village = require "support/village"
+local party, village = require "support/party", require "support/village"
 
 local beyond = {}
 
@@ -356,15 +356,7 @@ end
 
 local function recruit(name, line)
   adventurer.go(adventurer.find("ActorName", name), 2)
-  wait_until(function()
-    local companion = adventurer.find("ActorName", name)
-    face(companion.x, companion.z)
-    move(0, distance_between(hero(), companion) > 1.1 and 1 or 0)
-    return shows "Talk"
-  end, 10, "the prompt to talk to " .. name)
-  move()
-  use "Interact"
-  wait_until(function() return conversation().talking end, 2, "the conversation with " .. name)
+  party.talk(name)
   answer(line)
   finish()
 end
